@@ -1,0 +1,2 @@
+#include "platform/log/Log.hpp"
+int main() { host::Log::Info("starwake"); return 0; }

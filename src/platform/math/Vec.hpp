@@ -1,0 +1,49 @@
+#pragma once
+// Small value types of the world: 2D and 3D vectors of 32-bit floats, in world units.
+#include <cmath>
+
+namespace host {
+
+struct Vec2 {
+    float x = 0, y = 0;
+    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr bool operator==(const Vec2&) const = default;
+    constexpr float SqrMagnitude() const { return x * x + y * y; }
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+};
+
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+    constexpr Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+    constexpr Vec3(Vec2 v) : x(v.x), y(v.y), z(0) {}
+    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vec3 operator-() const { return {-x, -y, -z}; }
+    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    constexpr Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+    constexpr Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    constexpr bool operator==(const Vec3&) const = default;
+    constexpr Vec2 xy() const { return {x, y}; }
+    constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+};
+
+/// Moves `current` towards `target` by at most `step`; the target itself when it is that close.
+inline Vec3 MoveTowards(Vec3 current, Vec3 target, float step) {
+    Vec3 d = target - current;
+    float sq = d.SqrMagnitude();
+    if (sq == 0 || (step >= 0 && sq <= step * step)) return target;
+    return current + d / std::sqrt(sq) * step;
+}
+
+/// Two positions count as arrived when their squared distance is below 1e-10.
+inline bool Arrived(Vec3 a, Vec3 b) { return (a - b).SqrMagnitude() < 1e-10f; }
+
+}  // namespace host
