@@ -1,0 +1,111 @@
+#pragma once
+// The host engine: the frame loop, the clock, the scene list and the current scene, the
+// template registry, and the back ends (input, renderer, audio, preferences...) that the
+// application provides.
+//
+// One frame, in order:
+//   1. engine systems' BeginFrame (input is polled); focus changes are delivered;
+//   2. first-frame hooks of components that became active since the last frame;
+//   3. as many fixed physics steps as the scaled time allows (each: physics-step hooks, then
+//      the scene systems' FixedStep: the physics world and its trigger contacts);
+//   4. per-frame hooks;
+//   5. frame routines, then scheduled calls, that are due;
+//   6. destroys, then a scene load requested during the frame;
+//   7. scene systems' LateFrame (visibility), then engine systems' EndFrame (drawing, saving).
+#include "platform/scene/Scene.hpp"
+#include "platform/scene/Template.hpp"
+#include "platform/time/Clock.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace host {
+
+class Engine;
+
+/// A back end called at the start and the end of every frame.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void BeginFrame(Engine& /*engine*/) {}
+    virtual void EndFrame(Engine& /*engine*/) {}
+};
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Templates& templates() { return templates_; }
+
+    // The scene list: a scene's index is its place in the order of registration.
+    void RegisterScene(std::string name, SceneBuilder builder);
+    int SceneCount() const { return static_cast<int>(sceneList_.size()); }
+    /// The current scene, or null before the first load.
+    Scene* scene() const { return scene_.get(); }
+    /// Loads a scene by name or index: at once outside a frame, at the end of the frame (phase 6)
+    /// inside one. An unknown name or index is logged and changes nothing.
+    void LoadScene(std::string_view name);
+    void LoadScene(int index);
+    void ReloadScene();
+    /// Loads in the background: the scene replaces the current one at the end of the next frame,
+    /// then `done` runs.
+    void LoadSceneAsync(std::string_view name, std::function<void()> done = {});
+    bool SceneLoadPending() const { return pendingLoad_.has_value(); }
+
+    /// Runs one frame; `realDelta` is the real time in seconds since the previous frame.
+    void Frame(float realDelta);
+    /// Queues a focus change, delivered at the start of the next frame.
+    void SetFocus(bool focused);
+    bool focused() const { return focused_; }
+    void Quit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    /// Back ends by type: the application provides them, components find them.
+    template <class T>
+    void Provide(T* service) { services_[std::type_index(typeid(T))] = service; }
+    template <class T>
+    T* Find() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    /// Adds a back end whose BeginFrame/EndFrame run every frame, in the order added.
+    void AddSystem(EngineSystem* system) { systems_.push_back(system); }
+    void RemoveSystem(EngineSystem* system);
+
+private:
+    struct PendingLoad {
+        int index;
+        std::function<void()> done;
+        std::int64_t notBeforeFrame;
+    };
+    std::optional<int> IndexOf(std::string_view name) const;
+    void DoLoad(int index);
+
+    Clock clock_;
+    Templates templates_;
+    std::vector<std::pair<std::string, SceneBuilder>> sceneList_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<PendingLoad> pendingLoad_;
+    std::vector<bool> focusChanges_;
+    std::unordered_map<std::type_index, void*> services_;
+    std::vector<EngineSystem*> systems_;
+    double physicsAccumulator_ = 0;
+    bool inFrame_ = false;
+    bool focused_ = true;
+    bool quit_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,140 @@
+#pragma once
+// An entity of a scene: name, tag, layer, its own activity, a parent and ordered children, a
+// transform, and ordered components. Entities are made and owned by their Scene.
+//
+// Transform: position in world units (z is depth, kept for the camera's conversions), rotation
+// about the view axis in degrees (counter-clockwise), scale (a negative x or y flips).
+// An entity is active in the scene while it and every parent are active.
+#include "platform/math/Vec.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/EntityRef.hpp"
+#include "platform/scene/Hooks.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+class Scene;
+
+class Entity {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+    ~Entity();
+
+    Scene& scene() const { return *scene_; }
+    EntityRef ref() const;
+    /// The template this entity tree was made from ("" for hand-made entities); pools key on it.
+    const std::string& templateName() const { return templateName_; }
+
+    // Activity.
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    /// Marked for destruction at the end of the frame.
+    bool destroyed() const { return destroyed_; }
+    /// Counts the times the entity became active in the scene; a pooled copy's use number.
+    std::uint32_t activations() const { return activations_; }
+
+    // Hierarchy.
+    Entity* parent() const { return parent_; }
+    const std::vector<Entity*>& children() const { return children_; }
+    /// Re-parents; with `keepWorld` the world position, rotation and scale stay as they were.
+    void SetParent(Entity* parent, bool keepWorld = true);
+    /// The child (or descendant, by "a/b" path) with that name, active or not; null if none.
+    Entity* FindChild(std::string_view path) const;
+    /// This entity and its descendants, depth first, parents before children.
+    std::vector<Entity*> SelfAndDescendants();
+
+    // Transform (local values are relative to the parent).
+    Vec3 localPosition;
+    float localRotation = 0;
+    Vec3 localScale{1, 1, 1};
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    float rotation() const;
+    void SetRotation(float worldDegrees);
+    Vec3 lossyScale() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    /// The world direction of the local +x axis (the ship's nose), unit length.
+    Vec3 right() const;
+    /// The world direction of the local +y axis, unit length.
+    Vec3 up() const;
+
+    // Components.
+    /// Adds a component; on a live, active entity its OnCreate and OnActivate run at once.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        AddComponent(std::move(c), HookMaskOf<T>());
+        return ref;
+    }
+    /// The first component of type T (or derived), or null.
+    template <class T>
+    T* Get() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    /// The first T on this entity or its descendants (active ones unless includeInactive).
+    template <class T>
+    T* GetInChildren(bool includeInactive = false) const {
+        if (includeInactive || activeInHierarchy_)
+            if (auto* t = Get<T>()) return t;
+        for (Entity* child : children_)
+            if (auto* t = child->GetInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    /// Every T on this entity and its descendants, depth first.
+    template <class T>
+    std::vector<T*> GetAllInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Calls the named operation on every component that has it; false when none has.
+    bool SendMessage(std::string_view operation);
+
+private:
+    friend class Scene;
+    Entity(Scene& scene, std::uint32_t index, std::uint32_t generation) : scene_(&scene), index_(index), generation_(generation) {}
+    void AddComponent(std::unique_ptr<Component> c, std::uint32_t hooks);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Entity* child : children_) child->CollectInChildren(out, includeInactive);
+    }
+    Vec3 LocalToParent(Vec3 p) const;
+    Vec3 ParentToLocal(Vec3 p) const;
+
+    Scene* scene_;
+    std::uint32_t index_;
+    std::uint32_t generation_;
+    std::string templateName_;
+    Entity* parent_ = nullptr;
+    std::vector<Entity*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool live_ = false;  // false while a template builds it: no hooks run yet
+    bool destroyed_ = false;
+    std::uint32_t activations_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,275 @@
+#include "platform/scene/Scene.hpp"
+
+#include "platform/engine/Engine.hpp"
+#include "platform/log/Log.hpp"
+
+#include <algorithm>
+
+namespace host {
+
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : engine_(engine),
+      name_(std::move(name)),
+      buildIndex_(buildIndex),
+      routines_(engine.clock()),
+      scheduler_(engine.clock(), [](Component& c, const std::string& op) {
+          if (!c.CallOperation(op))
+              Log::Warning("scheduled call \"" + op + "\" has no such operation on entity \"" + c.entity().name + "\"");
+      }) {}
+
+Scene::~Scene() {
+    Unload();
+    systems_.clear();
+}
+
+// ---- hook lists: removal leaves a hole, filled by Compact once no walk is in progress ----
+
+void Scene::HookList::Add(Component* c, int& slot) {
+    slot = static_cast<int>(items.size());
+    items.push_back(c);
+}
+
+void Scene::HookList::Remove(int& slot) {
+    if (slot < 0) return;
+    items[static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    holes = true;
+}
+
+void Scene::HookList::Compact(int Component::*slotMember) {
+    if (!holes) return;
+    std::size_t out = 0;
+    for (Component* c : items)
+        if (c) {
+            c->*slotMember = static_cast<int>(out);
+            items[out++] = c;
+        }
+    items.resize(out);
+    holes = false;
+}
+
+// ---- entities ----
+
+Entity& Scene::NewEntity(std::string name, Entity* parent) {
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.entity.reset(new Entity(*this, index, slot.generation));
+    Entity& e = *slot.entity;
+    e.name = std::move(name);
+    e.parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(&e);
+    ++liveCount_;
+    return e;
+}
+
+Entity& Scene::CreateEntity(std::string name, Entity* parent) {
+    Entity& e = NewEntity(std::move(name), parent);
+    if (building_ == 0 && (!parent || parent->live_)) GoLive(e);
+    return e;
+}
+
+Entity* Scene::Instantiate(std::string_view templateName, Vec3 position, float rotation, Entity* parent, bool active) {
+    const Templates::Builder* builder = engine_.templates().Find(templateName);
+    if (!builder) {
+        Log::Warning("no template named \"" + std::string(templateName) + "\"");
+        return nullptr;
+    }
+    Entity& root = NewEntity(std::string(templateName), parent);
+    root.templateName_ = std::string(templateName);
+    (*builder)(root);
+    root.SetPosition(position);
+    root.SetRotation(rotation);
+    if (!active) root.activeSelf_ = false;
+    if (building_ == 0 && (!parent || parent->live_)) GoLive(root);
+    return &root;
+}
+
+void Scene::GoLive(Entity& root) {
+    for (Entity* e : root.SelfAndDescendants()) e->live_ = true;
+    PropagateActivity(root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
+}
+
+void Scene::PropagateActivity(Entity& e, bool parentActive) {
+    const bool now = parentActive && e.activeSelf_ && e.live_ && !unloading_;
+    if (now == e.activeInHierarchy_) return;
+    e.activeInHierarchy_ = now;
+    if (now) {
+        ++e.activations_;
+        for (std::size_t i = 0; i < e.components_.size() && e.activeInHierarchy_; ++i)
+            ActivateComponent(*e.components_[i]);
+    } else {
+        for (std::size_t i = 0; i < e.components_.size() && !e.activeInHierarchy_; ++i)
+            DeactivateComponent(*e.components_[i], true);
+    }
+    // A hook above may have flipped this entity again; children follow what it is now.
+    std::vector<Entity*> children = e.children_;
+    for (Entity* child : children)
+        if (child->parent_ == &e) PropagateActivity(*child, e.activeInHierarchy_);
+}
+
+void Scene::ActivateComponent(Component& c) {
+    if (!c.created_) {
+        c.created_ = true;
+        if (c.hooks_ & kHookCreate) c.OnCreate();
+        if (!c.entity_->activeInHierarchy_) return;
+    }
+    if (!c.enabled_ || c.active_) return;
+    c.active_ = true;
+    if (c.hooks_ & kHookFrame) frameHooks_.Add(&c, c.frameSlot_);
+    if (c.hooks_ & kHookPhysicsStep) physicsHooks_.Add(&c, c.physicsSlot_);
+    if (c.hooks_ & kHookFocusChanged) focusHooks_.Add(&c, c.focusSlot_);
+    if (c.hooks_ & kHookActivate) c.OnActivate();
+    if (!c.firstFrameDone_ && !c.firstFrameQueued_ && c.active_) {
+        c.firstFrameQueued_ = true;
+        firstFrameQueue_.push_back(&c);
+    }
+}
+
+void Scene::DeactivateComponent(Component& c, bool entityGoing) {
+    if (c.active_) {
+        c.active_ = false;
+        frameHooks_.Remove(c.frameSlot_);
+        physicsHooks_.Remove(c.physicsSlot_);
+        focusHooks_.Remove(c.focusSlot_);
+        if (c.hooks_ & kHookDeactivate) c.OnDeactivate();
+    }
+    if (entityGoing) routines_.StopAll(&c);
+}
+
+void Scene::Destroy(Entity& entity) {
+    if (entity.destroyed_) return;
+    for (Entity* e : entity.SelfAndDescendants()) e->destroyed_ = true;
+    pendingDestroy_.push_back(&entity);
+}
+
+void Scene::FreeEntity(Entity& root) {
+    PropagateActivity(root, false);
+    std::vector<Entity*> tree = root.SelfAndDescendants();
+    for (Entity* e : tree)
+        for (auto& c : e->components_) {
+            if (c->created_ && (c->hooks_ & kHookDestroy)) c->OnDestroy();
+            scheduler_.CancelAll(c.get());
+            routines_.StopAll(c.get());
+            if (c->firstFrameQueued_)
+                std::replace(firstFrameQueue_.begin(), firstFrameQueue_.end(), c.get(), static_cast<Component*>(nullptr));
+        }
+    auto& siblings = root.parent_ ? root.parent_->children_ : roots_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &root), siblings.end());
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        Slot& slot = slots_[(*it)->index_];
+        ++slot.generation;
+        slot.entity.reset();
+        freeSlots_.push_back((*it)->index_);
+        --liveCount_;
+    }
+}
+
+void Scene::ProcessDestroys() {
+    // OnDestroy may destroy further entities; those go in the same phase.
+    while (!pendingDestroy_.empty()) {
+        std::vector<EntityRef> batch;
+        for (Entity* e : pendingDestroy_) batch.push_back(e->ref());
+        pendingDestroy_.clear();
+        for (EntityRef ref : batch)
+            if (Entity* e = ref.Get()) FreeEntity(*e);
+    }
+}
+
+Entity* Scene::Resolve(std::uint32_t index, std::uint32_t generation) const {
+    if (index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[index];
+    return slot.generation == generation ? slot.entity.get() : nullptr;
+}
+
+Entity* Scene::FindWithTag(std::string_view tag) const {
+    for (const Slot& slot : slots_)
+        if (Entity* e = slot.entity.get(); e && e->activeInHierarchy_ && !e->destroyed_ && e->tag == tag) return e;
+    return nullptr;
+}
+
+std::vector<Entity*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<Entity*> out;
+    for (const Slot& slot : slots_)
+        if (Entity* e = slot.entity.get(); e && e->activeInHierarchy_ && !e->destroyed_ && e->tag == tag) out.push_back(e);
+    return out;
+}
+
+Entity* Scene::FindRoot(std::string_view name) const {
+    for (Entity* e : roots_)
+        if (e->name == name) return e;
+    return nullptr;
+}
+
+std::vector<Entity*> Scene::Roots() const { return roots_; }
+
+// ---- frame phases ----
+
+void Scene::RunFirstFrames() {
+    std::vector<Component*> queue;
+    queue.swap(firstFrameQueue_);
+    for (Component* c : queue) {
+        if (!c) continue;
+        c->firstFrameQueued_ = false;
+        if (!c->active_) continue;  // queued again when it next becomes active
+        c->firstFrameDone_ = true;
+        c->OnFirstFrame();
+    }
+}
+
+void Scene::RunPhysicsStep(float dt) {
+    for (std::size_t i = 0, n = physicsHooks_.items.size(); i < n; ++i)
+        if (Component* c = physicsHooks_.items[i]) c->OnPhysicsStep();
+    physicsHooks_.Compact(&Component::physicsSlot_);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->FixedStep(dt);
+}
+
+void Scene::RunFrameHooks() {
+    for (std::size_t i = 0, n = frameHooks_.items.size(); i < n; ++i)
+        if (Component* c = frameHooks_.items[i]) c->OnFrame();
+    frameHooks_.Compact(&Component::frameSlot_);
+}
+
+void Scene::RunRoutinesAndCalls() {
+    routines_.Tick();
+    scheduler_.Tick();
+}
+
+void Scene::RunLateFrame() {
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->LateFrame();
+    physicsHooks_.Compact(&Component::physicsSlot_);
+    frameHooks_.Compact(&Component::frameSlot_);
+    focusHooks_.Compact(&Component::focusSlot_);
+}
+
+void Scene::DeliverFocus(bool focused) {
+    for (std::size_t i = 0, n = focusHooks_.items.size(); i < n; ++i)
+        if (Component* c = focusHooks_.items[i]) c->OnFocusChanged(focused);
+    focusHooks_.Compact(&Component::focusSlot_);
+}
+
+void Scene::FinishBuilding() {
+    --building_;
+    if (building_ > 0) return;
+    std::vector<Entity*> roots = roots_;
+    for (Entity* root : roots)
+        if (!root->live_) GoLive(*root);
+}
+
+void Scene::Unload() {
+    if (unloading_) return;
+    // Deactivate everything first (components unsubscribe), then destroy.
+    std::vector<Entity*> roots = roots_;
+    for (Entity* root : roots) PropagateActivity(*root, false);
+    unloading_ = true;
+    for (Entity* root : roots) Destroy(*root);
+    ProcessDestroys();
+}
+
+}  // namespace host

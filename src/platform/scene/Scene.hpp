@@ -1,0 +1,127 @@
+#pragma once
+// A scene: owns its entities and everything they hold, runs their hooks in frame order, and owns
+// the frame routines, scheduled calls and systems of its components.
+#include "platform/math/Vec.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/SceneSystem.hpp"
+#include "platform/time/RoutineRunner.hpp"
+#include "platform/time/Scheduler.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+class Engine;
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name, int buildIndex = -1);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    Engine& engine() const { return engine_; }
+
+    /// A new entity, active, as a child of `parent` or at the root. Live at once unless its
+    /// parent is still being built by a template.
+    Entity& CreateEntity(std::string name, Entity* parent = nullptr);
+    /// Builds the named template under `parent` at a world position and rotation; the root is
+    /// active unless `active` is false. Null (and a warning) when there is no such template.
+    Entity* Instantiate(std::string_view templateName, Vec3 position = {}, float rotation = 0,
+                        Entity* parent = nullptr, bool active = true);
+    /// Marks the entity and its descendants for destruction at the end of the frame.
+    void Destroy(Entity& entity);
+
+    /// The first entity with `tag` that is active in the scene, or null.
+    Entity* FindWithTag(std::string_view tag) const;
+    std::vector<Entity*> FindAllWithTag(std::string_view tag) const;
+    /// The first root entity with `name` (active or not), or null.
+    Entity* FindRoot(std::string_view name) const;
+    std::vector<Entity*> Roots() const;
+    Entity* Resolve(std::uint32_t index, std::uint32_t generation) const;
+    std::size_t EntityCount() const { return liveCount_; }
+
+    /// The scene's system of type T, made on first use.
+    template <class T>
+    T& System() {
+        for (auto& [type, sys] : systems_)
+            if (type == std::type_index(typeid(T))) return static_cast<T&>(*sys);
+        auto sys = std::make_unique<T>(*this);
+        T& ref = *sys;
+        systems_.emplace_back(std::type_index(typeid(T)), std::move(sys));
+        return ref;
+    }
+    template <class T>
+    T* FindSystem() const {
+        for (auto& [type, sys] : systems_)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(sys.get());
+        return nullptr;
+    }
+
+    RoutineRunner& routines() { return routines_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    // Frame phases, in the order the engine calls them.
+    void RunFirstFrames();
+    void RunPhysicsStep(float dt);
+    void RunFrameHooks();
+    void RunRoutinesAndCalls();
+    void ProcessDestroys();
+    void RunLateFrame();
+    void DeliverFocus(bool focused);
+
+    /// Deactivates and destroys every entity now (the scene is being unloaded).
+    void Unload();
+
+    /// While building, new entities are not live (no hooks run); FinishBuilding brings every
+    /// root live in creation order, so fields set after Add<T>() are in place before OnCreate.
+    void BeginBuilding() { ++building_; }
+    void FinishBuilding();
+
+private:
+    friend class Entity;
+    friend class Component;
+    struct Slot {
+        std::unique_ptr<Entity> entity;
+        std::uint32_t generation = 1;
+    };
+    struct HookList {
+        std::vector<Component*> items;
+        bool holes = false;
+        void Add(Component* c, int& slot);
+        void Remove(int& slot);
+        void Compact(int Component::*slotMember);
+    };
+
+    Entity& NewEntity(std::string name, Entity* parent);
+    void GoLive(Entity& root);
+    void PropagateActivity(Entity& e, bool parentActive);
+    void ActivateComponent(Component& c);
+    void DeactivateComponent(Component& c, bool entityGoing);
+    void FreeEntity(Entity& e);
+
+    Engine& engine_;
+    std::string name_;
+    int buildIndex_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::size_t liveCount_ = 0;
+    std::vector<Entity*> roots_;
+    HookList frameHooks_, physicsHooks_, focusHooks_;
+    std::vector<Component*> firstFrameQueue_;
+    std::vector<Entity*> pendingDestroy_;
+    RoutineRunner routines_;
+    Scheduler scheduler_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
+    bool unloading_ = false;
+    int building_ = 0;
+};
+
+}  // namespace host

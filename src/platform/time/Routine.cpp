@@ -1,0 +1,55 @@
+#include "platform/time/Routine.hpp"
+
+#include "platform/log/Log.hpp"
+#include "platform/time/RoutineRunner.hpp"
+
+#include <exception>
+#include <string>
+
+namespace host {
+
+Routine Routine::promise_type::get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("frame routine ended by an exception: ") + e.what());
+    } catch (...) {
+        Log::Error("frame routine ended by an unknown exception");
+    }
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+Routine::Handle Routine::Release() noexcept {
+    Handle h = handle_;
+    handle_ = {};
+    return h;
+}
+
+bool RoutineHandle::await_ready() const noexcept { return !runner || !runner->IsRunning(id); }
+
+void RoutineHandle::await_suspend(Routine::Handle waiting) const noexcept {
+    RoutineRecord* r = waiting.promise().record;
+    r->wait = RoutineRecord::Wait::Routine;
+    r->awaited = id;
+    r->suspendedFrame = r->runner->clock().frameCount;
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle waiting) const noexcept {
+    RoutineRecord* r = waiting.promise().record;
+    r->wait = RoutineRecord::Wait::Seconds;
+    r->wakeTime = r->runner->clock().time + seconds;
+    r->suspendedFrame = r->runner->clock().frameCount;
+}
+
+void NextFrame::await_suspend(Routine::Handle waiting) const noexcept {
+    RoutineRecord* r = waiting.promise().record;
+    r->wait = RoutineRecord::Wait::NextFrame;
+    r->suspendedFrame = r->runner->clock().frameCount;
+}
+
+}  // namespace host

@@ -1,0 +1,64 @@
+#pragma once
+// Owns the frame routines of one scene and resumes them in the frame's routine pass.
+#include "platform/time/Clock.hpp"
+#include "platform/time/Routine.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace host {
+
+class Component;
+
+struct RoutineRecord {
+    enum class Wait { None, Seconds, NextFrame, Routine };
+    std::uint64_t id = 0;
+    Component* owner = nullptr;
+    Routine::Handle handle;
+    RoutineRunner* runner = nullptr;
+    Wait wait = Wait::None;
+    double wakeTime = 0;
+    std::uint64_t awaited = 0;
+    std::int64_t suspendedFrame = -1;
+    int running = 0;  // nesting depth of resume() calls in progress
+    bool stopRequested = false;
+    bool dead = false;
+};
+
+class RoutineRunner {
+public:
+    explicit RoutineRunner(const Clock& clock) : clock_(clock) {}
+    ~RoutineRunner();
+    RoutineRunner(const RoutineRunner&) = delete;
+    RoutineRunner& operator=(const RoutineRunner&) = delete;
+
+    /// Takes the routine, runs its first step now, and returns its handle.
+    RoutineHandle Start(Component* owner, Routine routine);
+    /// Stops one routine; a routine that is running right now stops at its next wait.
+    void Stop(RoutineHandle handle);
+    /// Stops every routine `owner` started.
+    void StopAll(const Component* owner);
+    bool IsRunning(std::uint64_t id) const;
+    /// Resumes every routine whose wait is over; called once per frame.
+    void Tick();
+    std::size_t Count() const { return byId_.size(); }
+    const Clock& clock() const { return clock_; }
+
+private:
+    friend struct RoutineHandle;
+    friend struct WaitForSeconds;
+    friend struct NextFrame;
+    bool Due(const RoutineRecord& r) const;
+    void Resume(RoutineRecord& r);
+    void Finish(RoutineRecord& r);
+
+    const Clock& clock_;
+    std::vector<std::unique_ptr<RoutineRecord>> records_;
+    std::unordered_map<std::uint64_t, RoutineRecord*> byId_;
+    std::unordered_map<const Component*, std::vector<RoutineRecord*>> byOwner_;
+    std::uint64_t nextId_ = 1;
+};
+
+}  // namespace host
