@@ -163,10 +163,11 @@ void Scene::FreeEntity(Entity& root) {
     auto& siblings = root.parent_ ? root.parent_->children_ : roots_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &root), siblings.end());
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-        Slot& slot = slots_[(*it)->index_];
+        const std::uint32_t index = (*it)->index_;
+        Slot& slot = slots_[index];
         ++slot.generation;
         slot.entity.reset();
-        freeSlots_.push_back((*it)->index_);
+        freeSlots_.push_back(index);
         --liveCount_;
     }
 }
