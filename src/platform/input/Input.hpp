@@ -1,0 +1,55 @@
+#pragma once
+// The input model the game reads: the primary pointer (the first touch finger or the left mouse
+// button), the back key (Escape, Android back), and the accelerometer's x.
+// One object per engine (engine.Find<Input>()); back ends (SDL, scripted, autopilot) feed it
+// between frames, and the engine's input system calls BeginFrame at the start of each frame.
+#include "platform/math/Vec.hpp"
+
+namespace host {
+
+class Input {
+public:
+    /// Screen position in pixels, (0, 0) at the bottom-left.
+    Vec2 pointerPosition() const { return position_; }
+    /// True while the pointer is down.
+    bool pointerHeld() const { return held_; }
+    /// True in the frame the pointer went down.
+    bool pointerPressed() const { return pressed_; }
+    /// True in the frame the pointer went up.
+    bool pointerReleased() const { return released_; }
+    /// True in the frame the back key was pressed.
+    bool backPressed() const { return back_; }
+    /// The accelerometer's x in g; 0 where there is no sensor.
+    float accelerationX() const { return accelX_; }
+
+    // Fed by back ends.
+    void PointerDown(Vec2 screen) {
+        position_ = screen;
+        if (!held_) pressed_ = true;
+        held_ = true;
+    }
+    void PointerMove(Vec2 screen) { position_ = screen; }
+    void PointerUp(Vec2 screen) {
+        position_ = screen;
+        if (held_) released_ = true;
+        held_ = false;
+    }
+    void PressBack() { back_ = true; }
+    void SetAccelerationX(float x) { accelX_ = x; }
+
+    /// Ends the previous frame's one-frame flags. Events fed after this belong to the new frame.
+    void BeginFrame() { pressedLatched_ = pressed_; releasedLatched_ = released_; backLatched_ = back_; }
+    void EndFrame() {
+        if (pressedLatched_) pressed_ = false;
+        if (releasedLatched_) released_ = false;
+        if (backLatched_) back_ = false;
+    }
+
+private:
+    Vec2 position_;
+    bool held_ = false, pressed_ = false, released_ = false, back_ = false;
+    bool pressedLatched_ = false, releasedLatched_ = false, backLatched_ = false;
+    float accelX_ = 0;
+};
+
+}  // namespace host
