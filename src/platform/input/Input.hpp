@@ -2,7 +2,7 @@
 // The input model the game reads: the primary pointer (the first touch finger or the left mouse
 // button), the back key (Escape, Android back), and the accelerometer's x.
 // One object per engine (engine.Find<Input>()); back ends (SDL, scripted, autopilot) feed it
-// between frames, and the engine's input system calls BeginFrame at the start of each frame.
+// at the start of each frame (phase 1), right after NewFrame().
 #include "platform/math/Vec.hpp"
 
 namespace host {
@@ -37,18 +37,13 @@ public:
     void PressBack() { back_ = true; }
     void SetAccelerationX(float x) { accelX_ = x; }
 
-    /// Ends the previous frame's one-frame flags. Events fed after this belong to the new frame.
-    void BeginFrame() { pressedLatched_ = pressed_; releasedLatched_ = released_; backLatched_ = back_; }
-    void EndFrame() {
-        if (pressedLatched_) pressed_ = false;
-        if (releasedLatched_) released_ = false;
-        if (backLatched_) back_ = false;
-    }
+    /// Clears the one-frame flags; the input system calls it at the start of each frame,
+    /// before the back ends feed that frame's events.
+    void NewFrame() { pressed_ = released_ = back_ = false; }
 
 private:
     Vec2 position_;
     bool held_ = false, pressed_ = false, released_ = false, back_ = false;
-    bool pressedLatched_ = false, releasedLatched_ = false, backLatched_ = false;
     float accelX_ = 0;
 };
 
