@@ -1,0 +1,72 @@
+#include "localisation/Localisation.hpp"
+
+#include "platform/device/Device.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/resources/Resources.hpp"
+
+namespace {
+
+std::string TablePath(Languages language) {
+    return "Localisation/" + std::string(LanguageName(language)) + ".xml";
+}
+
+}  // namespace
+
+std::string Localisation::GetString(std::string_view SearchString) {
+    EnsureLoaded();
+    auto found = Strings.find(SearchString);
+    return std::string(found != Strings.end() ? std::string_view(found->second) : UnknownString);
+}
+
+Languages Localisation::GetCurrentLanguage() {
+    EnsureLoaded();
+    return CurrentLanguage;
+}
+
+void Localisation::DetectLanguage() {
+    std::string device = host::Device::LanguageName();
+    CurrentLanguage = LanguageFromName(device);
+    host::Log::Info("DetectedLanguage: " + std::string(LanguageName(CurrentLanguage)) + " (device language \"" +
+                    device + "\")");
+}
+
+void Localisation::LoadLanguage() {
+    DetectLanguage();
+    Strings.clear();
+    host::Log::Info("LoadLanguage");
+
+    const std::string own = TablePath(CurrentLanguage);
+    const std::string english = TablePath(Languages::English);
+    bool loaded = false;
+    if (own != english) {
+        if (host::Resources::Exists(own)) {
+            loaded = LoadTable(own);
+            if (!loaded) host::Log::Warning("String table " + own + " is unusable; the English table is used");
+        } else
+            host::Log::Info("No string table for " + std::string(LanguageName(CurrentLanguage)) +
+                            "; the English table is used");
+    }
+    if (!loaded && !LoadTable(english))
+        host::Log::Warning("No usable English string table (" + english + "); every text reads \"" +
+                           std::string(UnknownString) + "\"");
+    LanguageLoaded = true;
+}
+
+void Localisation::Unload() {
+    Strings.clear();
+    CurrentLanguage = Languages::Undefined;
+    LanguageLoaded = false;
+}
+
+void Localisation::EnsureLoaded() {
+    if (!LanguageLoaded) LoadLanguage();
+}
+
+bool Localisation::LoadTable(std::string_view path) {
+    auto text = host::Resources::LoadText(path);
+    if (!text) return false;
+    auto table = StringTable::Parse(*text, path);
+    if (!table) return false;
+    Strings = std::move(*table);
+    return true;
+}

@@ -1,0 +1,76 @@
+#include "platform/resources/Resources.hpp"
+
+#include "platform/log/Log.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace host {
+namespace {
+
+std::filesystem::path& RootOverride() {
+    static std::filesystem::path root;
+    return root;
+}
+
+std::filesystem::path DefaultRoot() {
+    if (const char* env = std::getenv("STARWAKE_ASSETS"); env && *env) return env;
+#ifdef STARWAKE_SOURCE_DIR
+    // A build run from its own tree finds the repository's assets without any setting.
+    std::filesystem::path source = std::filesystem::path(STARWAKE_SOURCE_DIR) / "assets";
+    std::error_code ec;
+    if (std::filesystem::is_directory(source, ec)) return source;
+#endif
+    return "assets";
+}
+
+bool StaysInside(const std::filesystem::path& relative) {
+    if (relative.empty() || relative.has_root_name() || relative.has_root_directory()) return false;
+    for (const auto& step : relative)
+        if (step == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path Resources::Root() {
+    return RootOverride().empty() ? DefaultRoot() : RootOverride();
+}
+
+void Resources::SetRoot(std::filesystem::path root) { RootOverride() = std::move(root); }
+
+std::optional<std::filesystem::path> Resources::FileOf(std::string_view path) {
+    std::filesystem::path relative(path);
+    if (!StaysInside(relative)) return std::nullopt;
+    return Root() / relative;
+}
+
+bool Resources::Exists(std::string_view path) {
+    auto file = FileOf(path);
+    std::error_code ec;
+    return file && std::filesystem::is_regular_file(*file, ec);
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto file = FileOf(path);
+    if (!file) {
+        Log::Warning("Resources: refused \"" + std::string(path) + "\": not a path inside the assets folder");
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*file, ec)) {
+        Log::Warning("Resources: missing text resource \"" + std::string(path) + "\" (" + file->string() + ")");
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
+        Log::Warning("Resources: cannot read text resource \"" + std::string(path) + "\" (" + file->string() + ")");
+        return std::nullopt;
+    }
+    return std::move(bytes).str();
+}
+
+}  // namespace host

@@ -1,0 +1,31 @@
+#pragma once
+// Text and asset lookup by resource path: a relative path under the assets folder, written with
+// forward slashes and including the file's extension ("Localisation/English.xml").
+//
+// The assets folder is, in order: the override set with SetRoot(), the environment variable
+// STARWAKE_ASSETS, the repository's assets/ folder (when the build tree still has it), ./assets.
+// A path that would leave the assets folder (absolute, or with a ".." step) is refused.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+class Resources {
+public:
+    /// The assets folder in use now.
+    static std::filesystem::path Root();
+    /// Overrides the assets folder (tests, tools); an empty path restores the default order.
+    static void SetRoot(std::filesystem::path root);
+
+    /// The file a resource path names, or nothing when the path is refused.
+    static std::optional<std::filesystem::path> FileOf(std::string_view path);
+    /// True when the resource exists as a file; quiet (no log line) when it does not.
+    static bool Exists(std::string_view path);
+    /// The whole file as bytes; nothing, with a warning naming the path, when it is missing,
+    /// unreadable or the path is refused.
+    static std::optional<std::string> LoadText(std::string_view path);
+};
+
+}  // namespace host
