@@ -15,7 +15,10 @@ std::string Position(std::string_view document, std::ptrdiff_t offset) {
     auto before = document.substr(0, end);
     auto line = 1 + std::count(before.begin(), before.end(), '\n');
     auto lineStart = before.rfind('\n');
-    auto column = 1 + end - (lineStart == std::string_view::npos ? 0 : lineStart + 1);
+    auto lineText = before.substr(lineStart == std::string_view::npos ? 0 : lineStart + 1);
+    // Columns count characters, as an editor shows them: UTF-8 continuation bytes are skipped.
+    auto column = 1 + std::count_if(lineText.begin(), lineText.end(),
+                                    [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + " (byte " +
            std::to_string(offset) + ")";
 }

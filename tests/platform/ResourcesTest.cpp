@@ -1,0 +1,94 @@
+#include "platform/log/Log.hpp"
+#include "platform/resources/Resources.hpp"
+#include "support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* env = std::getenv("STARWAKE_ASSETS")) savedEnv_ = env;
+        ::unsetenv("STARWAKE_ASSETS");
+        oldSink_ = host::Log::SetSink([this](host::LogLevel level, std::string_view line) {
+            if (level == host::LogLevel::Warning) warnings_.emplace_back(line);
+        });
+        host::Resources::SetRoot(dir_.path());
+    }
+    void TearDown() override {
+        host::Resources::SetRoot({});
+        host::Log::SetSink(oldSink_);
+        if (savedEnv_) ::setenv("STARWAKE_ASSETS", savedEnv_->c_str(), 1);
+    }
+    void Write(const std::string& path, const std::string& bytes) {
+        auto file = dir_.path() / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    testing_support::TempDir dir_;
+    std::vector<std::string> warnings_;
+    host::Log::Sink oldSink_;
+    std::optional<std::string> savedEnv_;
+};
+
+TEST_F(ResourcesTest, LoadsExactBytesByNestedPath) {
+    const std::string bytes = "<a>\r\nМиссия\0x</a>";
+    Write("Localisation/Test.xml", std::string(bytes.data(), bytes.size()));
+    Write("empty.txt", "");
+    EXPECT_EQ(host::Resources::LoadText("Localisation/Test.xml"), bytes);
+    EXPECT_EQ(host::Resources::LoadText("empty.txt"), "");
+    EXPECT_TRUE(host::Resources::Exists("Localisation/Test.xml"));
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(ResourcesTest, MissingResourceWarnsWithItsPath) {
+    std::filesystem::create_directories(dir_.path() / "Localisation" / "Folder.xml");
+    EXPECT_FALSE(host::Resources::Exists("Localisation/Korean.xml"));
+    EXPECT_TRUE(warnings_.empty()) << "Exists() stays quiet";
+    EXPECT_EQ(host::Resources::LoadText("Localisation/Korean.xml"), std::nullopt);
+    EXPECT_EQ(host::Resources::LoadText("Localisation/Folder.xml"), std::nullopt) << "a folder is no text";
+    ASSERT_EQ(warnings_.size(), 2u);
+    EXPECT_NE(warnings_[0].find("Localisation/Korean.xml"), std::string::npos) << warnings_[0];
+    EXPECT_NE(warnings_[0].find(dir_.path().string()), std::string::npos) << warnings_[0];
+}
+
+TEST_F(ResourcesTest, RefusesPathsThatLeaveTheAssetsFolder) {
+    Write("inside/secret.txt", "x");
+    // A file beside the assets folder, reachable only by climbing out of it.
+    std::ofstream(dir_.path().parent_path() / "outside.txt") << "x";
+    for (std::string path : {"../outside.txt", "inside/../../outside.txt", "/etc/hostname", ""}) {
+        warnings_.clear();
+        EXPECT_FALSE(host::Resources::Exists(path)) << path;
+        EXPECT_EQ(host::Resources::LoadText(path), std::nullopt) << path;
+        ASSERT_EQ(warnings_.size(), 1u) << path;
+        EXPECT_NE(warnings_[0].find("refused"), std::string::npos) << warnings_[0];
+    }
+    std::filesystem::remove(dir_.path().parent_path() / "outside.txt");
+    EXPECT_EQ(host::Resources::LoadText("inside/./secret.txt"), "x");
+}
+
+TEST_F(ResourcesTest, RootOrderIsOverrideThenEnvironmentThenRepository) {
+    host::Resources::SetRoot({});
+    EXPECT_EQ(host::Resources::Root(), std::filesystem::path(STARWAKE_SOURCE_DIR) / "assets");
+
+    ::setenv("STARWAKE_ASSETS", (dir_.path() / "env").c_str(), 1);
+    EXPECT_EQ(host::Resources::Root(), dir_.path() / "env");
+
+    host::Resources::SetRoot(dir_.path() / "override");
+    EXPECT_EQ(host::Resources::Root(), dir_.path() / "override");
+    Write("override/a.txt", "override");
+    Write("env/a.txt", "env");
+    EXPECT_EQ(host::Resources::LoadText("a.txt"), "override");
+    host::Resources::SetRoot({});
+    EXPECT_EQ(host::Resources::LoadText("a.txt"), "env");
+}
+
+}  // namespace
