@@ -28,14 +28,16 @@ std::string Where(std::string_view document, std::string_view source, std::ptrdi
     return std::string(source) + ", " + Position(document, offset);
 }
 
-void AppendText(const pugi::xml_node& node, std::string& out) {
-    for (const auto& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            out += child.value();
-        else if (child.type() == pugi::node_element)
-            AppendText(child, out);
+// All text inside an entry in document order; pugixml walks the tree without recursion, so
+// deep nesting cannot exhaust the stack.
+class InnerText : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& node) override {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+        return true;
     }
-}
+    std::string text;
+};
 
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
@@ -68,8 +70,8 @@ std::optional<StringMap> StringTable::Parse(std::string_view document, std::stri
 
     StringMap strings;
     std::map<std::string, std::ptrdiff_t, std::less<>> firstSeen;
-    for (const auto& top : xml.children()) {
-        for (const auto& entry : top.children()) {
+    for (auto top : xml.children()) {
+        for (auto entry : top.children()) {
             auto at = [&] { return "String table " + Where(document, source, entry.offset_debug()); };
             if (entry.type() != pugi::node_element) {
                 if (entry.type() == pugi::node_pcdata && IsBlank(entry.value())) continue;
@@ -88,10 +90,10 @@ std::optional<StringMap> StringTable::Parse(std::string_view document, std::stri
                                    Position(document, seen->second) + "); the first is kept");
                 continue;
             }
-            std::string text;
-            AppendText(entry, text);
+            InnerText inner;
+            entry.traverse(inner);
             firstSeen.emplace(key, entry.offset_debug());
-            strings.emplace(std::move(key), std::move(text));
+            strings.emplace(std::move(key), std::move(inner.text));
         }
     }
     return strings;

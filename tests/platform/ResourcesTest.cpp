@@ -20,7 +20,7 @@ protected:
         oldSink_ = host::Log::SetSink([this](host::LogLevel level, std::string_view line) {
             if (level == host::LogLevel::Warning) warnings_.emplace_back(line);
         });
-        host::Resources::SetRoot(dir_.path());
+        host::Resources::SetRoot(root_);
     }
     void TearDown() override {
         host::Resources::SetRoot({});
@@ -28,12 +28,13 @@ protected:
         if (savedEnv_) ::setenv("STARWAKE_ASSETS", savedEnv_->c_str(), 1);
     }
     void Write(const std::string& path, const std::string& bytes) {
-        auto file = dir_.path() / path;
+        auto file = root_ / path;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
     testing_support::TempDir dir_;
+    std::filesystem::path root_ = dir_.path() / "assets";
     std::vector<std::string> warnings_;
     host::Log::Sink oldSink_;
     std::optional<std::string> savedEnv_;
@@ -50,20 +51,20 @@ TEST_F(ResourcesTest, LoadsExactBytesByNestedPath) {
 }
 
 TEST_F(ResourcesTest, MissingResourceWarnsWithItsPath) {
-    std::filesystem::create_directories(dir_.path() / "Localisation" / "Folder.xml");
+    std::filesystem::create_directories(root_ / "Localisation" / "Folder.xml");
     EXPECT_FALSE(host::Resources::Exists("Localisation/Korean.xml"));
     EXPECT_TRUE(warnings_.empty()) << "Exists() stays quiet";
     EXPECT_EQ(host::Resources::LoadText("Localisation/Korean.xml"), std::nullopt);
     EXPECT_EQ(host::Resources::LoadText("Localisation/Folder.xml"), std::nullopt) << "a folder is no text";
     ASSERT_EQ(warnings_.size(), 2u);
     EXPECT_NE(warnings_[0].find("Localisation/Korean.xml"), std::string::npos) << warnings_[0];
-    EXPECT_NE(warnings_[0].find(dir_.path().string()), std::string::npos) << warnings_[0];
+    EXPECT_NE(warnings_[0].find(root_.string()), std::string::npos) << warnings_[0];
 }
 
 TEST_F(ResourcesTest, RefusesPathsThatLeaveTheAssetsFolder) {
     Write("inside/secret.txt", "x");
     // A file beside the assets folder, reachable only by climbing out of it.
-    std::ofstream(dir_.path().parent_path() / "outside.txt") << "x";
+    std::ofstream(dir_.path() / "outside.txt") << "x";
     for (std::string path : {"../outside.txt", "inside/../../outside.txt", "/etc/hostname", ""}) {
         warnings_.clear();
         EXPECT_FALSE(host::Resources::Exists(path)) << path;
@@ -71,7 +72,6 @@ TEST_F(ResourcesTest, RefusesPathsThatLeaveTheAssetsFolder) {
         ASSERT_EQ(warnings_.size(), 1u) << path;
         EXPECT_NE(warnings_[0].find("refused"), std::string::npos) << warnings_[0];
     }
-    std::filesystem::remove(dir_.path().parent_path() / "outside.txt");
     EXPECT_EQ(host::Resources::LoadText("inside/./secret.txt"), "x");
 }
 
@@ -79,11 +79,11 @@ TEST_F(ResourcesTest, RootOrderIsOverrideThenEnvironmentThenRepository) {
     host::Resources::SetRoot({});
     EXPECT_EQ(host::Resources::Root(), std::filesystem::path(STARWAKE_SOURCE_DIR) / "assets");
 
-    ::setenv("STARWAKE_ASSETS", (dir_.path() / "env").c_str(), 1);
-    EXPECT_EQ(host::Resources::Root(), dir_.path() / "env");
+    ::setenv("STARWAKE_ASSETS", (root_ / "env").c_str(), 1);
+    EXPECT_EQ(host::Resources::Root(), root_ / "env");
 
-    host::Resources::SetRoot(dir_.path() / "override");
-    EXPECT_EQ(host::Resources::Root(), dir_.path() / "override");
+    host::Resources::SetRoot(root_ / "override");
+    EXPECT_EQ(host::Resources::Root(), root_ / "override");
     Write("override/a.txt", "override");
     Write("env/a.txt", "env");
     EXPECT_EQ(host::Resources::LoadText("a.txt"), "override");
