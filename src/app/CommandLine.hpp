@@ -1,0 +1,26 @@
+#pragma once
+// The starwake command line: GNU-style long options ("--seed 7" or "--seed=7").
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    bool autopilot = false;
+    bool fullscreen = false;
+    bool listAchievements = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<double> seconds;
+    std::optional<std::string> language;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<double> screenshotAt;
+    /// Empty when the arguments were understood; otherwise what was wrong, for the user.
+    std::string error;
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
