@@ -1,0 +1,45 @@
+#include "core/LevelManager.hpp"
+
+#include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
+#include "platform/engine/Engine.hpp"
+#include "services/Achievements.hpp"
+
+#include <cmath>
+
+int LevelManager::WavesFor(float difficulty) {
+    // The product is truncated on its own: 0.099999987 gives 9.9999987, so 39 waves, not 40.
+    const float hundredths = difficulty * 100.0f;
+    return 30 + static_cast<int>(hundredths);
+}
+
+void LevelManager::OnActivate() { LevelEvents::OnLevelFinish.Subscribe<&LevelManager::GetOutcome>(this); }
+
+void LevelManager::OnFirstFrame() { CreateLevel(); }
+
+void LevelManager::OnDeactivate() {
+    LevelEvents::OnLevelFinish.Unsubscribe<&LevelManager::GetOutcome>(this);
+    if (level_) level_->UnsubscribeFromEvents();
+}
+
+void LevelManager::CreateLevel() {
+    const int waves = WavesFor(PrefsManager::Difficulty());
+    level_ = std::make_unique<Level>(waves, PrefsManager::Difficulty());
+    LevelEvents::CreateNewLevel(level_.get());
+}
+
+void LevelManager::GetOutcome(bool outcome) {
+    if (!outcome) return;
+    const float raised = PrefsManager::Difficulty() + 0.01f;
+    PrefsManager::SetDifficulty(raised);
+    auto hundredths = [] { return static_cast<int>(std::lround(PrefsManager::Difficulty() * 100.0f)); };
+    if (hundredths() == 10) Achievements::Report(Achievement::ACH_DIFFICULTY_10);
+    if (hundredths() == 25) Achievements::Report(Achievement::ACH_DIFFICULTY_25);
+    if (hundredths() == 50) Achievements::Report(Achievement::ACH_DIFFICULTY_50);
+    if (hundredths() == 100) Achievements::Report(Achievement::ACH_DIFFICULTY_100);
+}
+
+void LevelManager::OnFocusChanged(bool focusStatus) {
+    if (focusStatus || !level_) return;
+    if (static_cast<int>(level_->state) >= static_cast<int>(LevelStates::waves)) engine().clock().timeScale = 0;
+}

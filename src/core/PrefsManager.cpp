@@ -1,0 +1,117 @@
+#include "core/PrefsManager.hpp"
+
+#include "core/EventManager.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/prefs/PrefsStore.hpp"
+#include "services/Achievements.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+host::PrefsStore*& Bound() {
+    static host::PrefsStore* store = nullptr;
+    return store;
+}
+
+host::PrefsStore* StoreOrWarn(const char* key) {
+    host::PrefsStore* s = Bound();
+    if (!s) host::Log::Warning(std::string("no preferences store: \"") + key + "\" not kept");
+    return s;
+}
+
+int GetIntWithDefault(const char* key, int def) {
+    host::PrefsStore* s = Bound();
+    if (!s) return def;
+    if (!s->HasKey(key)) s->SetInt(key, def);
+    return s->GetInt(key, def);
+}
+
+void SetInt(const char* key, int value) {
+    if (host::PrefsStore* s = StoreOrWarn(key)) s->SetInt(key, value);
+}
+
+}  // namespace
+
+void PrefsManager::Bind(host::PrefsStore* store) { Bound() = store; }
+host::PrefsStore* PrefsManager::Store() { return Bound(); }
+
+float PrefsManager::Difficulty() {
+    constexpr float kDefault = 0.01f;
+    host::PrefsStore* s = Bound();
+    if (!s) return kDefault;
+    if (!s->HasKey("Difficulty")) s->SetFloat("Difficulty", kDefault);
+    return s->GetFloat("Difficulty", kDefault);
+}
+
+void PrefsManager::SetDifficulty(float value) {
+    if (host::PrefsStore* s = StoreOrWarn("Difficulty")) s->SetFloat("Difficulty", std::min(value, 1.0f));
+}
+
+int PrefsManager::Kills() {
+    int kills = GetIntWithDefault("Kills", 0);
+    if (kills < 0) {
+        SetInt("Kills", 0);
+        kills = 0;
+    }
+    return kills;
+}
+
+void PrefsManager::SetKills(int value) {
+    switch (value) {
+    case 1000: Achievements::Report(Achievement::ACH_KILLS_1000); break;
+    case 5000: Achievements::Report(Achievement::ACH_KILLS_5000); break;
+    case 10000: Achievements::Report(Achievement::ACH_KILLS_10000); break;
+    case 25000: Achievements::Report(Achievement::ACH_KILLS_25000); break;
+    case 100000: Achievements::Report(Achievement::ACH_KILLS_100000); break;
+    default: break;
+    }
+    SetInt("Kills", value);
+}
+
+int PrefsManager::Coins() {
+    host::PrefsStore* s = Bound();
+    if (s && !s->HasKey("TotalCoins")) s->SetInt("TotalCoins", 0);
+    return GetIntWithDefault("Coins", 0);
+}
+
+void PrefsManager::SetCoins(int value) {
+    const int total = TotalCoins();
+    host::PrefsStore* s = StoreOrWarn("Coins");
+    if (!s) return;
+    const int previous = s->HasKey("Coins") ? s->GetInt("Coins", 0) : 0;
+    s->SetInt("TotalCoins", total + value - previous);
+    s->SetInt("Coins", value);
+}
+
+int PrefsManager::TotalCoins() { return GetIntWithDefault("TotalCoins", 0); }
+void PrefsManager::SetTotalCoins(int value) { SetInt("TotalCoins", value); }
+
+bool PrefsManager::ControlsSelected() { return GetIntWithDefault("ControlsSelected", 0) != 0; }
+void PrefsManager::SetControlsSelected(bool value) { SetInt("ControlsSelected", value ? 1 : 0); }
+
+ControlType PrefsManager::Control() {
+    return static_cast<ControlType>(GetIntWithDefault("ControlType", static_cast<int>(ControlType::Absolute)));
+}
+
+void PrefsManager::SetControl(ControlType value) {
+    // Listeners see the new type while the store still holds the old one.
+    EventManager::ChangeControls(value);
+    SetInt("ControlType", static_cast<int>(value));
+}
+
+bool PrefsManager::Vibration() { return GetIntWithDefault("Vibration", 1) != 0; }
+void PrefsManager::SetVibration(bool value) { SetInt("Vibration", value ? 1 : 0); }
+
+bool PrefsManager::OST() { return GetIntWithDefault("OST", 1) != 0; }
+void PrefsManager::SetOST(bool value) {
+    SetInt("OST", value ? 1 : 0);
+    EventManager::ChangeOST(value);
+}
+
+bool PrefsManager::SFX() { return GetIntWithDefault("SFX", 1) != 0; }
+void PrefsManager::SetSFX(bool value) {
+    SetInt("SFX", value ? 1 : 0);
+    EventManager::ChangeSFX(value);
+}

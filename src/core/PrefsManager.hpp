@@ -1,0 +1,49 @@
+#pragma once
+// The typed profile keys of the preferences store. Each getter first stores the key's default
+// when it is missing; setters may normalise the value, keep a companion key in step, announce
+// the change on EventManager or report an achievement.
+//
+// Process-wide: the application binds the preferences store at start-up. Unbound, every
+// getter answers its default and setters are dropped with a warning.
+#include "core/GameTypes.hpp"
+
+namespace host {
+class PrefsStore;
+}
+
+class PrefsManager {
+public:
+    PrefsManager() = delete;
+
+    static void Bind(host::PrefsStore* store);
+    static host::PrefsStore* Store();
+
+    /// "Difficulty", default 0.01; stores min(value, 1); no lower bound.
+    static float Difficulty();
+    static void SetDifficulty(float value);
+    /// "Kills", default 0; a stored negative reads (and is rewritten) as 0. Setting exactly
+    /// 1000, 5000, 10000, 25000 or 100000 reports the matching kill achievement.
+    static int Kills();
+    static void SetKills(int value);
+    /// "Coins", default 0 (also creates "TotalCoins"). Setting adds the change to "TotalCoins".
+    static int Coins();
+    static void SetCoins(int value);
+    /// "TotalCoins", default 0.
+    static int TotalCoins();
+    static void SetTotalCoins(int value);
+    /// "ControlsSelected", stored 0 or 1, default false.
+    static bool ControlsSelected();
+    static void SetControlsSelected(bool value);
+    /// "ControlType", default Absolute; setting raises ChangeControls before storing.
+    static ControlType Control();
+    static void SetControl(ControlType value);
+    /// "Vibration", default true.
+    static bool Vibration();
+    static void SetVibration(bool value);
+    /// "OST" (music), default true; setting stores, then raises ChangeOST.
+    static bool OST();
+    static void SetOST(bool value);
+    /// "SFX" (sound effects), default true; setting stores, then raises ChangeSFX.
+    static bool SFX();
+    static void SetSFX(bool value);
+};

@@ -1,0 +1,57 @@
+#include "services/Achievements.hpp"
+
+#include "platform/log/Log.hpp"
+#include "platform/services/GameServices.hpp"
+
+namespace {
+
+constexpr std::array<std::string_view, Achievements::COUNT> kNames = {
+    "ACH_KILLS_1000",       "ACH_KILLS_5000",      "ACH_KILLS_10000",      "ACH_KILLS_25000",
+    "ACH_KILLS_100000",     "ACH_SPINNER_DEFEATED", "ACH_SKULL_DEFEATED",   "ACH_SHAMASH_DEFEATED",
+    "ACH_GATE_DEFEATED",    "ACH_DIFFICULTY_10",   "ACH_DIFFICULTY_25",    "ACH_DIFFICULTY_50",
+    "ACH_DIFFICULTY_100",   "ACH_BULLET_HELL",     "ACH_LEVEL_SURVIVED",
+};
+
+host::GameServices*& BoundServices() {
+    static host::GameServices* services = nullptr;
+    return services;
+}
+
+std::array<std::string, Achievements::COUNT>& Ids() {
+    // Until configured, an achievement's identifier is its name.
+    static std::array<std::string, Achievements::COUNT> ids = [] {
+        std::array<std::string, Achievements::COUNT> a;
+        for (int i = 0; i < Achievements::COUNT; ++i) a[static_cast<std::size_t>(i)] = std::string(kNames[static_cast<std::size_t>(i)]);
+        return a;
+    }();
+    return ids;
+}
+
+}  // namespace
+
+std::string_view Achievements::Name(Achievement a) { return kNames[static_cast<std::size_t>(a)]; }
+
+bool Achievements::FromName(std::string_view name, Achievement& out) {
+    for (int i = 0; i < COUNT; ++i)
+        if (kNames[static_cast<std::size_t>(i)] == name) {
+            out = static_cast<Achievement>(i);
+            return true;
+        }
+    return false;
+}
+
+void Achievements::Bind(host::GameServices* services) { BoundServices() = services; }
+host::GameServices* Achievements::Services() { return BoundServices(); }
+
+void Achievements::SetIdentifiers(const std::array<std::string, COUNT>& ids) { Ids() = ids; }
+
+const std::string& Achievements::Identifier(Achievement a) { return Ids()[static_cast<std::size_t>(a)]; }
+
+void Achievements::Report(Achievement a) {
+    host::GameServices* services = BoundServices();
+    if (!services) {
+        host::Log::Warning("no game services: achievement " + std::string(Name(a)) + " not reported");
+        return;
+    }
+    services->ReportProgress(Identifier(a), 100.0, [](bool) {});
+}

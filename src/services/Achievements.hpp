@@ -1,0 +1,54 @@
+#pragma once
+// The game's achievements and how one is reported: progress 100 for the achievement's identifier
+// through the game-services interface, with a completion callback that does nothing, every time
+// its condition holds. The identifier strings are configuration (set by the scene data).
+//
+// Process-wide like the profile: the application binds the game-services back end at start-up.
+#include "core/Generic.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace host {
+class GameServices;
+}
+
+enum class Achievement : int {
+    ACH_KILLS_1000,
+    ACH_KILLS_5000,
+    ACH_KILLS_10000,
+    ACH_KILLS_25000,
+    ACH_KILLS_100000,
+    ACH_SPINNER_DEFEATED,
+    ACH_SKULL_DEFEATED,
+    ACH_SHAMASH_DEFEATED,
+    ACH_GATE_DEFEATED,
+    ACH_DIFFICULTY_10,
+    ACH_DIFFICULTY_25,
+    ACH_DIFFICULTY_50,
+    ACH_DIFFICULTY_100,
+    ACH_BULLET_HELL,
+    ACH_LEVEL_SURVIVED,
+};
+
+class Achievements {
+public:
+    Achievements() = delete;
+    static constexpr int COUNT = 15;
+
+    /// The system's name of an achievement, as in "ACH_KILLS_1000".
+    static std::string_view Name(Achievement a);
+    /// The achievement with that system name; false when there is none.
+    static bool FromName(std::string_view name, Achievement& out);
+
+    /// The game-services back end reports go to (null: reports are dropped with a log line).
+    static void Bind(host::GameServices* services);
+    static host::GameServices* Services();
+    /// The game-services identifier of each achievement, in enumeration order.
+    static void SetIdentifiers(const std::array<std::string, COUNT>& ids);
+    static const std::string& Identifier(Achievement a);
+
+    /// Reports progress 100 for the achievement; the outcome is ignored.
+    static void Report(Achievement a);
+};

@@ -1,0 +1,110 @@
+#include "core/EventManager.hpp"
+#include "support/GameFixture.hpp"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace {
+
+class PrefsManagerTest : public testing_support::GameFixture {};
+
+TEST_F(PrefsManagerTest, AFreshProfileReadsItsDefaultsAndKeepsThem) {
+    EXPECT_FLOAT_EQ(PrefsManager::Difficulty(), 0.01f);
+    EXPECT_EQ(PrefsManager::Kills(), 0);
+    EXPECT_EQ(PrefsManager::Coins(), 0);
+    EXPECT_EQ(PrefsManager::TotalCoins(), 0);
+    EXPECT_FALSE(PrefsManager::ControlsSelected());
+    EXPECT_EQ(PrefsManager::Control(), ControlType::Absolute);
+    EXPECT_TRUE(PrefsManager::Vibration());
+    EXPECT_TRUE(PrefsManager::OST());
+    EXPECT_TRUE(PrefsManager::SFX());
+    for (const char* key : {"Difficulty", "Kills", "Coins", "TotalCoins", "ControlsSelected", "ControlType", "Vibration", "OST", "SFX"})
+        EXPECT_TRUE(prefs.HasKey(key)) << key;
+    EXPECT_FLOAT_EQ(prefs.GetFloat("Difficulty", 0), 0.01f);
+    EXPECT_EQ(prefs.GetInt("Vibration", 0), 1);
+}
+
+TEST_F(PrefsManagerTest, DifficultyIsCappedAtOneWithNoLowerBound) {
+    PrefsManager::SetDifficulty(1.2f);
+    EXPECT_EQ(PrefsManager::Difficulty(), 1.0f);
+    PrefsManager::SetDifficulty(-0.05f);
+    EXPECT_EQ(PrefsManager::Difficulty(), -0.05f);
+}
+
+TEST_F(PrefsManagerTest, NegativeKillsReadAsZeroAndAreRewritten) {
+    prefs.SetInt("Kills", -3);
+    EXPECT_EQ(PrefsManager::Kills(), 0);
+    EXPECT_EQ(prefs.GetInt("Kills", 7), 0);
+}
+
+TEST_F(PrefsManagerTest, KillThresholdsReportOnExactValuesOnly) {
+    struct Case {
+        int value;
+        int reportsOf1000, reportsOf5000, reportsOf100000;
+    };
+    const Case cases[] = {{999, 0, 0, 0}, {1000, 1, 0, 0}, {1001, 1, 0, 0}, {5000, 1, 1, 0}, {100000, 1, 1, 1}, {100001, 1, 1, 1}};
+    for (const Case& c : cases) {
+        PrefsManager::SetKills(c.value);
+        EXPECT_EQ(PrefsManager::Kills(), c.value);
+        EXPECT_EQ(Reported(Achievement::ACH_KILLS_1000), c.reportsOf1000) << c.value;
+        EXPECT_EQ(Reported(Achievement::ACH_KILLS_5000), c.reportsOf5000) << c.value;
+        EXPECT_EQ(Reported(Achievement::ACH_KILLS_100000), c.reportsOf100000) << c.value;
+    }
+    EXPECT_EQ(services.Reports().size(), 3u);
+    EXPECT_EQ(services.Reports()[0].progress, 100.0);
+}
+
+TEST_F(PrefsManagerTest, CoinsMoveTotalCoinsByTheSameAmount) {
+    PrefsManager::SetCoins(100);
+    EXPECT_EQ(PrefsManager::TotalCoins(), 100);
+    PrefsManager::SetCoins(70);  // spending 30
+    EXPECT_EQ(PrefsManager::Coins(), 70);
+    EXPECT_EQ(PrefsManager::TotalCoins(), 70);
+    PrefsManager::SetCoins(70 - 1000);  // the coins window may go below zero
+    EXPECT_EQ(PrefsManager::Coins(), -930);
+    EXPECT_EQ(PrefsManager::TotalCoins(), -930);
+
+    // A difference the two keys had when first created is kept.
+    prefs.DeleteAll();
+    prefs.SetInt("TotalCoins", 500);
+    PrefsManager::SetCoins(10);
+    EXPECT_EQ(PrefsManager::TotalCoins(), 510);
+}
+
+struct Listener {
+    std::vector<ControlType> controls;
+    std::vector<int> storedAtRaise;
+    std::vector<bool> ost, sfx;
+    void OnControls(ControlType t) {
+        controls.push_back(t);
+        storedAtRaise.push_back(PrefsManager::Store()->GetInt("ControlType", -1));
+    }
+    void OnOST(bool v) {
+        ost.push_back(v);
+        EXPECT_EQ(PrefsManager::Store()->GetInt("OST", -1), v ? 1 : 0);  // stored first
+    }
+    void OnSFX(bool v) { sfx.push_back(v); }
+};
+
+TEST_F(PrefsManagerTest, SwitchSettersAnnounceEveryTimeInTheirOrder) {
+    Listener l;
+    EventManager::OnControlsChange.Subscribe<&Listener::OnControls>(&l);
+    EventManager::OnOSTstateChange.Subscribe<&Listener::OnOST>(&l);
+    EventManager::OnSFXstateChange.Subscribe<&Listener::OnSFX>(&l);
+    PrefsManager::SetControl(ControlType::Relative);
+    PrefsManager::SetControl(ControlType::Relative);
+    PrefsManager::SetOST(false);
+    PrefsManager::SetOST(false);
+    PrefsManager::SetSFX(true);
+    EventManager::OnControlsChange.Unsubscribe<&Listener::OnControls>(&l);
+    EventManager::OnOSTstateChange.Unsubscribe<&Listener::OnOST>(&l);
+    EventManager::OnSFXstateChange.Unsubscribe<&Listener::OnSFX>(&l);
+    EXPECT_THAT(l.controls, testing::ElementsAre(ControlType::Relative, ControlType::Relative));
+    EXPECT_THAT(l.storedAtRaise, testing::ElementsAre(-1, 1));  // the old value is still stored at the raise
+    EXPECT_THAT(l.ost, testing::ElementsAre(false, false));
+    EXPECT_THAT(l.sfx, testing::ElementsAre(true));
+    EXPECT_EQ(PrefsManager::Control(), ControlType::Relative);
+}
+
+}  // namespace

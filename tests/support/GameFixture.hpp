@@ -1,0 +1,28 @@
+#pragma once
+// An engine fixture whose profile and game services are fresh, in-memory and bound for the test.
+#include "core/PrefsManager.hpp"
+#include "platform/services/MemoryGameServices.hpp"
+#include "services/Achievements.hpp"
+#include "support/EngineFixture.hpp"
+#include "support/MemoryPrefsStore.hpp"
+
+namespace testing_support {
+
+class GameFixture : public EngineFixture {
+protected:
+    GameFixture() {
+        PrefsManager::Bind(&prefs);
+        Achievements::Bind(&services);
+    }
+    ~GameFixture() override {
+        PrefsManager::Bind(nullptr);
+        Achievements::Bind(nullptr);
+    }
+    /// How many times the achievement was reported so far.
+    int Reported(Achievement a) const { return services.CountOf(std::string(Achievements::Name(a))); }
+
+    MemoryPrefsStore prefs;
+    host::MemoryGameServices services;
+};
+
+}  // namespace testing_support

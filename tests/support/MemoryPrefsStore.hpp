@@ -1,0 +1,41 @@
+#pragma once
+// A preferences store that keeps values in memory only, for game tests.
+#include "platform/prefs/PrefsStore.hpp"
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace testing_support {
+
+class MemoryPrefsStore final : public host::PrefsStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
+    int GetInt(std::string_view key, int fallback) const override { return Get<int>(key, fallback); }
+    float GetFloat(std::string_view key, float fallback) const override { return Get<float>(key, fallback); }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        return Get<std::string>(key, std::string(fallback));
+    }
+    void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
+    void SetFloat(std::string_view key, float value) override { values_[std::string(key)] = value; }
+    void SetString(std::string_view key, std::string_view value) override { values_[std::string(key)] = std::string(value); }
+    void DeleteKey(std::string_view key) override {
+        if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    }
+    void DeleteAll() override { values_.clear(); }
+    bool Flush() override { return true; }
+
+private:
+    template <class T>
+    T Get(std::string_view key, T fallback) const {
+        auto it = values_.find(key);
+        if (it == values_.end()) return fallback;
+        const T* v = std::get_if<T>(&it->second);
+        return v ? *v : fallback;
+    }
+    std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace testing_support
