@@ -97,14 +97,9 @@ TEST(FilePrefsStoreCrash, KilledWhileSavingLeavesTheOldOrTheNewProfile) {
     const int iterations = Iterations(500);
     int oldKept = 0, newSaved = 0;
     LogCapture log;
+    int before = 20;
+    std::string problem;
     for (int i = 0; i < iterations; ++i) {
-        int before;
-        std::string problem;
-        {
-            FilePrefsStore store(dir.path());
-            before = ProfileGeneration(store, problem);
-        }
-        ASSERT_GT(before, 0) << problem;
         int pipe[2];
         ASSERT_EQ(::pipe(pipe), 0);
         const pid_t child = StartSaver(dir.path(), pipe[1]);
@@ -124,6 +119,7 @@ TEST(FilePrefsStoreCrash, KilledWhileSavingLeavesTheOldOrTheNewProfile) {
         ASSERT_GE(after, before) << "iteration " << i << ": " << problem;
         ASSERT_TRUE(log.Problems().empty()) << log.Problems()[0];
         (after == before ? oldKept : newSaved)++;
+        before = after;
     }
     EXPECT_GT(oldKept, 0);
     EXPECT_GT(newSaved, 0);

@@ -5,7 +5,7 @@
 //
 //     starwake-prefs 1
 //     i 5:Kills 2:42
-//     s 5:Armor 15:<3><10><50><5>
+//     s 5:Armor 14:<3><10><50><5>
 //     end 9a3f01c2
 //
 // A record is a tag letter followed by fields; every field is its length in bytes, a colon and
