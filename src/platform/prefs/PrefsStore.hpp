@@ -20,7 +20,8 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     /// The stored int; `fallback` when the key is missing or holds another type.
     virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
-    /// The stored float; `fallback` when the key is missing or holds another type.
+    /// The stored float; `fallback` when the key is missing or holds another type (an int is
+    /// not converted).
     virtual float GetFloat(std::string_view key, float fallback = 0.0f) const = 0;
     /// The stored string; `fallback` when the key is missing or holds another type.
     virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;

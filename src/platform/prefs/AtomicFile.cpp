@@ -1,0 +1,67 @@
+#include "platform/prefs/AtomicFile.hpp"
+
+#include <chrono>
+#include <ctime>
+#include <utility>
+
+namespace host {
+namespace {
+
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::filesystem::path file, FileSystem& files) : file_(std::move(file)), files_(files) {}
+
+std::filesystem::path AtomicFile::TempPath() const {
+    std::filesystem::path temp = file_;
+    temp += ".tmp";
+    return temp;
+}
+
+AtomicFile::LoadResult AtomicFile::Load() {
+    // The leftover of a save that never reached its rename: the real file is still the old one.
+    files_.Remove(TempPath());
+    LoadResult result;
+    result.error = files_.ReadFile(file_, result.bytes);
+    if (!result.error) {
+        result.status = LoadStatus::Loaded;
+    } else if (result.error == std::errc::no_such_file_or_directory) {
+        result.status = LoadStatus::Missing;
+    } else {
+        result.status = LoadStatus::Unreadable;
+        result.bytes.clear();
+    }
+    return result;
+}
+
+std::error_code AtomicFile::Save(std::string_view bytes) {
+    const std::filesystem::path temp = TempPath();
+    std::error_code error = files_.WriteFile(temp, bytes);
+    if (!error) error = files_.SyncFile(temp);
+    if (!error) error = files_.Rename(temp, file_);
+    if (error) {
+        files_.Remove(temp);
+        return error;
+    }
+    return files_.SyncFolder(file_.parent_path());
+}
+
+std::optional<std::filesystem::path> AtomicFile::SetAside(std::error_code& error) {
+    const std::string base = file_.filename().string() + ".damaged-" + UtcStamp();
+    std::filesystem::path aside = file_.parent_path() / base;
+    for (int n = 2; files_.Exists(aside); ++n) aside = file_.parent_path() / (base + "-" + std::to_string(n));
+    error = files_.Rename(file_, aside);
+    if (error) return std::nullopt;
+    files_.SyncFolder(file_.parent_path());
+    return aside;
+}
+
+}  // namespace host

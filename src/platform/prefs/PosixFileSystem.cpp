@@ -1,0 +1,107 @@
+#include "platform/prefs/PosixFileSystem.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host {
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do {
+        fd = ::open(path, flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Closes `fd`; a close error (some network file systems report write errors only here) wins
+// over success but never hides an earlier error.
+std::error_code CloseKeeping(int fd, std::error_code earlier) {
+    if (::close(fd) != 0 && !earlier && errno != EINTR) return LastError();
+    return earlier;
+}
+
+std::error_code SyncPath(const char* path, int flags) {
+    const int fd = OpenRetrying(path, flags);
+    if (fd < 0) return LastError();
+    std::error_code error;
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) error = LastError();
+    return CloseKeeping(fd, error);
+}
+
+}  // namespace
+
+PosixFileSystem& PosixFileSystem::Instance() {
+    static PosixFileSystem instance;
+    return instance;
+}
+
+std::error_code PosixFileSystem::WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+    const int fd = OpenRetrying(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return LastError();
+    std::error_code error;
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = LastError();
+            break;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return CloseKeeping(fd, error);
+}
+
+std::error_code PosixFileSystem::SyncFile(const std::filesystem::path& file) {
+    return SyncPath(file.c_str(), O_RDONLY);
+}
+
+std::error_code PosixFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return LastError();
+    return {};
+}
+
+std::error_code PosixFileSystem::SyncFolder(const std::filesystem::path& folder) {
+    std::error_code error = SyncPath(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (error == std::errc::invalid_argument || error == std::errc::not_supported) return {};
+    return error;
+}
+
+std::error_code PosixFileSystem::ReadFile(const std::filesystem::path& file, std::string& bytes) {
+    bytes.clear();
+    const int fd = OpenRetrying(file.c_str(), O_RDONLY);
+    if (fd < 0) return LastError();
+    std::error_code error;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = LastError();
+            break;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return CloseKeeping(fd, error);
+}
+
+std::error_code PosixFileSystem::Remove(const std::filesystem::path& file) {
+    if (::unlink(file.c_str()) != 0) return LastError();
+    return {};
+}
+
+bool PosixFileSystem::Exists(const std::filesystem::path& file) {
+    struct stat info;
+    return ::lstat(file.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+}  // namespace host

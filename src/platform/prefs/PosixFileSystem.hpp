@@ -1,0 +1,22 @@
+#pragma once
+// The real file layer: POSIX calls, retried on EINTR, short writes completed.
+#include "platform/prefs/FileSystem.hpp"
+
+namespace host {
+
+class PosixFileSystem final : public FileSystem {
+public:
+    /// A process-wide instance (the class holds no state).
+    static PosixFileSystem& Instance();
+
+    std::error_code WriteFile(const std::filesystem::path& file, std::string_view bytes) override;
+    std::error_code SyncFile(const std::filesystem::path& file) override;
+    std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    /// Folders on file systems that cannot sync them (EINVAL, ENOTSUP) count as synced.
+    std::error_code SyncFolder(const std::filesystem::path& folder) override;
+    std::error_code ReadFile(const std::filesystem::path& file, std::string& bytes) override;
+    std::error_code Remove(const std::filesystem::path& file) override;
+    bool Exists(const std::filesystem::path& file) override;
+};
+
+}  // namespace host
