@@ -77,8 +77,12 @@ TEST_F(LevelTest, WinsRaiseTheStoredDifficultyInSinglePrecisionAndReportMileston
             EXPECT_EQ(PrefsManager::Difficulty(), 0.099999987f);
             EXPECT_EQ(LevelManager::WavesFor(PrefsManager::Difficulty()), 39);
         }
-        if (win == 99) EXPECT_EQ(PrefsManager::Difficulty(), 0.99999934f);
-        if (win == 100) EXPECT_EQ(PrefsManager::Difficulty(), 1.0f);
+        if (win == 99) {
+            EXPECT_EQ(PrefsManager::Difficulty(), 0.99999934f);
+        }
+        if (win == 100) {
+            EXPECT_EQ(PrefsManager::Difficulty(), 1.0f);
+        }
         if (Reported(Achievement::ACH_DIFFICULTY_10) > static_cast<int>(reportedAt10.size())) reportedAt10.push_back(win);
         if (Reported(Achievement::ACH_DIFFICULTY_100) > static_cast<int>(reportedAt100.size())) reportedAt100.push_back(win);
     }
