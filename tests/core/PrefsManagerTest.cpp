@@ -108,3 +108,27 @@ TEST_F(PrefsManagerTest, SwitchSettersAnnounceEveryTimeInTheirOrder) {
 }
 
 }  // namespace
+
+#include "core/Difficulty.hpp"
+#include "platform/bulletml/PatternManager.hpp"
+
+namespace {
+
+TEST_F(PrefsManagerTest, ThePatternRankIsTheNewestDifficultyComponentsValue) {
+    auto& patterns = scene().System<host::PatternManager>();
+    EXPECT_EQ(patterns.Difficulty(), 0.0f);
+    PrefsManager::SetDifficulty(0.3f);
+    auto& first = scene().CreateEntity("d1").Add<Difficulty>();
+    EXPECT_FLOAT_EQ(patterns.Difficulty(), 0.3f);
+    PrefsManager::SetDifficulty(0.5f);
+    auto& second = scene().CreateEntity("d2").Add<Difficulty>();
+    EXPECT_FLOAT_EQ(first.gameDifficulty, 0.3f);
+    EXPECT_FLOAT_EQ(patterns.Difficulty(), 0.5f);
+    second.gameDifficulty = 0.7f;  // the provider reads the field
+    EXPECT_FLOAT_EQ(patterns.Difficulty(), 0.7f);
+    scene().Destroy(second.entity());
+    Frames(1);
+    EXPECT_EQ(patterns.Difficulty(), 0.0f);
+}
+
+}  // namespace

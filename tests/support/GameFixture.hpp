@@ -4,7 +4,7 @@
 #include "platform/services/MemoryGameServices.hpp"
 #include "services/Achievements.hpp"
 #include "support/EngineFixture.hpp"
-#include "support/MemoryPrefsStore.hpp"
+#include "platform/prefs/MemoryPrefsStore.hpp"
 
 namespace testing_support {
 
@@ -21,7 +21,7 @@ protected:
     /// How many times the achievement was reported so far.
     int Reported(Achievement a) const { return services.CountOf(std::string(Achievements::Name(a))); }
 
-    MemoryPrefsStore prefs;
+    host::MemoryPrefsStore prefs;
     host::MemoryGameServices services;
 };
 

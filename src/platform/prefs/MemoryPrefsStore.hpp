@@ -1,14 +1,15 @@
 #pragma once
-// A preferences store that keeps values in memory only, for game tests.
+// A preferences store that keeps values in memory only: for tests, and for a run that has no
+// usable data folder (nothing persists then, and the log says so).
 #include "platform/prefs/PrefsStore.hpp"
 
 #include <map>
 #include <string>
 #include <variant>
 
-namespace testing_support {
+namespace host {
 
-class MemoryPrefsStore final : public host::PrefsStore {
+class MemoryPrefsStore final : public PrefsStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
@@ -38,4 +39,4 @@ private:
     std::map<std::string, Value, std::less<>> values_;
 };
 
-}  // namespace testing_support
+}  // namespace host

@@ -1,0 +1,12 @@
+#pragma once
+// Hands the stored difficulty to the bullet-pattern engine, which uses it as the patterns' rank.
+#include "platform/scene/Component.hpp"
+
+class Difficulty : public host::Component {
+public:
+    /// The stored difficulty, read when the component is created.
+    float gameDifficulty = 0;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+};
