@@ -11,7 +11,7 @@
 Level::Level(int wavesToSpawn, float difficulty) : wavesLeft(wavesToSpawn), levelDifficulty(difficulty) {
     SubscribeToEvents();
     char line[64];
-    std::snprintf(line, sizeof line, "Level difficulty: %.9g", static_cast<double>(levelDifficulty));
+    std::snprintf(line, sizeof line, "Level difficulty: %g", static_cast<double>(levelDifficulty));
     host::Log::Info(line);
 }
 

@@ -1,0 +1,96 @@
+#include "app/Game.hpp"
+
+#include "app/Timeline.hpp"
+#include "constants/Scenes.hpp"
+#include "content/AchievementIds.hpp"
+#include "content/Content.hpp"
+#include "core/PrefsManager.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/prefs/DataFolder.hpp"
+#include "platform/prefs/FilePrefsStore.hpp"
+#include "platform/prefs/MemoryPrefsStore.hpp"
+#include "platform/random/Random.hpp"
+#include "platform/services/LocalGameServices.hpp"
+#include "platform/services/MemoryGameServices.hpp"
+#include "services/Achievements.hpp"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+/// Saves the profile at the end of every frame in which it changed (one save per frame at most).
+class PrefsSaver : public host::EngineSystem {
+public:
+    explicit PrefsSaver(host::PrefsStore& store) : store_(store) {}
+    void EndFrame(host::Engine&) override { store_.Flush(); }
+
+private:
+    host::PrefsStore& store_;
+};
+
+int ListAchievements(const host::LocalGameServices& services, std::FILE* out) {
+    for (int i = 0; i < Achievements::COUNT; ++i) {
+        auto a = static_cast<Achievement>(i);
+        const std::string& id = Achievements::Identifier(a);
+        std::string state = "locked";
+        for (const auto& u : services.Unlocked())
+            if (u.id == id) state = "unlocked " + u.time;
+        std::fprintf(out, "%-22s %-28s %s\n", std::string(Achievements::Name(a)).c_str(), id.c_str(), state.c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Game::Run(const CommandLine& cl, std::FILE* out) {
+    if (cl.language) host::Device::SetLanguageOverride(*cl.language);
+    Achievements::SetIdentifiers(AchievementIdentifiers());
+
+    // The profile and the achievements live in the data folder; without one nothing persists,
+    // but the game still runs.
+    std::optional<std::filesystem::path> folder = host::DataFolder::Resolve(cl.dataDir);
+    std::unique_ptr<host::PrefsStore> prefs;
+    std::unique_ptr<host::GameServices> services;
+    host::LocalGameServices* local = nullptr;
+    if (folder) {
+        prefs = std::make_unique<host::FilePrefsStore>(*folder);
+        auto l = std::make_unique<host::LocalGameServices>(*folder);
+        local = l.get();
+        services = std::move(l);
+    } else {
+        host::Log::Warning("no usable data folder: progress and settings will not be kept");
+        prefs = std::make_unique<host::MemoryPrefsStore>();
+        services = std::make_unique<host::MemoryGameServices>();
+    }
+    if (cl.listAchievements) {
+        if (!local) return 1;
+        return ListAchievements(*local, out);
+    }
+    PrefsManager::Bind(prefs.get());
+    Achievements::Bind(services.get());
+
+    int exitCode = 0;
+    {
+        host::Engine engine;
+        host::Random random(static_cast<std::uint32_t>(cl.seed.value_or(1) ^ (cl.seed.value_or(1) >> 32)));
+        engine.Provide<host::Random>(&random);
+        PrefsSaver saver(*prefs);
+        engine.AddSystem(&saver);
+        RegisterContent(engine);
+
+        Timeline timeline(engine.clock(), out);
+        if (!cl.headless) timeline.Say("no window back end in this build: running headless");
+        const double seconds = cl.seconds.value_or(kDefaultHeadlessSeconds);
+        engine.LoadScene(std::string(k::Scenes::SCENE___TEST));
+        while (!engine.quitRequested() && engine.clock().time < seconds) engine.Frame(kHeadlessFrame);
+        timeline.Say("run over");
+        engine.RemoveSystem(&saver);
+    }
+    if (!prefs->Flush()) exitCode = 1;
+    PrefsManager::Bind(nullptr);
+    Achievements::Bind(nullptr);
+    return exitCode;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The application: wires the back ends, the profile, the game services and the content to the
+// engine, then runs the frame loop until the game quits or its time is up.
+#include "app/CommandLine.hpp"
+
+#include <cstdio>
+
+class Game {
+public:
+    /// Runs the game as the command line says; returns the process exit code.
+    static int Run(const CommandLine& cl, std::FILE* out = stdout);
+
+    /// Game time a headless run lasts when --seconds is not given.
+    static constexpr double kDefaultHeadlessSeconds = 120.0;
+    static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+};

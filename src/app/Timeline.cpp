@@ -1,0 +1,95 @@
+#include "app/Timeline.hpp"
+
+#include "core/EventManager.hpp"
+#include "core/Level.hpp"
+#include "core/LevelEvents.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/time/Clock.hpp"
+
+namespace {
+
+const char* StateName(LevelStates s) {
+    switch (s) {
+    case LevelStates::initializing: return "initializing";
+    case LevelStates::start: return "start";
+    case LevelStates::waves: return "waves";
+    case LevelStates::boss: return "boss";
+    case LevelStates::end: return "end";
+    }
+    return "?";
+}
+
+const char* DropName(DropType d) {
+    switch (d) {
+    case DropType::Plasma_Spiral: return "Plasma_Spiral";
+    case DropType::Fireblast: return "Fireblast";
+    case DropType::Overdrive: return "Overdrive";
+    }
+    return "?";
+}
+
+}  // namespace
+
+Timeline::Timeline(const host::Clock& clock, std::FILE* out) : clock_(clock), out_(out) {
+    LevelEvents::OnNewLevelCreate.Subscribe<&Timeline::LevelCreated>(this);
+    LevelEvents::OnStateUpdate.Subscribe<&Timeline::StateChanged>(this);
+    LevelEvents::OnLevelFinish.Subscribe<&Timeline::LevelFinished>(this);
+    EventManager::OnObjectDestoyedByPlayer.Subscribe<&Timeline::ObjectDestroyed>(this);
+    EventManager::OnScoreUpdateEvent.Subscribe<&Timeline::ScoreAdded>(this);
+    EventManager::OnNotificationTextUpdate.Subscribe<&Timeline::Notification>(this);
+    EventManager::OnCameraShakeEvent.Subscribe<&Timeline::CameraShake>(this);
+    EventManager::OnPlayerHealthChangeEvent.Subscribe<&Timeline::PlayerHealth>(this);
+    EventManager::OnDropPickupEvent.Subscribe<&Timeline::DropPickedUp>(this);
+}
+
+Timeline::~Timeline() {
+    LevelEvents::OnNewLevelCreate.Unsubscribe<&Timeline::LevelCreated>(this);
+    LevelEvents::OnStateUpdate.Unsubscribe<&Timeline::StateChanged>(this);
+    LevelEvents::OnLevelFinish.Unsubscribe<&Timeline::LevelFinished>(this);
+    EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&Timeline::ObjectDestroyed>(this);
+    EventManager::OnScoreUpdateEvent.Unsubscribe<&Timeline::ScoreAdded>(this);
+    EventManager::OnNotificationTextUpdate.Unsubscribe<&Timeline::Notification>(this);
+    EventManager::OnCameraShakeEvent.Unsubscribe<&Timeline::CameraShake>(this);
+    EventManager::OnPlayerHealthChangeEvent.Unsubscribe<&Timeline::PlayerHealth>(this);
+    EventManager::OnDropPickupEvent.Unsubscribe<&Timeline::DropPickedUp>(this);
+}
+
+void Timeline::Say(std::string_view line) {
+    std::fprintf(out_, "[%8.2f s] %.*s\n", clock_.time, static_cast<int>(line.size()), line.data());
+    std::fflush(out_);
+}
+
+void Timeline::LevelCreated(Level* level) {
+    char line[128];
+    std::snprintf(line, sizeof line, "level run created: %d waves at difficulty %.2f", level->wavesLeft,
+                  static_cast<double>(level->levelDifficulty));
+    Say(line);
+}
+
+void Timeline::StateChanged(LevelStates state) { Say(std::string("level state: ") + StateName(state)); }
+
+void Timeline::LevelFinished(bool completed) {
+    ++finishes_;
+    Say(completed ? "level completed" : "level failed");
+}
+
+void Timeline::ObjectDestroyed(host::Entity* entity, bool byPlayer) {
+    Say((entity ? entity->name : std::string("?")) + (byPlayer ? " destroyed by the player" : " escaped"));
+}
+
+void Timeline::ScoreAdded(int points) { Say("score +" + std::to_string(points)); }
+void Timeline::Notification(std::string_view text) { Say("notification: " + std::string(text)); }
+
+void Timeline::CameraShake(float seconds) {
+    char line[64];
+    std::snprintf(line, sizeof line, "camera shake %.1f s", static_cast<double>(seconds));
+    Say(line);
+}
+
+void Timeline::PlayerHealth(float health) {
+    char line[64];
+    std::snprintf(line, sizeof line, "ship health %.1f", static_cast<double>(health));
+    Say(line);
+}
+
+void Timeline::DropPickedUp(DropType drop) { Say(std::string("power-up picked up: ") + DropName(drop)); }

@@ -1,0 +1,43 @@
+#pragma once
+// Prints what the player would see, with game time, to standard output: the headless run's
+// account of itself. Subscribes to the hubs while it exists.
+#include "core/GameTypes.hpp"
+#include "platform/math/Vec.hpp"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace host {
+struct Clock;
+class Entity;
+}  // namespace host
+
+class Timeline {
+public:
+    Timeline(const host::Clock& clock, std::FILE* out);
+    ~Timeline();
+    Timeline(const Timeline&) = delete;
+    Timeline& operator=(const Timeline&) = delete;
+
+    /// Prints one line stamped with the current game time.
+    void Say(std::string_view line);
+
+    // Hub handlers.
+    void LevelCreated(Level* level);
+    void StateChanged(LevelStates state);
+    void LevelFinished(bool completed);
+    void ObjectDestroyed(host::Entity* entity, bool byPlayer);
+    void ScoreAdded(int points);
+    void Notification(std::string_view text);
+    void CameraShake(float seconds);
+    void PlayerHealth(float health);
+    void DropPickedUp(DropType drop);
+
+    int finishes() const { return finishes_; }
+
+private:
+    const host::Clock& clock_;
+    std::FILE* out_;
+    int finishes_ = 0;
+};
