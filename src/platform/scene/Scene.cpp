@@ -75,7 +75,7 @@ Entity& Scene::CreateEntity(std::string name, Entity* parent) {
     return e;
 }
 
-Entity* Scene::Instantiate(std::string_view templateName, Vec3 position, float rotation, Entity* parent, bool active) {
+Entity* Scene::Build(std::string_view templateName, Entity* parent) {
     const Templates::Builder* builder = engine_.templates().Find(templateName);
     if (!builder) {
         Log::Warning("no template named \"" + std::string(templateName) + "\"");
@@ -84,11 +84,25 @@ Entity* Scene::Instantiate(std::string_view templateName, Vec3 position, float r
     Entity& root = NewEntity(std::string(templateName), parent);
     root.templateName_ = std::string(templateName);
     (*builder)(root);
-    root.SetPosition(position);
-    root.SetRotation(rotation);
-    if (!active) root.activeSelf_ = false;
-    if (building_ == 0 && (!parent || parent->live_)) GoLive(root);
     return &root;
+}
+
+Entity* Scene::Instantiate(std::string_view templateName, Vec3 position, float rotation, Entity* parent, bool active) {
+    Entity* root = Build(templateName, parent);
+    if (!root) return nullptr;
+    root->SetPosition(position);
+    root->SetRotation(rotation);
+    if (!active) root->activeSelf_ = false;
+    if (building_ == 0 && (!parent || parent->live_)) GoLive(*root);
+    return root;
+}
+
+Entity* Scene::InstantiateAsBuilt(std::string_view templateName, bool active) {
+    Entity* root = Build(templateName, nullptr);
+    if (!root) return nullptr;
+    if (!active) root->activeSelf_ = false;
+    if (building_ == 0) GoLive(*root);
+    return root;
 }
 
 void Scene::GoLive(Entity& root) {

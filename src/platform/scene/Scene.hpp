@@ -36,6 +36,9 @@ public:
     /// active unless `active` is false. Null (and a warning) when there is no such template.
     Entity* Instantiate(std::string_view templateName, Vec3 position = {}, float rotation = 0,
                         Entity* parent = nullptr, bool active = true);
+    /// Builds the named template where and as its builder placed it (a template's stored
+    /// position), at the root, active or not. Null (and a warning) when there is no such template.
+    Entity* InstantiateAsBuilt(std::string_view templateName, bool active = true);
     /// Marks the entity and its descendants for destruction at the end of the frame.
     void Destroy(Entity& entity);
 
@@ -101,6 +104,7 @@ private:
     };
 
     Entity& NewEntity(std::string name, Entity* parent);
+    Entity* Build(std::string_view templateName, Entity* parent);
     void GoLive(Entity& root);
     void PropagateActivity(Entity& e, bool parentActive);
     void ActivateComponent(Component& c);

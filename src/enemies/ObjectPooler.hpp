@@ -1,0 +1,38 @@
+#pragma once
+// One pool: inactive copies of one template, handed out when free (not active in the scene) and
+// grown by one copy whenever every copy is in use. Copies live until the scene is unloaded.
+//
+// Built with STARWAKE_POOLING=0 (the sanitizer preset), a pool never reuses a copy: free copies
+// are destroyed and every hand-out is a new copy, so use of a returned copy is caught.
+#include <string>
+#include <vector>
+
+namespace host {
+class Entity;
+class Scene;
+}  // namespace host
+
+class ObjectPooler {
+public:
+    enum class PoolType { No_Effect = 0, Explosion_Small = 1, Explosion_Medium = 2 };
+
+    explicit ObjectPooler(host::Scene& scene) : scene_(scene) {}
+
+    /// A label; no behaviour depends on it.
+    PoolType type = PoolType::No_Effect;
+    /// The template the pool holds copies of.
+    std::string pooledObject;
+    /// The copies, in the order they were made.
+    std::vector<host::Entity*> pooledObjects;
+
+    /// Makes `poolSize` inactive copies of `poolObj`.
+    void InitializePool(const std::string& poolObj, int poolSize);
+    /// The first free copy, else a new one (inactive either way; the caller activates it).
+    host::Entity* GetPooledObject();
+    const std::string& GetPooledObjectName() const { return pooledObject; }
+
+private:
+    host::Entity* MakeCopy();
+    host::Scene& scene_;
+    bool willGrow_ = true;
+};
