@@ -14,9 +14,9 @@ public:
     using Value = std::variant<int, float, std::string>;
 
     bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
-    int GetInt(std::string_view key, int fallback) const override { return Get<int>(key, fallback); }
-    float GetFloat(std::string_view key, float fallback) const override { return Get<float>(key, fallback); }
-    std::string GetString(std::string_view key, std::string_view fallback) const override {
+    int GetInt(std::string_view key, int fallback = 0) const override { return Get<int>(key, fallback); }
+    float GetFloat(std::string_view key, float fallback = 0.0f) const override { return Get<float>(key, fallback); }
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override {
         return Get<std::string>(key, std::string(fallback));
     }
     void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
