@@ -3,11 +3,17 @@
 #include "core/Difficulty.hpp"
 #include "core/LevelManager.hpp"
 #include "platform/scene/Scene.hpp"
+#include "player/FirstStart.hpp"
 
 void BuildLevelScene(host::Scene& scene) {
-    // The level manager comes first: its run must exist before any other first-frame step.
+    // First-frame steps run in creation order: the run must exist before the control prompt's
+    // step, and the upgrade records must be seeded before the ship reads them.
     host::Entity& manager = scene.CreateEntity("LevelManager");
     manager.tag = "GameController";
     manager.Add<LevelManager>();
     manager.Add<Difficulty>();
+    scene.CreateEntity("FirstStart").Add<FirstStart>();
+
+    BuildLevelCombat(scene);
+    BuildLevelInterface(scene);
 }

@@ -1,0 +1,5 @@
+#include "content/LevelScene.hpp"
+
+#include "platform/scene/Scene.hpp"
+
+void BuildLevelInterface(host::Scene& /*scene*/) {}
