@@ -1,7 +1,8 @@
 #pragma once
 // The input model the game reads: the primary pointer (the first touch finger or the left mouse
 // button), the back key (Escape, Android back), and the accelerometer's x.
-// One object per engine (engine.Find<Input>()); back ends (SDL, scripted, autopilot) feed it
+// One object per engine, owned by the InputSystem (engine.Find<Input>()); back ends (SDL,
+// scripted, autopilot) feed it
 // at the start of each frame (phase 1), right after NewFrame().
 #include "platform/math/Vec.hpp"
 

@@ -1,0 +1,36 @@
+#pragma once
+// One input effect, as every back end produces it: the pointer went down, moved or went up at a
+// screen position (pixels, (0, 0) at the bottom-left), the back key was pressed, the
+// accelerometer's x changed (in g), the application gained or lost focus, or quit was asked.
+#include "platform/math/Vec.hpp"
+
+namespace host {
+
+class Engine;
+class Input;
+
+struct InputEvent {
+    enum class Type { PointerDown, PointerMove, PointerUp, Back, AccelerationX, FocusGained, FocusLost, Quit };
+
+    Type type = Type::PointerMove;
+    /// Screen position of pointer events.
+    Vec2 position;
+    /// The accelerometer's x in g (AccelerationX only).
+    float value = 0;
+
+    static InputEvent PointerDown(Vec2 screen) { return {Type::PointerDown, screen, 0}; }
+    static InputEvent PointerMove(Vec2 screen) { return {Type::PointerMove, screen, 0}; }
+    static InputEvent PointerUp(Vec2 screen) { return {Type::PointerUp, screen, 0}; }
+    static InputEvent Back() { return {Type::Back, {}, 0}; }
+    static InputEvent AccelerationX(float g) { return {Type::AccelerationX, {}, g}; }
+    static InputEvent Focus(bool gained) { return {gained ? Type::FocusGained : Type::FocusLost, {}, 0}; }
+    static InputEvent Quit() { return {Type::Quit, {}, 0}; }
+
+    /// Feeds the effect: pointer, back and accelerometer into `input`; focus and quit into the
+    /// engine (a focus change fed during the input phase is delivered in the same frame).
+    void ApplyTo(Input& input, Engine& engine) const;
+
+    bool operator==(const InputEvent&) const = default;
+};
+
+}  // namespace host

@@ -1,0 +1,50 @@
+#pragma once
+// Turns SDL events into input effects, without touching SDL itself, so tests can synthesise
+// events with no window or device.
+//
+//   - left mouse button down/up, and motion while it is held, at the mouse position;
+//   - the first finger that touches (until it lifts; later fingers are ignored) at its
+//     normalised position times the window size;
+//   - Escape or the Android back key (SDL_SCANCODE_AC_BACK) pressed, key repeats excluded: back;
+//   - window focus gained/lost; losing focus also lifts a held pointer, since its release may
+//     never arrive while the application is in the background;
+//   - quit (SDL_QUIT, SDL_APP_TERMINATING);
+//   - accelerometer updates of the opened sensor: x in g, positive towards the side of the
+//     device that points down (the pull of gravity, not SDL's upward reading).
+// Screen y is flipped so (0, 0) is the bottom-left corner. Mouse events that SDL makes up from
+// touches, and touches it makes up from the mouse, are ignored: the real event is mapped once.
+#include "platform/input/InputEvent.hpp"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace host {
+
+class SdlEventMapper {
+public:
+    /// The window size in the units of mouse coordinates (SDL window coordinates).
+    void SetWindowSize(int width, int height);
+    int windowWidth() const { return width_; }
+    int windowHeight() const { return height_; }
+    /// The instance id of the opened accelerometer (SDL_SensorGetInstanceID); -1 for none.
+    void SetAccelerometer(std::int32_t sensorId) { accelerometer_ = sensorId; }
+
+    /// Appends the effects of one event to `out` (most events have none or one). A window
+    /// resize updates the window size and has no effect of its own.
+    void Map(const SDL_Event& event, std::vector<InputEvent>& out);
+
+private:
+    Vec2 FromWindow(float x, float y) const;
+    Vec2 FromNormalised(float x, float y) const;
+
+    int width_ = 0, height_ = 0;
+    std::int32_t accelerometer_ = -1;
+    bool mouseHeld_ = false;
+    std::optional<std::pair<SDL_TouchID, SDL_FingerID>> finger_;
+    Vec2 last_;
+};
+
+}  // namespace host

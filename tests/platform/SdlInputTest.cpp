@@ -1,0 +1,206 @@
+#include "platform/input/InputSystem.hpp"
+#include "platform/input/SdlEventMapper.hpp"
+#include "platform/input/SdlInput.hpp"
+#include "support/EngineFixture.hpp"
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using host::InputEvent;
+using testing::ElementsAre;
+
+namespace host {
+void PrintTo(const InputEvent& e, std::ostream* os) {
+    *os << "{type " << static_cast<int>(e.type) << " at " << e.position.x << "," << e.position.y << " value " << e.value << "}";
+}
+}  // namespace host
+
+namespace {
+
+SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    return e;
+}
+SDL_Event MouseMotion(int x, int y, Uint32 state, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.state = state;
+    e.motion.which = which;
+    return e;
+}
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID touch = 1) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = touch;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+SDL_Event Key(Uint32 type, SDL_Keycode sym, SDL_Scancode code, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = code;
+    e.key.repeat = repeat;
+    return e;
+}
+SDL_Event Window(Uint8 event, int a = 0, int b = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    e.window.data1 = a;
+    e.window.data2 = b;
+    return e;
+}
+SDL_Event Sensor(SDL_SensorID which, float x) {
+    SDL_Event e{};
+    e.type = SDL_SENSORUPDATE;
+    e.sensor.which = which;
+    e.sensor.data[0] = x;
+    return e;
+}
+SDL_Event Plain(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
+
+class SdlEventMapperTest : public ::testing::Test {
+protected:
+    SdlEventMapperTest() {
+        mapper.SetWindowSize(800, 600);
+        mapper.SetAccelerometer(7);
+    }
+    std::vector<InputEvent> Map(const SDL_Event& e) {
+        std::vector<InputEvent> out;
+        mapper.Map(e, out);
+        return out;
+    }
+    host::SdlEventMapper mapper;
+};
+
+TEST_F(SdlEventMapperTest, SingleEvents) {
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        std::vector<InputEvent> effects;
+    };
+    const Case cases[] = {
+        {"left button down, y flipped", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50),
+         {InputEvent::PointerDown({100, 550})}},
+        {"left button up", MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 600), {InputEvent::PointerUp({0, 0})}},
+        {"right button", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 100, 50), {}},
+        {"mouse made up from a touch", MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID), {}},
+        {"motion with the left button held", MouseMotion(10, 20, SDL_BUTTON_LMASK), {InputEvent::PointerMove({10, 580})}},
+        {"motion with no button", MouseMotion(10, 20, 0), {}},
+        {"motion with the right button", MouseMotion(10, 20, SDL_BUTTON_RMASK), {}},
+        {"finger, normalised coordinates", Finger(SDL_FINGERDOWN, 3, 0.25f, 0.25f), {InputEvent::PointerDown({200, 450})}},
+        {"touch made up from the mouse", Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), {}},
+        {"escape", Key(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), {InputEvent::Back()}},
+        {"android back", Key(SDL_KEYDOWN, SDLK_AC_BACK, SDL_SCANCODE_AC_BACK), {InputEvent::Back()}},
+        {"escape repeating", Key(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 1), {}},
+        {"escape released", Key(SDL_KEYUP, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), {}},
+        {"another key", Key(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE), {}},
+        {"focus gained", Window(SDL_WINDOWEVENT_FOCUS_GAINED), {InputEvent::Focus(true)}},
+        {"focus lost, nothing held", Window(SDL_WINDOWEVENT_FOCUS_LOST), {InputEvent::Focus(false)}},
+        {"window shown", Window(SDL_WINDOWEVENT_SHOWN), {}},
+        {"quit", Plain(SDL_QUIT), {InputEvent::Quit()}},
+        {"terminating", Plain(SDL_APP_TERMINATING), {InputEvent::Quit()}},
+        {"accelerometer: the pull of gravity", Sensor(7, -SDL_STANDARD_GRAVITY / 2), {InputEvent::AccelerationX(0.5f)}},
+        {"another sensor", Sensor(8, 1), {}},
+    };
+    for (const Case& c : cases) {
+        host::SdlEventMapper fresh;
+        fresh.SetWindowSize(800, 600);
+        fresh.SetAccelerometer(7);
+        std::vector<InputEvent> out;
+        fresh.Map(c.event, out);
+        EXPECT_EQ(out, c.effects) << c.what;
+    }
+}
+
+TEST_F(SdlEventMapperTest, OnlyTheFirstFingerIsThePointerUntilItLifts) {
+    EXPECT_THAT(Map(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)), ElementsAre(InputEvent::PointerDown({400, 300})));
+    EXPECT_TRUE(Map(Finger(SDL_FINGERDOWN, 2, 0.1f, 0.1f)).empty());
+    EXPECT_TRUE(Map(Finger(SDL_FINGERMOTION, 2, 0.2f, 0.2f)).empty());
+    // The same finger number on another touch device is another finger.
+    EXPECT_TRUE(Map(Finger(SDL_FINGERMOTION, 1, 0.2f, 0.2f, 2)).empty());
+    EXPECT_THAT(Map(Finger(SDL_FINGERMOTION, 1, 1.0f, 0.0f)), ElementsAre(InputEvent::PointerMove({800, 600})));
+    EXPECT_TRUE(Map(Finger(SDL_FINGERUP, 2, 0.2f, 0.2f)).empty());
+    EXPECT_THAT(Map(Finger(SDL_FINGERUP, 1, 1.0f, 1.0f)), ElementsAre(InputEvent::PointerUp({800, 0})));
+    // A finger still down when the first lifted does not take over; the next new one does.
+    EXPECT_TRUE(Map(Finger(SDL_FINGERMOTION, 2, 0.3f, 0.3f)).empty());
+    EXPECT_THAT(Map(Finger(SDL_FINGERDOWN, 4, 0.0f, 1.0f)), ElementsAre(InputEvent::PointerDown({0, 0})));
+}
+
+TEST_F(SdlEventMapperTest, LosingFocusLiftsAHeldPointer) {
+    Map(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10));
+    Map(MouseMotion(20, 30, SDL_BUTTON_LMASK));
+    EXPECT_THAT(Map(Window(SDL_WINDOWEVENT_FOCUS_LOST)),
+                ElementsAre(InputEvent::PointerUp({20, 570}), InputEvent::Focus(false)));
+    Map(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+    EXPECT_THAT(Map(Window(SDL_WINDOWEVENT_FOCUS_LOST)),
+                ElementsAre(InputEvent::PointerUp({400, 300}), InputEvent::Focus(false)));
+    // The finger was let go: a new touch is the pointer again.
+    EXPECT_THAT(Map(Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f)), ElementsAre(InputEvent::PointerDown({400, 300})));
+}
+
+TEST_F(SdlEventMapperTest, AResizeRescalesTouchesAndTheFlip) {
+    EXPECT_TRUE(Map(Window(SDL_WINDOWEVENT_SIZE_CHANGED, 1000, 500)).empty());
+    EXPECT_EQ(mapper.windowHeight(), 500);
+    EXPECT_THAT(Map(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.2f)), ElementsAre(InputEvent::PointerDown({500, 400})));
+    EXPECT_THAT(Map(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 100)),
+                ElementsAre(InputEvent::PointerDown({0, 400})));
+}
+
+// The whole path through SDL's own queue, with only the events subsystem running.
+class SdlInputTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        sdl.SetWindowSize(640, 480);
+        system.AddBackend(&sdl);
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
+    void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    host::InputSystem system{engine};
+    host::SdlInput sdl;
+};
+
+TEST_F(SdlInputTest, QueuedEventsAreFedInTheNextFrame) {
+    std::vector<Uint32> seen;
+    sdl.SetListener([&](const SDL_Event& e) { seen.push_back(e.type); });
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 80));
+    Push(Key(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE));
+    Push(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    engine.Frame(kFrame);
+    const host::Input& in = system.input();
+    // Losing focus let go of the button in the same frame: pressed and released.
+    EXPECT_TRUE(in.pointerPressed());
+    EXPECT_TRUE(in.pointerReleased());
+    EXPECT_FALSE(in.pointerHeld());
+    EXPECT_EQ(in.pointerPosition(), (host::Vec2{40, 400}));
+    EXPECT_TRUE(in.backPressed());
+    EXPECT_FALSE(engine.focused());
+    EXPECT_THAT(seen, ElementsAre(SDL_MOUSEBUTTONDOWN, SDL_KEYDOWN, SDL_WINDOWEVENT));
+    Push(Plain(SDL_QUIT));
+    engine.Frame(kFrame);
+    EXPECT_FALSE(in.backPressed());
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+}  // namespace
