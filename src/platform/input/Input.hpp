@@ -2,8 +2,7 @@
 // The input model the game reads: the primary pointer (the first touch finger or the left mouse
 // button), the back key (Escape, Android back), and the accelerometer's x.
 // One object per engine, owned by the InputSystem (engine.Find<Input>()); back ends (SDL,
-// scripted, autopilot) feed it
-// at the start of each frame (phase 1), right after NewFrame().
+// scripted, autopilot) feed it at the start of each frame (phase 1), right after NewFrame().
 #include "platform/math/Vec.hpp"
 
 namespace host {
