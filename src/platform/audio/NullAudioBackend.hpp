@@ -1,0 +1,61 @@
+#pragma once
+// Audio that makes no sound: records every play for tests and headless runs, and reports a
+// sound as playing until it is stopped, replaced (music) or, when its clip's length is known,
+// until that many seconds of real time have passed (looped sounds play until stopped).
+#include "platform/audio/AudioBackend.hpp"
+#include "platform/time/Clock.hpp"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace host {
+
+class NullAudioBackend : public AudioBackend {
+public:
+    struct Played {
+        AudioVoice voice;
+        AudioRequest request;
+        /// Real time of the start.
+        double at;
+    };
+    struct VoiceState {
+        AudioRequest request;
+        double at = 0;
+        bool stopped = false;
+    };
+
+    /// Without a clock, lengths are not tracked: sounds play until stopped.
+    explicit NullAudioBackend(const Clock* clock = nullptr) : clock_(clock) {}
+
+    /// Declares a clip's length in seconds, so that sounds of it end.
+    void SetClipLength(const std::string& clip, double seconds) { lengths_[clip] = seconds; }
+
+    /// The plays so far, in order; a long run keeps only the last few thousand.
+    const std::vector<Played>& played() const { return played_; }
+    void ClearPlayed() { played_.clear(); }
+    /// A voice's current settings (volume and mute follow SetVolume); null for an unknown id
+    /// (sounds that ended are forgotten once many are kept).
+    const VoiceState* voice(AudioVoice voice) const;
+    /// The voices playing now.
+    std::vector<AudioVoice> Playing() const;
+
+    AudioVoice Play(const AudioRequest& request) override;
+    void Stop(AudioVoice voice) override;
+    bool IsPlaying(AudioVoice voice) const override;
+    void SetVolume(AudioVoice voice, float volume, bool muted) override;
+
+private:
+    static constexpr std::size_t kKeptVoices = 256;
+    static constexpr std::size_t kKeptPlays = 8192;
+    double Now() const { return clock_ ? clock_->realTime : 0; }
+
+    const Clock* clock_;
+    std::unordered_map<std::string, double> lengths_;
+    std::unordered_map<AudioVoice, VoiceState> voices_;
+    std::vector<Played> played_;
+    AudioVoice next_ = 1;
+    AudioVoice music_ = 0;
+};
+
+}  // namespace host
