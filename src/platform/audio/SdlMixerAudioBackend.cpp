@@ -83,7 +83,11 @@ Mix_Chunk* SdlMixerAudioBackend::Chunk(std::string_view clip) {
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
     if (std::string file = FileOf(clip); !file.empty()) {
-        chunk = Mix_LoadWAV(file.c_str());
+        // The file is closed here, not by the loader: SDL_mixer leaks it when decoding fails.
+        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+            chunk = Mix_LoadWAV_RW(rw, 0);
+            SDL_RWclose(rw);
+        }
         if (!chunk) Log::Warning("sound \"" + std::string(clip) + "\": cannot load " + file + " (" + Mix_GetError() + ")");
     }
     chunks_.emplace(std::string(clip), chunk);
