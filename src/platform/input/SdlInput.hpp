@@ -23,6 +23,8 @@ public:
     SdlInput& operator=(const SdlInput&) = delete;
 
     /// The window whose size scales touches and flips y, read again every frame; null for none.
+    /// A renderer with a logical size makes SDL report positions in logical units: then set
+    /// that size with SetWindowSize instead.
     void SetWindow(SDL_Window* window) { window_ = window; }
     /// A fixed window size (used while no window is set).
     void SetWindowSize(int width, int height) { mapper_.SetWindowSize(width, height); }
