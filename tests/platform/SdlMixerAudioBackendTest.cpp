@@ -127,6 +127,18 @@ TEST_F(SdlMixerAudioBackendTest, MissingOrRefusedClipsAreLoggedOnceAndPlayNothin
     EXPECT_THAT(warnings[2], testing::HasSubstr("cannot load"));
 }
 
+TEST_F(SdlMixerAudioBackendTest, TheGamesSoundsPlayByNameWavAndOgg) {
+    host::Resources::SetRoot({});  // the repository's assets
+    host::SdlMixerAudioBackend audio;
+    const auto music = audio.Play({"music_level", true, 1, false, true});
+    const auto coin = audio.Play({"sfx_coin"});
+    EXPECT_NE(music, 0u);
+    EXPECT_NE(coin, 0u);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_GT(audio.ClipLength("sfx_coin"), 0);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
 TEST_F(SdlMixerAudioBackendTest, WithoutADeviceOneWarningAndSilence) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     WriteWav(dir / "assets/sounds/Blip.wav", 0.05);
