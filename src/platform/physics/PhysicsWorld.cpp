@@ -1,0 +1,535 @@
+#include "platform/physics/PhysicsWorld.hpp"
+
+#include "platform/log/Log.hpp"
+#include "platform/physics/BulletGrid.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace host {
+
+/// The Box2D body of one entity that has switched-on ordinary colliders.
+struct PhysicsBox {
+    Entity* entity = nullptr;
+    b2Body* body = nullptr;
+    Rigidbody2D* rb = nullptr;  // the entity's body component, if it has one switched on
+    std::vector<Collider*> colliders;
+    std::size_t slot = 0;
+};
+
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr std::uint8_t kReportedSolid = 1, kReportedShape = 2, kReportedLayer = 4;
+constexpr std::uint32_t kAllLayers = 0xffffffffu;
+
+bool Finite(float v) { return std::isfinite(v); }
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount; }
+Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Vec2 ShapeSize(const ColliderGeometry& g) {
+    return g.shape == ColliderShape::Circle ? Vec2{g.radius, g.radius} : g.half;
+}
+}  // namespace
+
+/// Box2D asks this before it pairs two ordinary colliders (and again after a Refilter).
+class PhysicsWorld::Filter : public b2ContactFilter {
+public:
+    explicit Filter(const PhysicsWorld& world) : world_(world) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return world_.LayersCollide(ColliderOf(a)->fixtureLayer_, ColliderOf(b)->fixtureLayer_);
+    }
+
+private:
+    const PhysicsWorld& world_;
+};
+
+PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
+    : filter_(std::make_unique<Filter>(*this)),
+      b2_(std::make_unique<b2World>(b2Vec2(0, 0))),
+      grid_(std::make_unique<BulletGrid>()) {
+    matrix_.fill(kAllLayers);
+    b2_->SetContactFilter(filter_.get());
+    // Bodies moved by their transforms sit still in Box2D's eyes and must not fall asleep;
+    // sensors take no part in continuous collision.
+    b2_->SetAllowSleeping(false);
+    b2_->SetContinuousPhysics(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components that outlive the world (the scene is torn down) must not call back into it.
+    contacts_.Clear();
+    for (Collider* c : bullets_) {
+        c->world_ = nullptr;
+        c->bulletSlot_ = -1;
+    }
+    for (auto& box : boxes_) {
+        for (Collider* c : box->colliders) {
+            c->world_ = nullptr;
+            c->box_ = nullptr;
+            c->fixture_ = nullptr;
+        }
+        if (box->rb) {
+            box->rb->world_ = nullptr;
+            box->rb->box_ = nullptr;
+        }
+    }
+    for (Rigidbody2D* rb : direct_) {
+        rb->world_ = nullptr;
+        rb->directSlot_ = -1;
+    }
+}
+
+// ---- layers ----
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (!ValidLayer(a) || !ValidLayer(b)) {
+        Log::Error("physics: layer collision " + std::to_string(a) + "/" + std::to_string(b) +
+                   " is outside the layers 0..31; nothing changed");
+        return;
+    }
+    const auto ua = static_cast<unsigned>(a), ub = static_cast<unsigned>(b);
+    if (collide) {
+        matrix_[ua] |= 1u << ub;
+        matrix_[ub] |= 1u << ua;
+    } else {
+        matrix_[ua] &= ~(1u << ub);
+        matrix_[ub] &= ~(1u << ua);
+    }
+    for (auto& box : boxes_)
+        for (b2Fixture* f = box->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+    refiltered_ = true;
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (!ValidLayer(a) || !ValidLayer(b)) return false;
+    return (matrix_[static_cast<unsigned>(a)] >> static_cast<unsigned>(b)) & 1u;
+}
+
+void PhysicsWorld::SetBulletLayer(int layer, bool bullet) {
+    if (!ValidLayer(layer)) {
+        Log::Error("physics: bullet layer " + std::to_string(layer) + " is outside the layers 0..31; nothing changed");
+        return;
+    }
+    if (bullet)
+        bulletLayers_ |= 1u << static_cast<unsigned>(layer);
+    else
+        bulletLayers_ &= ~(1u << static_cast<unsigned>(layer));
+    // Move the colliders now, so that none of them misses a step's contacts on the way.
+    moves_.clear();
+    for (Collider* c : bullets_)
+        if (!IsBullet(*c, LayerOf(*c))) moves_.push_back(c);
+    for (Collider* c : moves_) {
+        RemoveBullet(*c);
+        AddOrdinary(*c, LayerOf(*c));
+    }
+    moves_.clear();
+    for (auto& box : boxes_)
+        for (Collider* c : box->colliders)
+            if (IsBullet(*c, LayerOf(*c))) moves_.push_back(c);
+    for (Collider* c : moves_) {
+        RemoveOrdinary(*c);
+        AddBullet(*c);
+    }
+    moves_.clear();
+}
+
+bool PhysicsWorld::IsBulletLayer(int layer) const {
+    return ValidLayer(layer) && ((bulletLayers_ >> static_cast<unsigned>(layer)) & 1u);
+}
+
+int PhysicsWorld::LayerOf(Collider& c) {
+    const int layer = c.entity().layer;
+    if (ValidLayer(layer)) return layer;
+    if (!(c.reported_ & kReportedLayer)) {
+        c.reported_ |= kReportedLayer;
+        Log::Warning("physics: entity \"" + c.entity().name + "\" has layer " + std::to_string(layer) +
+                     ", outside 0..31; its colliders use layer 0");
+    }
+    return 0;
+}
+
+bool PhysicsWorld::IsBullet(const Collider& c, int layer) const {
+    return c.bullet || ((bulletLayers_ >> static_cast<unsigned>(layer)) & 1u);
+}
+
+void PhysicsWorld::ReportShape(Collider& c) {
+    if (c.reported_ & kReportedShape) return;
+    c.reported_ |= kReportedShape;
+    Log::Warning("physics: a collider on entity \"" + c.entity().name +
+                 "\" has a negative or non-finite size or position; it touches nothing");
+}
+
+// ---- colliders ----
+
+void PhysicsWorld::AddCollider(Collider& c) {
+    c.world_ = this;
+    c.id_ = ++nextId_;
+    c.contacts_ = 0;
+    if (!c.isTrigger && !(c.reported_ & kReportedSolid)) {
+        c.reported_ |= kReportedSolid;
+        Log::Warning("physics: a collider on entity \"" + c.entity().name +
+                     "\" is not a trigger; solid collisions are not simulated, it acts as a trigger");
+    }
+    const int layer = LayerOf(c);
+    if (IsBullet(c, layer))
+        AddBullet(c);
+    else
+        AddOrdinary(c, layer);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c, bool deliver) {
+    if (c.bulletSlot_ >= 0)
+        RemoveBullet(c);
+    else
+        RemoveOrdinary(c);
+    c.world_ = nullptr;
+    // Last, so that hooks called from here may switch the collider on again.
+    contacts_.Remove(c, deliver);
+}
+
+void PhysicsWorld::AddBullet(Collider& c) {
+    c.bulletSlot_ = static_cast<int>(bullets_.size());
+    bullets_.push_back(&c);
+}
+
+void PhysicsWorld::RemoveBullet(Collider& c) {
+    const auto slot = static_cast<std::size_t>(c.bulletSlot_);
+    bullets_[slot] = bullets_.back();
+    bullets_[slot]->bulletSlot_ = static_cast<int>(slot);
+    bullets_.pop_back();
+    c.bulletSlot_ = -1;
+}
+
+PhysicsBox* PhysicsWorld::BoxOf(const Entity& e) const {
+    for (const auto& comp : e.components())
+        if (auto* col = dynamic_cast<Collider*>(comp.get()); col && col->world_ == this && col->box_) return col->box_;
+    return nullptr;
+}
+
+PhysicsBox& PhysicsWorld::CreateBox(Entity& e) {
+    auto box = std::make_unique<PhysicsBox>();
+    box->entity = &e;
+    b2BodyDef def;
+    // Dynamic even without a Rigidbody2D: Box2D pairs two bodies only when one of them is
+    // dynamic, and every pair of triggers must meet.
+    def.type = b2_dynamicBody;
+    def.fixedRotation = true;
+    const Vec3 p = e.position();
+    const float angle = e.rotation() * kDegToRad;
+    if (Finite(p.xy()) && Finite(angle)) {
+        def.position.Set(p.x, p.y);
+        def.angle = angle;
+    }
+    box->body = b2_->CreateBody(&def);
+    box->slot = boxes_.size();
+    for (const auto& comp : e.components())
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->world_ == this) {
+            RemoveDirect(*rb);
+            rb->box_ = box.get();
+            box->rb = rb;
+            break;
+        }
+    boxes_.push_back(std::move(box));
+    return *boxes_.back();
+}
+
+void PhysicsWorld::DestroyBox(PhysicsBox& box) {
+    if (Rigidbody2D* rb = box.rb) {
+        rb->box_ = nullptr;
+        AddDirect(*rb);
+    }
+    b2_->DestroyBody(box.body);
+    const std::size_t slot = box.slot;
+    boxes_[slot] = std::move(boxes_.back());
+    boxes_[slot]->slot = slot;
+    boxes_.pop_back();
+}
+
+void PhysicsWorld::AddOrdinary(Collider& c, int layer) {
+    PhysicsBox* box = BoxOf(c.entity());
+    if (!box) box = &CreateBox(c.entity());
+    c.box_ = box;
+    box->colliders.push_back(&c);
+    BuildFixture(c, c.Geometry(), layer);
+}
+
+void PhysicsWorld::RemoveOrdinary(Collider& c) {
+    PhysicsBox* box = c.box_;
+    if (!box) return;
+    if (c.fixture_) box->body->DestroyFixture(c.fixture_);
+    c.fixture_ = nullptr;
+    c.box_ = nullptr;
+    box->colliders.erase(std::find(box->colliders.begin(), box->colliders.end(), &c));
+    if (box->colliders.empty()) DestroyBox(*box);
+}
+
+void PhysicsWorld::BuildFixture(Collider& c, const ColliderGeometry& g, int layer) {
+    b2Body* body = c.box_->body;
+    if (c.fixture_) body->DestroyFixture(c.fixture_);
+    c.fixture_ = nullptr;
+    c.fixtureLocal_ = g.local;
+    c.fixtureSize_ = ShapeSize(g);
+    c.fixtureLayer_ = layer;
+    if (g.faulty) ReportShape(c);
+    if (!g.touches) return;
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2FixtureDef def;
+    if (g.shape == ColliderShape::Circle) {
+        circle.m_p.Set(g.local.x, g.local.y);
+        circle.m_radius = g.radius;
+        def.shape = &circle;
+    } else {
+        polygon.SetAsBox(g.half.x, g.half.y, b2Vec2(g.local.x, g.local.y), 0);
+        def.shape = &polygon;
+    }
+    def.isSensor = true;
+    def.density = 0;  // the mass is the Rigidbody2D's, set before every step
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+    c.fixture_ = body->CreateFixture(&def);
+}
+
+// ---- bodies ----
+
+void PhysicsWorld::AddBody(Rigidbody2D& rb) {
+    for (const auto& comp : rb.entity().components())
+        if (auto* other = dynamic_cast<Rigidbody2D*>(comp.get()); other && other != &rb && other->world_ == this) {
+            Log::Warning("physics: entity \"" + rb.entity().name + "\" has a second Rigidbody2D; only the first moves it");
+            return;
+        }
+    rb.world_ = this;
+    PhysicsBox* box = BoxOf(rb.entity());
+    if (box && !box->rb) {
+        box->rb = &rb;
+        rb.box_ = box;
+    } else {
+        AddDirect(rb);
+    }
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
+    if (PhysicsBox* box = rb.box_) {
+        box->rb = nullptr;
+        box->body->SetLinearVelocity(b2Vec2(0, 0));
+        rb.box_ = nullptr;
+    }
+    RemoveDirect(rb);
+    rb.world_ = nullptr;
+}
+
+void PhysicsWorld::AddDirect(Rigidbody2D& rb) {
+    rb.directSlot_ = static_cast<int>(direct_.size());
+    direct_.push_back(&rb);
+}
+
+void PhysicsWorld::RemoveDirect(Rigidbody2D& rb) {
+    if (rb.directSlot_ < 0) return;
+    const auto slot = static_cast<std::size_t>(rb.directSlot_);
+    direct_[slot] = direct_.back();
+    direct_[slot]->directSlot_ = static_cast<int>(slot);
+    direct_.pop_back();
+    rb.directSlot_ = -1;
+}
+
+float PhysicsWorld::MassOf(Rigidbody2D& rb) {
+    if (rb.mass > 0 && Finite(rb.mass)) return rb.mass;
+    if (!rb.reported_) {
+        rb.reported_ = true;
+        Log::Warning("physics: the Rigidbody2D of entity \"" + rb.entity().name + "\" has mass " +
+                     std::to_string(rb.mass) + "; it moves with mass 1");
+    }
+    return 1;
+}
+
+// ---- the step ----
+
+void PhysicsWorld::FixedStep(float dt) {
+    SyncBoxes();
+    FindBulletContacts();
+    PrepareBodies();
+    MoveDirectBodies(dt);
+    b2_->Step(dt, 8, 3);
+    WriteBackBoxes();
+    CollectBox2DContacts();
+    contacts_.Step(touching_);
+}
+
+void PhysicsWorld::SyncBoxes() {
+    moves_.clear();
+    for (auto& boxPtr : boxes_) {
+        PhysicsBox& box = *boxPtr;
+        Entity& e = *box.entity;
+        const Vec3 p = e.position();
+        const float angle = e.rotation() * kDegToRad;
+        b2Body& body = *box.body;
+        if (Finite(p.xy()) && Finite(angle) &&
+            (body.GetPosition().x != p.x || body.GetPosition().y != p.y || body.GetAngle() != angle))
+            body.SetTransform(b2Vec2(p.x, p.y), angle);
+        for (Collider* c : box.colliders) {
+            const int layer = LayerOf(*c);
+            if (IsBullet(*c, layer)) {
+                moves_.push_back(c);
+                continue;
+            }
+            const ColliderGeometry g = c->Geometry();
+            if (g.local != c->fixtureLocal_ || ShapeSize(g) != c->fixtureSize_ || g.touches != (c->fixture_ != nullptr)) {
+                BuildFixture(*c, g, layer);
+            } else if (layer != c->fixtureLayer_) {
+                c->fixtureLayer_ = layer;
+                if (c->fixture_) c->fixture_->Refilter();
+                refiltered_ = true;
+            }
+        }
+    }
+    for (Collider* c : moves_) {
+        RemoveOrdinary(*c);
+        AddBullet(*c);
+    }
+    moves_.clear();
+}
+
+void PhysicsWorld::FindBulletContacts() {
+    touching_.clear();
+    BulletGrid& grid = *grid_;
+    grid.Clear();
+    std::uint32_t targetLayers = 0;
+    for (auto& box : boxes_)
+        for (Collider* c : box->colliders) {
+            if (!c->fixture_) continue;
+            BulletGrid::Target t;
+            t.xf = box->body->GetTransform();
+            c->fixture_->GetShape()->ComputeAABB(&t.box, t.xf, 0);
+            t.layer = c->fixtureLayer_;
+            t.collider = c;
+            t.entity = box->entity;
+            t.shape = c->fixture_->GetShape();
+            grid.Add(t);
+            targetLayers |= 1u << static_cast<unsigned>(t.layer);
+        }
+    grid.Build();
+
+    b2Transform identity;
+    identity.SetIdentity();
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    for (Collider* cp : bullets_) {
+        Collider& c = *cp;
+        const int layer = LayerOf(c);
+        if (!IsBullet(c, layer)) {
+            moves_.push_back(&c);
+            continue;
+        }
+        const std::uint32_t mask = matrix_[static_cast<unsigned>(layer)];
+        if ((mask & targetLayers) == 0) continue;
+        const ColliderGeometry g = c.Geometry();
+        if (!g.touches) {
+            if (g.faulty) ReportShape(c);
+            continue;
+        }
+        const b2Shape* shape;
+        b2AABB box;
+        if (g.shape == ColliderShape::Circle) {
+            circle.m_p.Set(g.center.x, g.center.y);
+            circle.m_radius = g.radius;
+            box.lowerBound.Set(g.center.x - g.radius, g.center.y - g.radius);
+            box.upperBound.Set(g.center.x + g.radius, g.center.y + g.radius);
+            shape = &circle;
+        } else {
+            polygon.SetAsBox(g.half.x, g.half.y, b2Vec2(g.center.x, g.center.y), g.angle);
+            polygon.ComputeAABB(&box, identity, 0);
+            shape = &polygon;
+        }
+        const Entity* self = &c.entity();
+        grid.Query(box, [&](const BulletGrid::Target& t) {
+            if (t.entity == self || !((mask >> static_cast<unsigned>(t.layer)) & 1u)) return;
+            // The test Box2D makes for its own sensors, so both paths agree at the edges.
+            if (b2TestOverlap(shape, 0, t.shape, 0, identity, t.xf))
+                touching_.push_back(TriggerContacts::MakePair(c, *t.collider));
+        });
+    }
+    // Colliders that stopped being bullets join Box2D now; they meet bullets from the next step.
+    for (Collider* c : moves_) {
+        RemoveBullet(*c);
+        AddOrdinary(*c, LayerOf(*c));
+    }
+    moves_.clear();
+}
+
+void PhysicsWorld::PrepareBodies() {
+    // After every fixture change of the step, since destroying a fixture resets a body's mass.
+    for (auto& box : boxes_) {
+        Rigidbody2D* rb = box->rb;
+        if (!rb) continue;
+        b2Body& body = *box->body;
+        const float mass = MassOf(*rb);
+        if (body.GetMass() != mass) {
+            b2MassData data{mass, b2Vec2(0, 0), 0};
+            body.SetMassData(&data);
+        }
+        const Vec2 v = Finite(rb->velocity) ? rb->velocity : Vec2{};
+        body.SetLinearVelocity(b2Vec2(v.x, v.y));
+        if (!rb->isKinematic && Finite(rb->force_) && (rb->force_.x != 0 || rb->force_.y != 0))
+            body.ApplyForceToCenter(b2Vec2(rb->force_.x, rb->force_.y), true);
+    }
+    if (refiltered_) {
+        // Box2D looks for pairs that its filter let through again only when it looks for new
+        // contacts, which a new fixture or a teleport brings on; ask for it now so that they
+        // touch in this step, as on the bullet path.
+        const_cast<b2ContactManager&>(b2_->GetContactManager()).FindNewContacts();
+        refiltered_ = false;
+    }
+}
+
+void PhysicsWorld::MoveDirectBodies(float dt) {
+    // Box2D's integration, operation for operation, so that a body moves the same either way.
+    for (Rigidbody2D* rb : direct_) {
+        Vec2 v = Finite(rb->velocity) ? rb->velocity : Vec2{};
+        if (!rb->isKinematic && Finite(rb->force_)) {
+            const float k = dt * (1.0f / MassOf(*rb));
+            v.x += k * rb->force_.x;
+            v.y += k * rb->force_.y;
+        }
+        const float tx = dt * v.x, ty = dt * v.y;
+        if (tx * tx + ty * ty > b2_maxTranslationSquared) {
+            const float ratio = b2_maxTranslation / std::sqrt(tx * tx + ty * ty);
+            v.x *= ratio;
+            v.y *= ratio;
+        }
+        rb->velocity = v;
+        rb->force_ = {};
+        if (v.x == 0 && v.y == 0) continue;
+        Entity& e = rb->entity();
+        const Vec3 p = e.position();
+        e.SetPosition({p.x + dt * v.x, p.y + dt * v.y, p.z});
+    }
+}
+
+void PhysicsWorld::WriteBackBoxes() {
+    for (auto& box : boxes_) {
+        Rigidbody2D* rb = box->rb;
+        if (!rb) continue;
+        const b2Vec2 v = box->body->GetLinearVelocity();
+        rb->velocity = {v.x, v.y};
+        rb->force_ = {};
+        Entity& e = *box->entity;
+        const b2Vec2 q = box->body->GetPosition();
+        const Vec3 p = e.position();
+        if (q.x != p.x || q.y != p.y) e.SetPosition({q.x, q.y, p.z});
+    }
+}
+
+void PhysicsWorld::CollectBox2DContacts() {
+    for (b2Contact* k = b2_->GetContactList(); k; k = k->GetNext())
+        if (k->IsTouching())
+            touching_.push_back(TriggerContacts::MakePair(*ColliderOf(k->GetFixtureA()), *ColliderOf(k->GetFixtureB())));
+}
+
+}  // namespace host
