@@ -29,6 +29,10 @@ public:
         const Entity* entity = nullptr;
         const b2Shape* shape = nullptr;
         b2Transform xf;
+        /// Boxes: their centre and half extents in the body's frame (they are built unturned
+        /// there), so that circles can be tested against them without GJK.
+        bool isBox = false;
+        b2Vec2 boxCenter, boxHalf;
     };
 
     void Clear() { targets_.clear(); }

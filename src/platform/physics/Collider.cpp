@@ -27,9 +27,11 @@ void Collider::OnDeactivate() {
 
 ColliderGeometry Collider::Geometry() const {
     const Entity& e = entity();
-    const Vec3 p = e.position();
-    const Vec3 s = e.lossyScale();
-    const float degrees = e.rotation();
+    // Bullets are mostly roots: read their transform directly, without the parent walks.
+    const bool root = e.parent() == nullptr;
+    const Vec3 p = root ? e.localPosition : e.position();
+    const Vec3 s = root ? e.localScale : e.lossyScale();
+    const float degrees = root ? e.localRotation : e.rotation();
     ColliderGeometry g;
     g.shape = shape_;
     g.position = p.xy();

@@ -20,6 +20,8 @@
 // hook are delivered after the hooks of the current contact, in the same delivery. An entity
 // marked for destruction keeps its contacts until the frame's destroy phase. Contacts whose begin
 // was never delivered end silently. Switching a collider on again begins afresh in the next step.
+// Unloading a scene deactivates its entities one after another, so the entities still active
+// hear the ends of their contacts with those already gone.
 //
 // Shape. Offsets and sizes are in the entity's local units: the shape follows the entity's world
 // position, rotation and scale (a circle's radius scales by the larger of |x| and |y| scale).

@@ -37,6 +37,30 @@ Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUs
 Vec2 ShapeSize(const ColliderGeometry& g) {
     return g.shape == ColliderShape::Circle ? Vec2{g.radius, g.radius} : g.half;
 }
+
+// Box2D's overlap test for sensors: shapes touch when they are closer than 10 epsilon, a box
+// being rounded by the polygon radius. Circles against circles and unturned boxes are common
+// enough on the bullet path to be worth doing without GJK.
+bool Overlap(const b2Shape* bullet, const BulletGrid::Target& t) {
+    if (bullet->m_type == b2Shape::e_circle) {
+        const b2Vec2 c = static_cast<const b2CircleShape*>(bullet)->m_p;
+        if (t.shape->m_type == b2Shape::e_circle) {
+            const b2Vec2 other = b2Mul(t.xf, static_cast<const b2CircleShape*>(t.shape)->m_p);
+            const float reach = bullet->m_radius + t.shape->m_radius + 10.0f * b2_epsilon;
+            return b2DistanceSquared(c, other) < reach * reach;
+        }
+        if (t.isBox) {
+            const b2Vec2 q = b2MulT(t.xf, c) - t.boxCenter;
+            const float dx = std::max(std::fabs(q.x) - t.boxHalf.x, 0.0f);
+            const float dy = std::max(std::fabs(q.y) - t.boxHalf.y, 0.0f);
+            const float reach = bullet->m_radius + t.shape->m_radius + 10.0f * b2_epsilon;
+            return dx * dx + dy * dy < reach * reach;
+        }
+    }
+    b2Transform identity;
+    identity.SetIdentity();
+    return b2TestOverlap(bullet, 0, t.shape, 0, identity, t.xf);
+}
 }  // namespace
 
 /// Box2D asks this before it pairs two ordinary colliders (and again after a Refilter).
@@ -411,6 +435,11 @@ void PhysicsWorld::FindBulletContacts() {
             t.collider = c;
             t.entity = box->entity;
             t.shape = c->fixture_->GetShape();
+            if (c->shape() == ColliderShape::Box) {
+                t.isBox = true;
+                t.boxCenter.Set(c->fixtureLocal_.x, c->fixtureLocal_.y);
+                t.boxHalf.Set(c->fixtureSize_.x, c->fixtureSize_.y);
+            }
             grid.Add(t);
             targetLayers |= 1u << static_cast<unsigned>(t.layer);
         }
@@ -450,8 +479,7 @@ void PhysicsWorld::FindBulletContacts() {
         const Entity* self = &c.entity();
         grid.Query(box, [&](const BulletGrid::Target& t) {
             if (t.entity == self || !((mask >> static_cast<unsigned>(t.layer)) & 1u)) return;
-            // The test Box2D makes for its own sensors, so both paths agree at the edges.
-            if (b2TestOverlap(shape, 0, t.shape, 0, identity, t.xf))
+            if (Overlap(shape, t))
                 touching_.push_back(TriggerContacts::MakePair(c, *t.collider));
         });
     }
