@@ -113,6 +113,7 @@ TEST_P(TriggerContactTest, SwitchingOffEndsContactsAndSwitchingOnBeginsAgain) {
         Entity& a = Mover(GetParam(), "A", {0, 0});
         a.SetParent(&holder);
         Entity& b = Target("B", {0.5f, 0});
+        const host::EntityRef bRef = b.ref();  // b may be gone by the end of the case
         Step();
         EXPECT_THAT(journal.Take(), ElementsAre("A begin B", "B begin A"));
 
@@ -128,7 +129,7 @@ TEST_P(TriggerContactTest, SwitchingOffEndsContactsAndSwitchingOnBeginsAgain) {
             EXPECT_EQ(journal.Take(), sc.again);
         }
         scene().Destroy(holder);
-        if (!b.destroyed()) scene().Destroy(b);
+        if (Entity* live = bRef.Get()) scene().Destroy(*live);
         Step();
         journal.Take();
         EXPECT_EQ(world().ContactCount(), 0u);
