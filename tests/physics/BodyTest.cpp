@@ -139,9 +139,9 @@ TEST_P(BodyTest, ABodyMovesTheCollidersOfItsChildren) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BodyTest, testing::Values(BodyKind::Box2D, BodyKind::Bullet, BodyKind::Bare),
-                         [](const testing::TestParamInfo<BodyKind>& info) {
+                         [](const testing::TestParamInfo<BodyKind>& p) {
                              std::ostringstream os;
-                             os << info.param;
+                             os << p.param;
                              return os.str();
                          });
 

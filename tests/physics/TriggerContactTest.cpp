@@ -280,9 +280,9 @@ TEST_P(TriggerContactTest, ShapesTouchWhereTheyOverlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, TriggerContactTest, testing::ValuesIn(kAllPaths),
-                         [](const testing::TestParamInfo<Path>& info) {
+                         [](const testing::TestParamInfo<Path>& p) {
                              std::ostringstream os;
-                             os << info.param;
+                             os << p.param;
                              return os.str();
                          });
 
