@@ -1,0 +1,59 @@
+#include "platform/render/DrawPass.hpp"
+
+#include "platform/render/DrawContext.hpp"
+#include "platform/render/RenderWorld.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace host {
+
+void DrawPass::Draw(Scene* scene) {
+    RenderWorld* world = scene ? scene->FindSystem<RenderWorld>() : nullptr;
+    const Camera* camera = nullptr;
+    if (world) {
+        camera = world->MainCamera();
+        if (!camera && !world->cameras().empty()) camera = world->cameras().front();
+    }
+    std::optional<CameraView> view;
+    if (camera) view.emplace(camera->View());
+
+    backend_.BeginFrame(camera ? camera->backgroundColor : Color::Black());
+    if (!world) {
+        backend_.EndFrame();
+        return;
+    }
+    DrawContext ctx{backend_, nullptr, particles_, trail_};
+
+    if (view) {
+        const Rect visible = view->WorldBounds();
+        items_.clear();
+        for (const Renderer* r : world->renderers()) {
+            if (!visible.Overlaps(r->Bounds())) continue;
+            items_.push_back({r->sortingLayer(), r->sortingOrder, r->entity().position().z, r->sequence_, r});
+        }
+        // The sequence makes every key unique, so an unstable sort gives a stable order
+        // (std::stable_sort would allocate a buffer each frame).
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.order != b.order) return a.order < b.order;
+            if (a.depth != b.depth) return a.depth > b.depth;
+            return a.sequence < b.sequence;
+        });
+        ctx.view = &*view;
+        for (const Item& item : items_) item.renderer->Draw(ctx);
+        ctx.view = nullptr;
+    }
+
+    // Few overlays: an insertion sort keeps equal orders in activation order without allocating.
+    overlays_.assign(world->overlays().begin(), world->overlays().end());
+    for (std::size_t i = 1; i < overlays_.size(); ++i)
+        for (std::size_t j = i; j > 0 && overlays_[j - 1]->overlayOrder() > overlays_[j]->overlayOrder(); --j)
+            std::swap(overlays_[j - 1], overlays_[j]);
+    for (ScreenOverlay* o : overlays_) o->DrawOverlay(ctx);
+    backend_.EndFrame();
+}
+
+}  // namespace host

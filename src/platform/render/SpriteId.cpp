@@ -1,0 +1,46 @@
+#include "platform/render/SpriteId.hpp"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+namespace host {
+namespace {
+
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+struct Table {
+    // A deque keeps every stored name at its address, so the map's views stay valid.
+    std::deque<std::string> names;
+    std::unordered_map<std::string_view, std::uint32_t, StringHash, std::equal_to<>> byName;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+}  // namespace
+
+SpriteId SpriteId::Of(std::string_view name) {
+    if (name.empty()) return {};
+    Table& t = table();
+    if (auto it = t.byName.find(name); it != t.byName.end()) return SpriteId(it->second);
+    t.names.emplace_back(name);
+    const auto index = static_cast<std::uint32_t>(t.names.size());
+    t.byName.emplace(t.names.back(), index);
+    return SpriteId(index);
+}
+
+std::string_view SpriteId::name() const {
+    if (index_ == 0) return {};
+    return table().names[index_ - 1];
+}
+
+std::uint32_t SpriteId::Count() { return static_cast<std::uint32_t>(table().names.size()); }
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#include "platform/render/WorldQuad.hpp"
+
+#include "platform/scene/Entity.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace host {
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+}
+
+WorldQuad WorldQuad::Of(const Entity& entity, Vec2 size, Vec2 pivot) {
+    const Vec3 pos = entity.position();
+    const Vec3 scale = entity.lossyScale();
+    WorldQuad q;
+    q.rotation = entity.rotation();
+    q.size = {std::abs(size.x * scale.x), std::abs(size.y * scale.y)};
+    q.flipX = scale.x < 0;
+    q.flipY = scale.y < 0;
+    // The pivot sits on the position; the centre is offset from it in the entity's frame.
+    const float ox = (0.5f - pivot.x) * size.x * scale.x;
+    const float oy = (0.5f - pivot.y) * size.y * scale.y;
+    const float c = std::cos(q.rotation * kDegToRad), s = std::sin(q.rotation * kDegToRad);
+    q.center = {pos.x + ox * c - oy * s, pos.y + ox * s + oy * c};
+    return q;
+}
+
+Rect WorldQuad::Bounds() const {
+    const float c = std::cos(rotation * kDegToRad), s = std::sin(rotation * kDegToRad);
+    const float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    const Vec2 extent{std::abs(hx * c) + std::abs(hy * s), std::abs(hx * s) + std::abs(hy * c)};
+    return Rect::FromMinMax(center - extent, center + extent);
+}
+
+}  // namespace host

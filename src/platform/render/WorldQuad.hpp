@@ -1,0 +1,30 @@
+#pragma once
+// A rectangle placed in the world by an entity's transform: a box of `size` world units whose
+// `pivot` (fractions of the box, (0, 0) bottom-left) sits on the entity's position, scaled by
+// the entity's scale (negative flips) and turned by its rotation.
+#include "platform/math/Vec.hpp"
+#include "platform/render/CameraView.hpp"
+#include "platform/render/Rect.hpp"
+
+namespace host {
+
+class Entity;
+
+struct WorldQuad {
+    Vec2 center;
+    /// Width and height in world units, after scale (not negative).
+    Vec2 size;
+    /// Degrees counter-clockwise.
+    float rotation = 0;
+    bool flipX = false, flipY = false;
+
+    static WorldQuad Of(const Entity& entity, Vec2 size, Vec2 pivot);
+    /// The axis-aligned box around the turned rectangle.
+    Rect Bounds() const;
+    /// Screen centre, size and rotation through `view`.
+    Vec2 ScreenCenter(const CameraView& view) const { return view.WorldToScreen(center); }
+    Vec2 ScreenSize(const CameraView& view) const { return size * view.pixelsPerUnit(); }
+    float ScreenRotation(const CameraView& view) const { return rotation - view.rotation(); }
+};
+
+}  // namespace host
