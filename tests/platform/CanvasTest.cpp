@@ -1,0 +1,165 @@
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "support/RenderFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using host::Entity;
+using host::NullRenderBackend;
+using host::RectTransform;
+using host::Vec2;
+
+namespace {
+
+class CanvasTest : public testing_support::RenderFixture {
+protected:
+    host::Canvas& MakeCanvas() {
+        Entity& e = scene().CreateEntity("Canvas");
+        return e.Add<host::Canvas>();
+    }
+    RectTransform& Element(Entity& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 at, Vec2 size) {
+        Entity& e = scene().CreateEntity("element", &parent);
+        auto& rt = e.Add<RectTransform>();
+        rt.SetAnchors(anchorMin, anchorMax);
+        rt.pivot = pivot;
+        rt.SetAnchoredPosition(at);
+        rt.sizeDelta = size;
+        return rt;
+    }
+};
+
+void ExpectRect(const host::Rect& r, Vec2 min, Vec2 max) {
+    EXPECT_NEAR(r.min.x, min.x, 1e-2f);
+    EXPECT_NEAR(r.min.y, min.y, 1e-2f);
+    EXPECT_NEAR(r.max.x, max.x, 1e-2f);
+    EXPECT_NEAR(r.max.y, max.y, 1e-2f);
+}
+
+TEST_F(CanvasTest, TheReferenceResolutionScalesToTheScreen) {
+    struct Case {
+        int width, height;
+        float match;
+        float scale;
+    };
+    const Case cases[] = {
+        {1280, 720, 1, 2.0f / 3.0f},        // 16:9, smaller
+        {2560, 1080, 1, 1.0f},              // 21:9 at the reference height: wider canvas
+        {1024, 768, 1, 768.0f / 1080.0f},   // 4:3 by height
+        {1024, 768, 0, 1024.0f / 1920.0f},  // 4:3 by width
+        {2560, 1080, 0.5f, std::sqrt(2560.0f / 1920.0f)},
+    };
+    host::Canvas& canvas = MakeCanvas();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
+        backend.SetScreenSize({c.width, c.height});
+        canvas.matchWidthOrHeight = c.match;
+        EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
+        EXPECT_NEAR(canvas.size().x, static_cast<float>(c.width) / c.scale, 1e-2f);
+        EXPECT_NEAR(canvas.size().y, static_cast<float>(c.height) / c.scale, 1e-2f);
+    }
+}
+
+TEST_F(CanvasTest, AnchorsPivotAndSizePlaceElementsAtBothResolutions) {
+    host::Canvas& canvas = MakeCanvas();
+    Entity& root = canvas.entity();
+    // A 200x50 badge 20 units in from the top-left corner.
+    auto& badge = Element(root, {0, 1}, {0, 1}, {0, 1}, {20, -20}, {200, 50});
+    // A panel stretched over the canvas with a 40-unit margin, and a 100x100 box at its centre.
+    auto& panel = Element(root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-80, -80});
+    auto& box = Element(panel.entity(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+
+    backend.SetScreenSize({1920, 1080});
+    ExpectRect(badge.ScreenRect(), {20, 1010}, {220, 1060});
+    ExpectRect(panel.ScreenRect(), {40, 40}, {1880, 1040});
+    ExpectRect(box.ScreenRect(), {910, 490}, {1010, 590});
+    EXPECT_NEAR(panel.size().x, 1840, 1e-2f);
+
+    backend.SetScreenSize({1280, 720});  // 2/3 of a pixel per unit
+    ExpectRect(badge.ScreenRect(), {13.33f, 673.33f}, {146.67f, 706.67f});
+    ExpectRect(panel.ScreenRect(), {26.67f, 26.67f}, {1253.33f, 693.33f});
+    ExpectRect(box.ScreenRect(), {606.67f, 326.67f}, {673.33f, 393.33f});
+    EXPECT_NEAR(panel.size().x, 1840, 1e-2f);  // canvas units do not change
+
+    panel.entity().localScale = {2, 2, 1};  // scales the panel and its children about its pivot
+    ExpectRect(box.ScreenRect(), {573.33f, 293.33f}, {706.67f, 426.67f});
+    EXPECT_NEAR(box.size().x, 100, 1e-2f);
+}
+
+TEST_F(CanvasTest, AChildPlacedByLocalPositionSitsThatFarFromTheLayersCentre) {
+    // As damage pop-ups are placed: p measured from the centre becomes the local position.
+    host::Canvas& canvas = MakeCanvas();
+    auto& layer = Element(canvas.entity(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Entity& popUp = scene().CreateEntity("popup");
+    auto& rt = popUp.Add<RectTransform>();
+    rt.sizeDelta = {0, 0};
+    const Vec2 size = layer.size();
+    popUp.localPosition = {-size.x / 2, -size.y / 2, 0};
+    popUp.SetParent(&layer.entity(), false);
+    ExpectRect(rt.ScreenRect(), {0, 0}, {0, 0});
+}
+
+TEST_F(CanvasTest, TextIsAlignedInItsRectangleAtTheScaledSize) {
+    backend.SetScreenSize({1280, 720});
+    host::Canvas& canvas = MakeCanvas();
+    auto& rt = Element(canvas.entity(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 300});
+    auto& text = rt.entity().Add<host::Text>();
+    text.text = "Level:3";
+    text.fontSize = 48;
+    text.font = "fonts/ru.ttf";
+    text.alignment = host::TextAnchor::LowerRight;
+    Frames(1);
+    ASSERT_EQ(backend.calls().size(), 1u);
+    const auto& c = backend.calls()[0];
+    EXPECT_EQ(c.kind, NullRenderBackend::Kind::Text);
+    EXPECT_EQ(c.text, "Level:3");
+    EXPECT_EQ(c.font, "fonts/ru.ttf");
+    EXPECT_FLOAT_EQ(c.pixelSize, 32);
+    EXPECT_NEAR(c.center.x, 640 + 200, 1e-3f);
+    EXPECT_NEAR(c.center.y, 360 - 100, 1e-3f);
+    EXPECT_EQ(c.pivot, (Vec2{1, 0}));
+    EXPECT_NEAR(c.wrapWidth, 400, 1e-3f);
+}
+
+TEST_F(CanvasTest, AnImagesFillShowsThatPartOfItsSprite) {
+    backend.SetScreenSize({1920, 1080});
+    host::Canvas& canvas = MakeCanvas();
+    auto& rt = Element(canvas.entity(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 40});
+    auto& bar = rt.entity().Add<host::Image>();
+    bar.SetSprite("ui_health_fill");
+    struct Case {
+        float fill;
+        host::Image::FillMethod method;
+        bool fromEnd;
+        Vec2 center, size, uvMin, uvMax;
+    };
+    using M = host::Image::FillMethod;
+    const Case cases[] = {
+        {1, M::Horizontal, false, {300, 120}, {400, 40}, {0, 0}, {1, 1}},
+        {0.25f, M::Horizontal, false, {150, 120}, {100, 40}, {0, 0}, {0.25f, 1}},
+        {0.25f, M::Horizontal, true, {450, 120}, {100, 40}, {0.75f, 0}, {1, 1}},
+        {0.5f, M::Vertical, false, {300, 110}, {400, 20}, {0, 0}, {1, 0.5f}},
+        {1.5f, M::Horizontal, false, {300, 120}, {400, 40}, {0, 0}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fill " << c.fill);
+        bar.fillAmount = c.fill;
+        bar.fillMethod = c.method;
+        bar.fillFromEnd = c.fromEnd;
+        Frames(1);
+        ASSERT_EQ(backend.calls().size(), 1u);
+        const auto& d = backend.calls()[0];
+        EXPECT_EQ(d.center, c.center);
+        EXPECT_EQ(d.size, c.size);
+        EXPECT_EQ(d.uvMin, c.uvMin);
+        EXPECT_EQ(d.uvMax, c.uvMax);
+    }
+    bar.fillAmount = 0;
+    Frames(1);
+    EXPECT_TRUE(backend.calls().empty());
+}
+
+}  // namespace
