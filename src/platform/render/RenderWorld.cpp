@@ -97,16 +97,12 @@ void RenderWorld::UpdateVisibility() {
         r->inView_ = std::any_of(views_.begin(), views_.end(), [&](const Rect& v) { return v.Overlaps(bounds); });
     }
 
-    // The entity's state lives on each of its renderers; its first registered renderer decides.
+    // The entity's state lives on each of its renderers; the first of them to see a change
+    // updates them all, so the others find nothing new.
     for (Renderer* r : renderers_) {
-        Renderer* lead = nullptr;
         bool any = false;
-        ForEachRegistered(r->entity(), [&](Renderer& o) {
-            if (o.slot_ < 0) return;
-            if (!lead) lead = &o;
-            any |= o.inView_;
-        });
-        if (lead != r || any == r->entityVisible_) continue;
+        ForEachRegistered(r->entity(), [&](Renderer& o) { any |= o.slot_ >= 0 && o.inView_; });
+        if (any == r->entityVisible_) continue;
         ForEachRegistered(r->entity(), [&](Renderer& o) {
             if (o.slot_ >= 0) o.entityVisible_ = any;
         });
