@@ -1,3 +1,4 @@
+#include "platform/anim/Animator.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextMesh.hpp"
@@ -154,6 +155,32 @@ TEST_F(DrawPassTest, CanvasesDrawOverTheWorldByTheirOrderAndChildrenInHierarchyO
     for (const auto& c : backend.calls()) reds.push_back(c.kind == NullRenderBackend::Kind::Sprite ? -1 : c.color.r);
     EXPECT_THAT(reds, ElementsAre(-1, 0.1f, 0.2f, 0.3f, 0.9f));
     EXPECT_EQ(backend.clearColor(), (host::Color{0, 0, 0.2f, 1}));
+}
+
+TEST_F(DrawPassTest, AnAnimatorsSpriteFramesReplaceTheRenderersSprite) {
+    MainCamera();
+    auto controller = std::make_shared<host::AnimatorController>();
+    host::AnimatorController::State explode;
+    explode.name = "Explode";
+    explode.frames = {"fx_explosion_1", "fx_explosion_2"};
+    explode.frameRate = 10;
+    controller->states.push_back(explode);
+    host::AnimatorController::State idle;
+    idle.name = "Idle";
+    controller->states.push_back(idle);
+    auto& s = Sprite("", "SHIPS", 0);
+    auto& animator = s.entity().Add<host::Animator>(controller);
+    Frames(1);
+    EXPECT_THAT(DrawnSprites(), ElementsAre("fx_explosion_1"));
+    Frames(6);
+    EXPECT_THAT(DrawnSprites(), ElementsAre("fx_explosion_2"));
+    animator.Play("Idle");  // no frames: the renderer's own sprite, here none
+    Frames(1);
+    EXPECT_THAT(DrawnSprites(), ElementsAre());
+    s.SetSprite("coin");
+    animator.SetEnabled(false);
+    Frames(1);
+    EXPECT_THAT(DrawnSprites(), ElementsAre("coin"));
 }
 
 TEST_F(DrawPassTest, ATextMeshDrawsAtItsAnchorInPixelsOfTheView) {

@@ -1,20 +1,31 @@
 #include "platform/render/SpriteRenderer.hpp"
 
+#include "platform/anim/Animator.hpp"
 #include "platform/render/DrawContext.hpp"
 #include "platform/render/WorldQuad.hpp"
+#include "platform/scene/Entity.hpp"
 
 namespace host {
 
+SpriteId SpriteRenderer::shownSprite() const {
+    if (const Animator* animator = entity().Get<Animator>(); animator && animator->isActiveAndEnabled()) {
+        const std::string_view frame = animator->currentSpriteFrame();
+        if (!frame.empty()) return SpriteId::Of(frame);
+    }
+    return sprite_;
+}
+
 Rect SpriteRenderer::Bounds() const {
-    if (!sprite_) return {};
+    if (!shownSprite()) return {};
     return WorldQuad::Of(entity(), size, pivot).Bounds();
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) const {
-    if (!sprite_ || !ctx.view) return;
+    const SpriteId sprite = shownSprite();
+    if (!sprite || !ctx.view) return;
     const WorldQuad q = WorldQuad::Of(entity(), size, pivot);
     SpriteDraw d;
-    d.sprite = sprite_;
+    d.sprite = sprite;
     d.center = q.ScreenCenter(*ctx.view);
     d.size = q.ScreenSize(*ctx.view);
     d.rotation = q.ScreenRotation(*ctx.view);

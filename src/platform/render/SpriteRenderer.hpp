@@ -1,7 +1,9 @@
 #pragma once
 // Draws a sprite (an SVG or PNG under assets/sprites, by name without extension) as a rectangle
 // of `size` world units placed by the entity's transform: its pivot on the entity's position,
-// scaled (a negative x or y scale flips the picture) and rotated with the entity.
+// scaled (a negative x or y scale flips the picture) and rotated with the entity. While an
+// active Animator on the entity is in a state with sprite frames, its current frame is shown
+// in place of the renderer's own sprite.
 #include "platform/math/Vec.hpp"
 #include "platform/render/Color.hpp"
 #include "platform/render/Renderer.hpp"
@@ -28,6 +30,8 @@ public:
     void SetSprite(SpriteId sprite) { sprite_ = sprite; }
     std::string_view sprite() const { return sprite_.name(); }
     SpriteId spriteId() const { return sprite_; }
+    /// The sprite drawn now: the animator's current frame, or the renderer's own sprite.
+    SpriteId shownSprite() const;
 
     /// The world box of the turned, scaled rectangle; empty without a sprite.
     Rect Bounds() const override;
