@@ -1,19 +1,27 @@
 #include "app/Game.hpp"
 
+#include "app/Autopilot.hpp"
+#include "app/Backends.hpp"
 #include "app/Timeline.hpp"
 #include "constants/Scenes.hpp"
 #include "content/AchievementIds.hpp"
 #include "content/Content.hpp"
 #include "core/PrefsManager.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/audio/AudioBackend.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/input/InputSystem.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/prefs/DataFolder.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/prefs/MemoryPrefsStore.hpp"
 #include "platform/random/Random.hpp"
+#include "platform/render/DrawPass.hpp"
+#include "platform/render/RenderBackend.hpp"
+#include "platform/render/VisualRandom.hpp"
 #include "platform/services/LocalGameServices.hpp"
 #include "platform/services/MemoryGameServices.hpp"
+#include "platform/ui/PointerEvents.hpp"
 #include "services/Achievements.hpp"
 
 #include <memory>
@@ -75,19 +83,42 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
     int exitCode = 0;
     {
         host::Engine engine;
-        host::Random random(static_cast<std::uint32_t>(cl.seed.value_or(1) ^ (cl.seed.value_or(1) >> 32)));
+        const auto seed = static_cast<std::uint32_t>(cl.seed.value_or(1) ^ (cl.seed.value_or(1) >> 32));
+        host::Random random(seed);
+        host::VisualRandom visualRandom(seed ^ 0x9e3779b9u);
         engine.Provide<host::Random>(&random);
+        engine.Provide<host::VisualRandom>(&visualRandom);
+
+        std::unique_ptr<Backends> backends = MakeHeadlessBackends(engine, kHeadlessFrame);
+        engine.Provide<host::RenderBackend>(&backends->render());
+        engine.Provide<host::AudioBackend>(&backends->audio());
+
+        // Engine systems run in this order at the start and the end of each frame.
+        host::InputSystem input(engine);
+        backends->AddInput(input);
+        Autopilot autopilot;
+        if (cl.autopilot) input.AddBackend(&autopilot);
+        host::PointerEvents taps;
+        engine.AddSystem(&taps);
+        host::DrawPass draw(backends->render());
+        engine.AddSystem(&draw);
         PrefsSaver saver(*prefs);
         engine.AddSystem(&saver);
-        RegisterContent(engine);
 
+        RegisterContent(engine);
         Timeline timeline(engine.clock(), out);
-        if (!cl.headless) timeline.Say("no window back end in this build: running headless");
+        if (!cl.headless && backends->headless()) timeline.Say("no window back end in this build: running headless");
         const double seconds = cl.seconds.value_or(kDefaultHeadlessSeconds);
         engine.LoadScene(std::string(k::Scenes::SCENE___TEST));
-        while (!engine.quitRequested() && engine.clock().time < seconds) engine.Frame(kHeadlessFrame);
+        while (!engine.quitRequested() && (!backends->headless() && !cl.seconds ? true : engine.clock().time < seconds))
+            engine.Frame(backends->NextFrameDelta());
         timeline.Say("run over");
+        if (engine.scene()) engine.scene()->Unload();
         engine.RemoveSystem(&saver);
+        engine.RemoveSystem(&draw);
+        engine.RemoveSystem(&taps);
+        engine.Provide<host::AudioBackend>(nullptr);
+        engine.Provide<host::RenderBackend>(nullptr);
     }
     if (!prefs->Flush()) exitCode = 1;
     PrefsManager::Bind(nullptr);

@@ -1,0 +1,90 @@
+#include "app/Autopilot.hpp"
+
+#include "core/LevelEvents.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/ui/RectTransform.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+host::Entity* FindActive(host::Entity& root, const std::string& name) {
+    if (!root.activeInHierarchy()) return nullptr;
+    if (root.name == name) return &root;
+    for (host::Entity* child : root.children())
+        if (host::Entity* found = FindActive(*child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+host::Entity* Autopilot::FindButton(const host::Scene& scene) const {
+    for (const std::string& name : buttonsToTap)
+        for (host::Entity* root : scene.Roots())
+            if (host::Entity* e = FindActive(*root, name)) return e;
+    return nullptr;
+}
+
+void Autopilot::Feed(host::Engine& engine, host::Input& input) {
+    host::Scene* scene = engine.scene();
+    if (!scene) return;
+    if (scene != scene_) {
+        scene_ = scene;
+        seenButtonAt_ = -1;
+    }
+    const double now = engine.clock().realTime;
+    if (tapping_) {  // a tap is a press in one frame and a release in the next
+        input.PointerUp(input.pointerPosition());
+        tapping_ = false;
+        return;
+    }
+    if (host::Entity* button = FindButton(*scene)) {
+        if (seenButtonAt_ < 0) seenButtonAt_ = now;
+        auto* rect = button->Get<host::RectTransform>();
+        if (rect && now - seenButtonAt_ >= reactionTime) {
+            if (input.pointerHeld()) input.PointerUp(input.pointerPosition());
+            input.PointerDown(rect->ScreenRect().center());
+            tapping_ = true;
+            seenButtonAt_ = -1;
+        }
+        return;
+    }
+    seenButtonAt_ = -1;
+    if (!Steer(engine, input) && input.pointerHeld()) input.PointerUp(input.pointerPosition());
+}
+
+bool Autopilot::Steer(host::Engine& engine, host::Input& input) {
+    const LevelStates state = LevelEvents::RequestLevelState();
+    if (state != LevelStates::waves && state != LevelStates::boss) return false;
+    host::Scene& scene = *engine.scene();
+    host::Entity* ship = scene.FindWithTag("Player");
+    host::Camera* camera = host::Camera::Main(scene);
+    if (!ship || !camera) return false;
+
+    // Stay in the left third and line up with the nearest enemy, weaving a little so the ship
+    // does not sit still in a stream of bullets.
+    const host::Vec3 shipPos = ship->position();
+    float targetY = 0;
+    float best = std::numeric_limits<float>::max();
+    for (host::Entity* enemy : scene.FindAllWithTag("Enemy")) {
+        const host::Vec3 p = enemy->position();
+        const float d = (p - shipPos).SqrMagnitude();
+        if (p.x > shipPos.x && d < best) {
+            best = d;
+            targetY = p.y;
+        }
+    }
+    const double t = engine.clock().time;
+    const host::Vec3 left = camera->ViewportToWorldPoint({0.22f, 0.5f, 0});
+    const host::Vec3 target{left.x + 0.6f * static_cast<float>(std::sin(t * 0.7)),
+                            targetY + 0.8f * static_cast<float>(std::sin(t * 1.9)), shipPos.z};
+    const host::Vec3 screen = camera->WorldToScreenPoint(target);
+    if (!input.pointerHeld())
+        input.PointerDown(camera->WorldToScreenPoint(shipPos).xy());
+    else
+        input.PointerMove(screen.xy());
+    return true;
+}

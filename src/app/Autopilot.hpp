@@ -1,0 +1,33 @@
+#pragma once
+// A bot that plays through the real input path: it taps the interface's buttons the way a
+// newcomer would (the absolute-control choice of the prompt) and steers the ship with the
+// pointer in absolute mode, holding the finger ahead of the ship and weaving towards the
+// nearest enemy. Deterministic: it draws no random numbers.
+#include "platform/input/InputBackend.hpp"
+#include "platform/math/Vec.hpp"
+
+#include <string>
+#include <vector>
+
+namespace host {
+class Entity;
+class Scene;
+}  // namespace host
+
+class Autopilot : public host::InputBackend {
+public:
+    /// Entity names of the buttons the bot taps whenever one of them is active, in priority order.
+    std::vector<std::string> buttonsToTap = {"Button_Absolute"};
+    /// Seconds of real time the bot looks at a new screen before it taps.
+    float reactionTime = 0.6f;
+
+    void Feed(host::Engine& engine, host::Input& input) override;
+
+private:
+    host::Entity* FindButton(const host::Scene& scene) const;
+    bool Steer(host::Engine& engine, host::Input& input);
+
+    bool tapping_ = false;
+    double seenButtonAt_ = -1;
+    const host::Scene* scene_ = nullptr;
+};
