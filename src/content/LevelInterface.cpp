@@ -1,5 +1,239 @@
 #include "content/LevelScene.hpp"
 
+#include "constants/Layers.hpp"
+#include "hud/CinematicBars.hpp"
+#include "hud/Pause_Control.hpp"
+#include "hud/UI_Intro.hpp"
+#include "hud/UI_Outro.hpp"
+#include "hud/UI_PauseButton.hpp"
+#include "localisation/LocalisedUIText.hpp"
+#include "menu/FirstControlSelect.hpp"
+#include "menu/UI_Button_LoadMainMenu.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/anim/AnimatorController.hpp"
+#include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Rectangle.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
 
-void BuildLevelInterface(host::Scene& /*scene*/) {}
+#include <memory>
+#include <string>
+
+// The level's interface on canvases of 1920x1080 reference pixels. The level's canvas draws, in
+// this order, the intro's bars and title, the pause button, the pause menu and the statistics
+// panel; the control prompt has a canvas of its own over it. Sizes and places follow the UI
+// sprites (docs/art.md).
+
+namespace {
+
+using host::Entity;
+using host::Vec2;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr host::Color kDimmer{0.0f, 0.0f, 0.02f, 0.6f};
+
+Entity& Element(host::Scene& scene, std::string name, Entity& parent, Vec2 anchor, Vec2 pivot, Vec2 at, Vec2 size) {
+    Entity& e = scene.CreateEntity(std::move(name), &parent);
+    e.layer = k::Layers::UI;
+    auto& rect = e.Add<host::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.pivot = pivot;
+    rect.SetAnchoredPosition(at);
+    rect.sizeDelta = size;
+    return e;
+}
+
+/// An element that stretches over its whole parent.
+Entity& Filling(host::Scene& scene, std::string name, Entity& parent) {
+    Entity& e = scene.CreateEntity(std::move(name), &parent);
+    e.layer = k::Layers::UI;
+    auto& rect = e.Add<host::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.sizeDelta = {0, 0};
+    return e;
+}
+
+host::Image& Picture(Entity& e, const char* sprite) {
+    auto& image = e.Add<host::Image>();
+    image.SetSprite(sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+/// A text widget; `key` is a string-table key, localised before its first frame.
+host::Text& Label(Entity& e, const char* key, float fontSize, bool localised = true) {
+    auto& text = e.Add<host::Text>();
+    text.text = key;
+    text.fontSize = fontSize;
+    text.alignment = host::TextAnchor::MiddleCenter;
+    if (localised) e.Add<LocalisedUIText>();
+    return text;
+}
+
+/// A button with a picture and a label on its face (440x120 buttons: face y 0-106). The label is
+/// a localised key unless `localised` is false (the code fills it in).
+host::Button& LabelledButton(host::Scene& scene, std::string name, Entity& parent, Vec2 at, const char* key,
+                             bool localised = true) {
+    Entity& e = Element(scene, std::move(name), parent, kCentre, kCentre, at, {440, 120});
+    Picture(e, "ui_button");
+    auto& button = e.Add<host::Button>();
+    Label(Element(scene, "Label", e, kCentre, kCentre, {0, 7}, {400, 100}), key, 48, localised);
+    return button;
+}
+
+/// A full-screen dimmer that swallows taps meant for what lies under a window.
+Entity& Overlay(host::Scene& scene, std::string name, Entity& parent, bool active) {
+    Entity& e = Filling(scene, std::move(name), parent);
+    e.Add<host::Rectangle>().color = kDimmer;
+    e.SetActive(active);
+    return e;
+}
+
+std::shared_ptr<const host::AnimatorController> CinematicLinesController() {
+    using C = host::AnimatorController;
+    auto c = std::make_shared<C>();
+    c->name = "CinematicLines";
+    c->parameters = {{"ShowLines", C::ParameterType::Trigger}, {"RemoveLines", C::ParameterType::Trigger}};
+    // A trigger set while the bars already are where it asks is used up, so it cannot act later.
+    c->states = {
+        {.name = "LinesShown",
+         .loop = true,
+         .transitions = {{.to = "LinesRemoved", .conditions = {C::Trigger("RemoveLines")}},
+                         {.to = "LinesShown", .conditions = {C::Trigger("ShowLines")}}},
+         .events = {{0, "SlideIn"}}},
+        {.name = "LinesRemoved",
+         .loop = true,
+         .transitions = {{.to = "LinesShown", .conditions = {C::Trigger("ShowLines")}},
+                         {.to = "LinesRemoved", .conditions = {C::Trigger("RemoveLines")}}},
+         .events = {{0, "SlideOut"}}},
+    };
+    return c;
+}
+
+void BuildIntro(host::Scene& scene, Entity& canvas, Entity& intro) {
+    Entity& panel = Filling(scene, "Panel_CinematicEffect", canvas);
+    Entity& top = scene.CreateEntity("Bar_Top", &panel);
+    auto& topRect = top.Add<host::RectTransform>();
+    topRect.SetAnchors({0, 1}, {1, 1});
+    topRect.pivot = {0.5f, 1};
+    topRect.sizeDelta = {0, 140};
+    Picture(top, "ui_cinematic_bar_top");
+    Entity& bottom = scene.CreateEntity("Bar_Bottom", &panel);
+    auto& bottomRect = bottom.Add<host::RectTransform>();
+    bottomRect.SetAnchors({0, 0}, {1, 0});
+    bottomRect.pivot = {0.5f, 0};
+    bottomRect.sizeDelta = {0, 140};
+    Picture(bottom, "ui_cinematic_bar_bottom");
+    auto& bars = panel.Add<CinematicBars>();
+    bars.barTop = top.ref();
+    bars.barBottom = bottom.ref();
+    bars.travel = 140;      // the bars' height: fully off screen
+    bars.slideTime = 0.5f;  // seconds
+    panel.Add<host::Animator>(CinematicLinesController());
+
+    // The title on its plate; text on the plate's band y 40-140 of 180, its centre.
+    Entity& title = Element(scene, "Text_IntroText", canvas, kCentre, kCentre, {0, 0}, {1200, 180});
+    Picture(title, "ui_title_plate");
+    Label(title, "", 72, false);
+
+    auto& ui = intro.Add<UI_Intro>();
+    ui.panel_CinematicEffect = panel.ref();
+    ui.text_IntroText = title.ref();
+}
+
+void BuildPause(host::Scene& scene, Entity& canvas, Entity& control) {
+    // 96 px in the top-right corner.
+    Entity& pause = Element(scene, "Button_Pause", canvas, {1, 1}, {1, 1}, {-32, -32}, {96, 96});
+    Picture(pause, "ui_pause_button");
+    auto& pauseButton = pause.Add<host::Button>();
+    pause.Add<UI_PauseButton>();
+
+    Entity& menu = Overlay(scene, "Panel_Pause", canvas, false);
+    Entity& window = Element(scene, "Window", menu, kCentre, kCentre, {0, 0}, {720, 800});
+    Picture(window, "ui_pause_panel");
+    Label(Element(scene, "Text_Title", window, {0.5f, 1}, {0.5f, 1}, {0, 0}, {720, 120}), "Pause", 60);
+    host::Button& resume = LabelledButton(scene, "Button_Resume", window, {0, 130}, "Resume");
+    host::Button& restart = LabelledButton(scene, "Button_Restart", window, {0, -20}, "Restart");
+    host::Button& mainMenu = LabelledButton(scene, "Button_MainMenu", window, {0, -170}, "MainMenu");
+    mainMenu.entity().Add<UI_Button_LoadMainMenu>();
+
+    const host::EntityRef pauseControl = control.ref(), menuRef = menu.ref();
+    pauseButton.onClick.AddCall(pauseControl, "Pause");
+    pauseButton.onClick.AddListener([menuRef] {
+        if (Entity* m = menuRef.Get()) m->SetActive(true);
+    });
+    resume.onClick.AddCall(pauseControl, "Unpause");
+    resume.onClick.AddListener([menuRef] {
+        if (Entity* m = menuRef.Get()) m->SetActive(false);
+    });
+    restart.onClick.AddCall(pauseControl, "RestartLevel");
+}
+
+void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& control) {
+    Entity& statistics = Overlay(scene, "Panel_Statistics", canvas, false);
+    Entity& window = Element(scene, "Window", statistics, kCentre, kCentre, {0, 0}, {960, 680});
+    Picture(window, "ui_outro_panel");
+    // The outcome on the header band (y 0-130); the continue button near the bottom.
+    host::Text& finish = Label(Element(scene, "Text_FinishState", window, {0.5f, 1}, {0.5f, 1}, {0, 0}, {900, 130}), "", 60, false);
+    host::Button& next = LabelledButton(scene, "Button_Continue", window, {0, -230}, "", false);
+    host::Text& nextLabel = *next.entity().FindChild("Label")->Get<host::Text>();
+    next.onClick.AddCall(control.ref(), "RestartLevel");  // next run or retry: the level scene again
+    host::Button& home = LabelledButton(scene, "Button_MainMenu", window, {0, -90}, "MainMenu");
+    home.entity().Add<UI_Button_LoadMainMenu>();
+
+    auto& ui = outro.Add<UI_Outro>();
+    ui.panel_Statistics = statistics.ref();
+    ui.textFinishState = &finish;
+    ui.textNextButton = &nextLabel;
+}
+
+}  // namespace
+
+void BuildControlPrompt(host::Scene& scene) {
+    // Its own canvas, drawn over the level's and taking taps first.
+    Entity& canvas = scene.CreateEntity("Canvas_ControlPrompt");
+    canvas.layer = k::Layers::UI;
+    auto& c = canvas.Add<host::Canvas>();
+    c.referenceResolution = {1920, 1080};
+    c.matchWidthOrHeight = 1;
+    c.sortingOrder = 1;
+
+    Entity& prompt = Overlay(scene, "ControlPrompt", canvas, true);
+    Entity& window = Element(scene, "Window", prompt, kCentre, kCentre, {0, 0}, {1280, 640});
+    Picture(window, "ui_control_prompt_panel");
+    Label(Element(scene, "Text_Question", window, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1200, 130}), "ChooseControls", 60);
+
+    // Option cards centred at x 400 and 880, y 360 of the panel (from its top-left corner).
+    auto card = [&](const char* name, float x, const char* sprite, const char* key) -> host::Button& {
+        Entity& e = Element(scene, name, window, kCentre, kCentre, {x - 640, 320 - 360}, {360, 360});
+        e.Add<host::Image>().SetSprite(sprite);
+        auto& button = e.Add<host::Button>();
+        Label(Element(scene, "Label", e, {0.5f, 0}, {0.5f, 1}, {0, -8}, {400, 56}), key, 44);
+        return button;
+    };
+    auto& select = prompt.Add<FirstControlSelect>();
+    select.absolute = &card("Button_Absolute", 400, "ui_control_absolute", "Absolute");
+    select.relative = &card("Button_Relative", 880, "ui_control_relative", "Relative");
+}
+
+void BuildLevelInterface(host::Scene& scene) {
+    Entity& canvas = scene.CreateEntity("Canvas_Level");
+    canvas.layer = k::Layers::UI;
+    auto& c = canvas.Add<host::Canvas>();
+    c.referenceResolution = {1920, 1080};
+    c.matchWidthOrHeight = 1;  // the height fills the screen; wider screens get more width
+
+    // The components that frame the run sit on entities that stay active all through it.
+    Entity& control = scene.CreateEntity("Pause_Control", &canvas);
+    control.Add<Pause_Control>();
+    Entity& intro = scene.CreateEntity("UI_Intro", &canvas);
+    Entity& outro = scene.CreateEntity("UI_Outro", &canvas);
+
+    BuildIntro(scene, canvas, intro);
+    BuildPause(scene, canvas, control);
+    BuildOutro(scene, canvas, outro, control);
+}

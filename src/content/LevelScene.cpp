@@ -6,8 +6,13 @@
 #include "player/FirstStart.hpp"
 
 void BuildLevelScene(host::Scene& scene) {
-    // First-frame steps run in creation order: the run must exist before the control prompt's
-    // step, and the upgrade records must be seeded before the ship reads them.
+    // Entities activate, and so subscribe, in creation order. The interface comes first: the
+    // outro then hears a finish before the level manager raises the difficulty after a win, so
+    // its mission number is the one the intro showed.
+    BuildLevelInterface(scene);
+
+    // First-frame steps run in creation order too: the run must exist before the control
+    // prompt's step, and the upgrade records must be seeded before the ship reads them.
     host::Entity& manager = scene.CreateEntity("LevelManager");
     manager.tag = "GameController";
     manager.Add<LevelManager>();
@@ -15,5 +20,5 @@ void BuildLevelScene(host::Scene& scene) {
     scene.CreateEntity("FirstStart").Add<FirstStart>();
 
     BuildLevelCombat(scene);
-    BuildLevelInterface(scene);
+    BuildControlPrompt(scene);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// "Scene - Test", the level scene, built in three parts: the run's control entities, the combat
-// (pools, ship, camera, targets) and the interface (control prompt, intro, outro, pause).
+// "Scene - Test", the level scene, built in parts: the run's control entities, the combat
+// (pools, ship, camera, targets), the interface (intro, outro, pause) and the control prompt.
 namespace host {
 class Scene;
 }
@@ -8,5 +8,7 @@ class Scene;
 void BuildLevelScene(host::Scene& scene);
 /// Pools, the player's ship, the main camera and what the ship fights.
 void BuildLevelCombat(host::Scene& scene);
-/// The control prompt, the intro's title and bars, the outro, the pause button and menu.
+/// The intro's title and bars, the outro, the pause button and menu.
 void BuildLevelInterface(host::Scene& scene);
+/// The first control choice, on a canvas of its own over the interface.
+void BuildControlPrompt(host::Scene& scene);

@@ -1,0 +1,14 @@
+#include "localisation/LocalisedUIText.hpp"
+
+#include "localisation/LanguageFontSettings.hpp"
+#include "localisation/Localisation.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/ui/Text.hpp"
+
+void LocalisedUIText::OnFirstFrame() {
+    CurrentText = entity().Get<host::Text>();
+    if (!CurrentText) return;
+    CurrentText->text = Localisation::GetString(CurrentText->text);
+    if (auto font = LanguageFontSettings::ForUIText(AdditionalSettingForUIText, Localisation::CurrentLanguage))
+        CurrentText->font = *font;
+}
