@@ -2,6 +2,7 @@
 
 #include "app/Autopilot.hpp"
 #include "app/Backends.hpp"
+#include "app/ScreenWatcher.hpp"
 #include "app/Timeline.hpp"
 #include "constants/Scenes.hpp"
 #include "content/AchievementIds.hpp"
@@ -107,6 +108,8 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
 
         RegisterContent(engine);
         Timeline timeline(engine.clock(), out);
+        ScreenWatcher screen(timeline);
+        engine.AddSystem(&screen);
         if (!cl.headless && backends->headless()) timeline.Say("no window back end in this build: running headless");
         const double seconds = cl.seconds.value_or(kDefaultHeadlessSeconds);
         engine.LoadScene(std::string(k::Scenes::SCENE___TEST));
@@ -114,6 +117,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
             engine.Frame(backends->NextFrameDelta());
         timeline.Say("run over");
         if (engine.scene()) engine.scene()->Unload();
+        engine.RemoveSystem(&screen);
         engine.RemoveSystem(&saver);
         engine.RemoveSystem(&draw);
         engine.RemoveSystem(&taps);

@@ -31,6 +31,33 @@ TEST(Game, AHeadlessRunMakesTheLevelRunAndKeepsTheProfile) {
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs"));
 }
 
+// The game time of the first timeline line that contains `what`, or -1.
+double TimeOf(const std::string& timeline, const std::string& what) {
+    const std::size_t at = timeline.find(what);
+    if (at == std::string::npos) return -1;
+    const std::size_t line = timeline.rfind('[', at);
+    return std::stod(timeline.substr(line + 1));
+}
+
+TEST(Game, OnANewProfileTheAutopilotChoosesTheControlsAndTheIntroStartsThePlay) {
+    testing_support::TempDir dir;
+    const std::string first = RunHeadless({"--autopilot", "--seconds", "5", "--language", "English"}, dir.path());
+    const double prompt = TimeOf(first, "screen shows \"Choose your controls\" | \"Absolute\" | \"Relative\"");
+    const double start = TimeOf(first, "level state: start");
+    const double title = TimeOf(first, "screen shows \"Mission.1.Start\"");
+    const double waves = TimeOf(first, "level state: waves");
+    EXPECT_GE(prompt, 0) << first;
+    EXPECT_GT(start, prompt) << first;
+    EXPECT_GT(title, start) << first;
+    EXPECT_NEAR(waves - start, 0.03 * (15 + 30) + 1.5, 0.02) << first;
+
+    // The choice is kept: the next run starts at once, without the prompt.
+    const std::string second = RunHeadless({"--seconds", "4", "--language", "English"}, dir.path());
+    EXPECT_EQ(second.find("Choose your controls"), std::string::npos) << second;
+    EXPECT_NEAR(TimeOf(second, "level state: start"), 1.0 / 60, 0.01) << second;
+    EXPECT_GE(TimeOf(second, "level state: waves"), 0) << second;
+}
+
 TEST(Game, ListsEveryAchievementWithItsState) {
     testing_support::TempDir dir;
     std::string text = RunHeadless({"--achievements"}, dir.path());
