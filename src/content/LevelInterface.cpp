@@ -93,6 +93,16 @@ Entity& Overlay(host::Scene& scene, std::string name, Entity& parent, bool activ
     return e;
 }
 
+Entity& LevelCanvas(host::Scene& scene, std::string name, int sortingOrder) {
+    Entity& e = scene.CreateEntity(std::move(name));
+    e.layer = k::Layers::UI;
+    auto& canvas = e.Add<host::Canvas>();
+    canvas.referenceResolution = {1920, 1080};
+    canvas.matchWidthOrHeight = 1;  // the height fills the screen; wider screens get more width
+    canvas.sortingOrder = sortingOrder;
+    return e;
+}
+
 std::shared_ptr<const host::AnimatorController> CinematicLinesController() {
     using C = host::AnimatorController;
     auto c = std::make_shared<C>();
@@ -178,7 +188,8 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
     Entity& window = Element(scene, "Window", statistics, kCentre, kCentre, {0, 0}, {960, 680});
     Picture(window, "ui_outro_panel");
     // The outcome on the header band (y 0-130); the continue button near the bottom.
-    host::Text& finish = Label(Element(scene, "Text_FinishState", window, {0.5f, 1}, {0.5f, 1}, {0, 0}, {900, 130}), "", 60, false);
+    Entity& header = Element(scene, "Text_FinishState", window, {0.5f, 1}, {0.5f, 1}, {0, 0}, {900, 130});
+    host::Text& finish = Label(header, "", 60, false);
     host::Button& next = LabelledButton(scene, "Button_Continue", window, {0, -230}, "", false);
     host::Text& nextLabel = *next.entity().FindChild("Label")->Get<host::Text>();
     next.onClick.AddCall(control.ref(), "RestartLevel");  // next run or retry: the level scene again
@@ -193,14 +204,23 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
 
 }  // namespace
 
+void BuildLevelInterface(host::Scene& scene) {
+    Entity& canvas = LevelCanvas(scene, "Canvas_Level", 0);
+
+    // The components that frame the run sit on entities that stay active all through it.
+    Entity& control = scene.CreateEntity("Pause_Control", &canvas);
+    control.Add<Pause_Control>();
+    Entity& intro = scene.CreateEntity("UI_Intro", &canvas);
+    Entity& outro = scene.CreateEntity("UI_Outro", &canvas);
+
+    BuildIntro(scene, canvas, intro);
+    BuildPause(scene, canvas, control);
+    BuildOutro(scene, canvas, outro, control);
+}
+
 void BuildControlPrompt(host::Scene& scene) {
     // Its own canvas, drawn over the level's and taking taps first.
-    Entity& canvas = scene.CreateEntity("Canvas_ControlPrompt");
-    canvas.layer = k::Layers::UI;
-    auto& c = canvas.Add<host::Canvas>();
-    c.referenceResolution = {1920, 1080};
-    c.matchWidthOrHeight = 1;
-    c.sortingOrder = 1;
+    Entity& canvas = LevelCanvas(scene, "Canvas_ControlPrompt", 1);
 
     Entity& prompt = Overlay(scene, "ControlPrompt", canvas, true);
     Entity& window = Element(scene, "Window", prompt, kCentre, kCentre, {0, 0}, {1280, 640});
@@ -218,22 +238,4 @@ void BuildControlPrompt(host::Scene& scene) {
     auto& select = prompt.Add<FirstControlSelect>();
     select.absolute = &card("Button_Absolute", 400, "ui_control_absolute", "Absolute");
     select.relative = &card("Button_Relative", 880, "ui_control_relative", "Relative");
-}
-
-void BuildLevelInterface(host::Scene& scene) {
-    Entity& canvas = scene.CreateEntity("Canvas_Level");
-    canvas.layer = k::Layers::UI;
-    auto& c = canvas.Add<host::Canvas>();
-    c.referenceResolution = {1920, 1080};
-    c.matchWidthOrHeight = 1;  // the height fills the screen; wider screens get more width
-
-    // The components that frame the run sit on entities that stay active all through it.
-    Entity& control = scene.CreateEntity("Pause_Control", &canvas);
-    control.Add<Pause_Control>();
-    Entity& intro = scene.CreateEntity("UI_Intro", &canvas);
-    Entity& outro = scene.CreateEntity("UI_Outro", &canvas);
-
-    BuildIntro(scene, canvas, intro);
-    BuildPause(scene, canvas, control);
-    BuildOutro(scene, canvas, outro, control);
 }
