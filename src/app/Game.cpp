@@ -25,6 +25,7 @@
 #include "platform/ui/PointerEvents.hpp"
 #include "services/Achievements.hpp"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -66,7 +67,9 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
     host::LocalGameServices* local = nullptr;
     if (folder) {
         prefs = std::make_unique<host::FilePrefsStore>(*folder);
-        auto l = std::make_unique<host::LocalGameServices>(*folder);
+        // STARWAKE_USER_NAME, when set, replaces the operating system's user name at sign-in.
+        const char* userName = std::getenv("STARWAKE_USER_NAME");
+        auto l = std::make_unique<host::LocalGameServices>(*folder, userName ? userName : "");
         local = l.get();
         services = std::move(l);
     } else {
