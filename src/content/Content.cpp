@@ -1,11 +1,19 @@
 #include "content/Content.hpp"
 
 #include "constants/Scenes.hpp"
+#include "content/Effects.hpp"
 #include "content/LevelScene.hpp"
+#include "content/PlayerAmmo.hpp"
+#include "content/PlayerShip.hpp"
+#include "content/TargetShips.hpp"
 #include "platform/engine/Engine.hpp"
 
 #include <string>
 
 void RegisterContent(host::Engine& engine) {
+    RegisterEffects(engine);
+    RegisterPlayerAmmo(engine);
+    RegisterPlayerShip(engine);
+    RegisterTargetShips(engine);
     engine.RegisterScene(std::string(k::Scenes::SCENE___TEST), BuildLevelScene);
 }

@@ -1,5 +1,47 @@
 #include "content/LevelScene.hpp"
 
+#include "constants/Layers.hpp"
+#include "constants/Tags.hpp"
+#include "content/Effects.hpp"
+#include "content/PlayerAmmo.hpp"
+#include "content/PlayerShip.hpp"
+#include "content/TargetShips.hpp"
+#include "enemies/Pools.hpp"
+#include "enemies/TargetDrill.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/scene/Scene.hpp"
+#include "presentation/Camera_Control.hpp"
+#include "presentation/PerlinShake.hpp"
 
-void BuildLevelCombat(host::Scene& /*scene*/) {}
+#include <string>
+
+void BuildLevelCombat(host::Scene& scene) {
+    // Bullets take the physics world's bullet path and never test each other.
+    auto& physics = scene.System<host::PhysicsWorld>();
+    physics.SetBulletLayer(k::Layers::AMMO, true);
+    physics.SetLayerCollision(k::Layers::AMMO, k::Layers::AMMO, false);
+
+    host::Entity& pools = scene.CreateEntity("Pools");
+    pools.tag = std::string(k::Tags::POOLS);
+    auto& p = pools.Add<Pools>();
+    p.prefabsToPool = {std::string(content::kPlayerBullet), std::string(content::kPlayerBulletOverdrive),
+                       std::string(content::kHitSpark), std::string(content::kExplosion),
+                       std::string(content::kShipExplosion)};
+    p.size = {40, 40, 20, 8, 1};
+
+    // The camera shows 10 world units of height. The shake must hear a request before the
+    // nudge: it takes the camera's position of that moment as its rest, and a nudge made first
+    // would become part of the rest, so the camera would climb with every shake.
+    host::Entity& camera = scene.CreateEntity("Main Camera");
+    camera.tag = std::string(k::Tags::MAIN_CAMERA);
+    camera.localPosition = {0, 0, -10};
+    camera.Add<host::Camera>().orthographicSize = 5;
+    camera.Add<PerlinShake>();
+    camera.Add<Camera_Control>();
+
+    scene.Instantiate(content::kPlayerShip, {-6, 0, 0});
+
+    host::Entity& drill = scene.CreateEntity("Target Drill");
+    drill.Add<TargetDrill>().targetTemplate = std::string(content::kTargetShip);
+}

@@ -1,0 +1,6 @@
+#include "bosses/Boss.hpp"
+
+#include "platform/scene/Entity.hpp"
+#include "player/Health.hpp"
+
+void Boss::OnCreate() { health_ = entity().Get<Health>(); }

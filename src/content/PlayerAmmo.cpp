@@ -1,0 +1,57 @@
+#include "content/PlayerAmmo.hpp"
+
+#include "constants/Layers.hpp"
+#include "constants/SortingLayers.hpp"
+#include "constants/Tags.hpp"
+#include "content/Effects.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/Entity.hpp"
+#include "player/Ammo.hpp"
+#include "player/Projectile_Ammo.hpp"
+
+#include <string>
+
+namespace {
+
+struct Bolt {
+    std::string_view sprite;
+    host::Vec2 size;
+    float force;   // a one-step launch force on a body of kMass: 0.2 × force world units per second
+    float damage;
+};
+
+constexpr float kMass = 0.1f;
+
+void Build(host::Entity& root, const Bolt& bolt) {
+    root.tag = std::string(k::Tags::PLAYER_AMMO);
+    root.layer = k::Layers::AMMO;
+    auto& sprite = root.Add<host::SpriteRenderer>();
+    sprite.SetSprite(bolt.sprite);
+    sprite.size = bolt.size;
+    sprite.SetSortingLayer(k::SortingLayers::AMMO);
+    auto& body = root.Add<host::Rigidbody2D>();
+    body.mass = kMass;
+    root.Add<host::BoxCollider2D>().size = bolt.size;
+    root.Add<host::AudioSource>();  // plays the hit sound
+    auto& ammo = root.Add<Ammo>();
+    ammo.ammo_Speed = bolt.force;
+    ammo.ammo_Damage = bolt.damage;
+    ammo.hitEffect = std::string(content::kHitSpark);
+    ammo.hitSfxs = {"sfx_hit"};
+    root.Add<Projectile_Ammo>();
+}
+
+}  // namespace
+
+void RegisterPlayerAmmo(host::Engine& engine) {
+    engine.templates().Register(std::string(content::kPlayerBullet), [](host::Entity& root) {
+        Build(root, {"player_bullet", {0.36f, 0.12f}, 100, 1});  // 20 units per second
+    });
+    engine.templates().Register(std::string(content::kPlayerBulletOverdrive), [](host::Entity& root) {
+        Build(root, {"player_bullet_overdrive", {0.48f, 0.20f}, 125, 2});  // 25 units per second
+    });
+}

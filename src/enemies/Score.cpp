@@ -1,0 +1,7 @@
+#include "enemies/Score.hpp"
+
+#include "core/EventManager.hpp"
+
+Score::Score() { Expose("StartScoreUpdateEvent", &Score::StartScoreUpdateEvent); }
+
+void Score::StartScoreUpdateEvent() { EventManager::UpdateScore(score); }

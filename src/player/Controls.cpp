@@ -1,0 +1,94 @@
+#include "player/Controls.hpp"
+
+#include "constants/Tags.hpp"
+#include "core/EventManager.hpp"
+#include "core/Level.hpp"
+#include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/scene/Entity.hpp"
+#include "player/Health.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Relative mode keeps the ship's target inside this viewport box (2 % from the left edge, 5 %
+// from the others).
+constexpr float kBoxLeft = 0.02f, kBoxRight = 0.95f, kBoxBottom = 0.05f, kBoxTop = 0.95f;
+constexpr float kRelativeGain = 10;
+// Absolute mode aims one unit right of the finger, so the finger does not hide the ship.
+constexpr host::Vec3 kFingerOffset{1, 0, 0};
+
+}  // namespace
+
+void Controls::OnActivate() {
+    LevelEvents::OnNewLevelCreate.Subscribe<&Controls::GetLevel>(this);
+    EventManager::OnControlsChange.Subscribe<&Controls::ChangeControls>(this);
+    controlType = PrefsManager::Control();
+}
+
+void Controls::OnDeactivate() {
+    LevelEvents::OnNewLevelCreate.Unsubscribe<&Controls::GetLevel>(this);
+    EventManager::OnControlsChange.Unsubscribe<&Controls::ChangeControls>(this);
+}
+
+void Controls::OnFirstFrame() {
+    startingPos_ = {};
+    previousPos_ = {};
+    animator_ = entity().Get<host::Animator>();
+    transform_ = &entity();
+}
+
+void Controls::OnPhysicsStep() {
+    if (!transform_) transform_ = &entity();
+    if (!level_ || (level_->state != LevelStates::initializing && level_->state != LevelStates::start))
+        Movement_Control();
+    const float step = clock().deltaTime;
+    const host::Vec3 now = transform_->position();
+    if (animator_ && step > 0) animator_->SetFloat("Speed", (now.y - previousPos_.y) / step);
+    previousPos_ = now;
+}
+
+void Controls::Movement_Control() {
+    const host::Input* input = engine().Find<host::Input>();
+    if (!input || !input->pointerHeld()) {
+        heldAtLastStep_ = false;
+        return;
+    }
+    const host::Camera* camera = host::Camera::Main(scene());
+    if (!camera) return;
+
+    const host::Vec2 screen = input->pointerPosition();
+    const host::Vec3 finger = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    const host::Vec3 ship = transform_->position();
+    host::Vec3 target;
+    if (controlType == Type::Absolute) {
+        target = finger + kFingerOffset;
+    } else {
+        // The first step of a press has no finger movement. A press counts as new at the first
+        // step that sees it, which need not be in the frame it began (a frame may have no step).
+        if (input->pointerPressed() || !heldAtLastStep_) startingPos_ = finger;
+        const host::Vec3 moved = finger - startingPos_;
+        host::Vec3 v = camera->WorldToViewportPoint(ship + moved * kRelativeGain);
+        v.x = std::clamp(v.x, kBoxLeft, kBoxRight);
+        v.y = std::clamp(v.y, kBoxBottom, kBoxTop);
+        target = camera->ViewportToWorldPoint(v);
+        startingPos_ = finger;
+    }
+    heldAtLastStep_ = true;
+
+    const float t = std::clamp(clock().deltaTime * player_Speed_, 0.0f, 1.0f);
+    transform_->SetPosition({std::lerp(ship.x, target.x, t), std::lerp(ship.y, target.y, t), 0});
+}
+
+void Controls::OnTriggerBegin(host::Collider& other) {
+    const std::string& tag = other.entity().tag;
+    if (tag != k::Tags::ENEMY && tag != k::Tags::OBSTACLE) return;
+    if (Health* health = entity().Get<Health>()) health->TakeDamage(1);
+}

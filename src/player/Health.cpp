@@ -1,0 +1,156 @@
+#include "player/Health.hpp"
+
+#include "bosses/Boss.hpp"
+#include "constants/Tags.hpp"
+#include "core/EventManager.hpp"
+#include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
+#include "enemies/Pools.hpp"
+#include "enemies/Score.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+#include "player/Upgrade.hpp"
+#include "services/Achievements.hpp"
+
+constinit EventOf<void(host::Entity*, float, float)> Health::OnDamageTaken;
+
+namespace {
+
+constexpr float kBlinkTime = 0.05f;
+constexpr float kBlinkDensity = 0.5f;
+constexpr float kPlayerGraceTime = 2.0f;
+constexpr float kPlayerHitShake = 0.5f;
+constexpr float kDeathShake = 0.3f;
+
+}  // namespace
+
+void Health::OnCreate() { baseHealth = health; }
+
+void Health::OnFirstFrame() {
+    sprite_ = entity().Get<host::SpriteRenderer>();
+    FindPools(false);
+    if (entity().tag == k::Tags::PLAYER) {
+        Upgrade armor(Upgrade::Type::Armor);
+        armor.InitializeUsingPrefsData();
+        health = static_cast<float>(armor.currentLevel);
+        EventManager::UpdateHealthBar(health);
+    } else if (entity().tag == k::Tags::ENEMY) {
+        health = GetHpBasedOnDifficulty();
+    }
+}
+
+void Health::OnActivate() { LevelEvents::OnStateUpdate.Subscribe<&Health::CheckForLevelState>(this); }
+
+void Health::OnDeactivate() { LevelEvents::OnStateUpdate.Unsubscribe<&Health::CheckForLevelState>(this); }
+
+float Health::GetHpBasedOnDifficulty() const {
+    return baseHealth + baseHealth * (PrefsManager::Difficulty() * 10.0f);
+}
+
+void Health::TakeDamage(float damage) {
+    if (isInvulnerable) return;
+    health -= damage;
+    if (entity().activeInHierarchy()) StartRoutine(Blink(kBlinkTime, host::Color::White(), kBlinkDensity));
+    const bool player = entity().tag == k::Tags::PLAYER;
+    if (player) {
+        EventManager::UpdateHealthBar(health);
+        EventManager::BeginCameraShake(kPlayerHitShake);
+    }
+    OnDamageTaken.Raise(&entity(), damage, health);
+    if (health > 0) return;
+    Die();
+}
+
+void Health::Die() {
+    host::Entity& self = entity();
+    EventManager::BeginCameraShake(kDeathShake);
+
+    if (!effectOnDeath.empty()) {
+        Pools* pools = FindPools(true);
+        host::Entity* effect = pools ? pools->GetObjectFromPool(effectOnDeath) : nullptr;
+        if (effect) {
+            effect->SetPosition(self.position());
+            effect->SetActive(true);
+        } else if (pools) {
+            host::Log::Warning("Health on \"" + self.name + "\": no pool for the death effect \"" + effectOnDeath + "\"");
+        }
+    }
+
+    if (Score* score = self.Get<Score>()) EventManager::UpdateScore(score->score);
+
+    if (self.tag == k::Tags::PLAYER) {
+        playerHit_ = true;
+        LevelEvents::FinishLevel(false);
+    } else if (self.tag == k::Tags::ENEMY) {
+        if (self.Get<Boss>()) LevelEvents::BossDied();
+        EventManager::ObjectDestroyed(&self, true);
+        PrefsManager::SetKills(PrefsManager::Kills() + 1);
+    }
+
+    self.SetActive(false);
+}
+
+void Health::CheckForLevelState(LevelStates state) {
+    if (entity().tag != k::Tags::PLAYER) return;
+    switch (state) {
+    case LevelStates::waves:
+    case LevelStates::boss: isInvulnerable = false; break;
+    case LevelStates::end:
+        if (playerHit_)
+            isInvulnerable = true;
+        else
+            Achievements::Report(Achievement::ACH_LEVEL_SURVIVED);
+        break;
+    case LevelStates::initializing:
+    case LevelStates::start: isInvulnerable = true; break;
+    }
+}
+
+host::Routine Health::Blink(float blinkTime, host::Color blinkColor, float density) {
+    const bool player = entity().tag == k::Tags::PLAYER;
+    host::SpriteRenderer* sprite = Sprite();
+    host::Collider* collider = player ? entity().Get<host::Collider>() : nullptr;
+    if (player) {
+        // Two seconds of grace: no contact can begin while the collider is off.
+        if (collider) collider->SetEnabled(false);
+        blinkTime = kPlayerGraceTime;
+        density = 0;
+        if (sprite) sprite->color = {1, 1, 1, 0.5f};
+    }
+    if (sprite) sprite->overlayColor = {blinkColor.r, blinkColor.g, blinkColor.b, density};
+
+    // Undone when the routine ends, and also when deactivation stops it halfway, so that an
+    // entity used again does not come back flashed, see-through or without its collider.
+    struct Restore {
+        host::SpriteRenderer* sprite;
+        host::Collider* collider;
+        host::Color flash;
+        bool player;
+        ~Restore() {
+            if (sprite) sprite->overlayColor = {flash.r, flash.g, flash.b, 0};
+            if (!player) return;
+            if (sprite) sprite->color = host::Color::White();
+            if (collider) collider->SetEnabled(true);
+        }
+    } restore{sprite, collider, blinkColor, player};
+
+    co_await host::WaitForSeconds{blinkTime};
+}
+
+host::SpriteRenderer* Health::Sprite() {
+    if (!sprite_) sprite_ = entity().Get<host::SpriteRenderer>();
+    return sprite_;
+}
+
+Pools* Health::FindPools(bool report) {
+    if (pools_) return pools_;
+    if (host::Entity* holder = scene().FindWithTag(k::Tags::POOLS)) pools_ = holder->Get<Pools>();
+    if (!pools_ && report && !warnedNoPools_) {
+        warnedNoPools_ = true;
+        host::Log::Warning("Health on \"" + entity().name + "\": no entity tagged \"Pools\" with a Pools component");
+    }
+    return pools_;
+}

@@ -1,0 +1,12 @@
+#include "player/PlayerParts.hpp"
+
+#include "core/EventManager.hpp"
+#include "core/LevelEvents.hpp"
+
+void PlayerParts::OnActivate() { LevelEvents::OnStateUpdate.Subscribe<&PlayerParts::ChangeBehavior>(this); }
+
+void PlayerParts::OnDeactivate() { LevelEvents::OnStateUpdate.Unsubscribe<&PlayerParts::ChangeBehavior>(this); }
+
+void PlayerParts::ChangeBehavior(LevelStates state) {
+    if (state == LevelStates::initializing) EventManager::BeginCameraShake(3.5f);
+}

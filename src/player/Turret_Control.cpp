@@ -1,0 +1,97 @@
+#include "player/Turret_Control.hpp"
+
+#include "constants/Tags.hpp"
+#include "core/EventManager.hpp"
+#include "core/GameRandom.hpp"
+#include "core/LevelEvents.hpp"
+#include "enemies/Pools.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+
+namespace {
+
+constexpr const char* kShoot = "Shoot";
+// Each bullet leaves within this many degrees of the gun's aim.
+constexpr float kSpreadDegrees = 2;
+
+}  // namespace
+
+Turret_Control::Turret_Control() { Expose(kShoot, &Turret_Control::Shoot); }
+
+void Turret_Control::OnActivate() {
+    LevelEvents::OnStateUpdate.Subscribe<&Turret_Control::GetLevelState>(this);
+    GetLevelState(LevelEvents::RequestLevelState());
+    EventManager::OnDropPickupEvent.Subscribe<&Turret_Control::Pick_Up>(this);
+}
+
+void Turret_Control::OnDeactivate() {
+    LevelEvents::OnStateUpdate.Unsubscribe<&Turret_Control::GetLevelState>(this);
+    EventManager::OnDropPickupEvent.Unsubscribe<&Turret_Control::Pick_Up>(this);
+}
+
+void Turret_Control::OnFirstFrame() {
+    defaultAmmo_ = Ammo;
+    if (host::Entity* holder = scene().FindWithTag(k::Tags::POOLS)) pools_ = holder->Get<Pools>();
+    animator_ = entity().Get<host::Animator>();
+    audioSource_ = entity().Get<host::AudioSource>();
+}
+
+void Turret_Control::GetLevelState(LevelStates state) {
+    if (state == LevelStates::waves || state == LevelStates::boss) {
+        if (!IsInvoking(kShoot)) ScheduleShooting();
+    } else if (IsInvoking(kShoot)) {
+        CancelInvoke(kShoot);
+    }
+}
+
+void Turret_Control::ScheduleShooting() { InvokeRepeating(kShoot, startDelay, RoF); }
+
+void Turret_Control::Pick_Up(DropType arg) {
+    if (arg != DropType::Overdrive) return;
+    Ammo = Overdrive_Ammo;
+    if (overdrive_) StopRoutine(overdrive_);
+    overdrive_ = StartRoutine(Overdrive());
+}
+
+host::Routine Turret_Control::Overdrive() {
+    co_await host::WaitForSeconds{kOverdriveTime};
+    Ammo = defaultAmmo_;
+    // Firing starts again whatever the level state is now (also after `end`).
+    CancelInvoke(kShoot);
+    ScheduleShooting();
+}
+
+void Turret_Control::Shoot() {
+    // Scheduled calls outlive deactivation; a gun that is switched off (its ship destroyed, a
+    // blaster not yet unlocked) holds its fire.
+    if (!isActiveAndEnabled()) return;
+    if (!pools_)
+        if (host::Entity* holder = scene().FindWithTag(k::Tags::POOLS)) pools_ = holder->Get<Pools>();
+    host::Entity* bullet = pools_ ? pools_->GetObjectFromPool(Ammo) : nullptr;
+    if (!bullet) {
+        if (warnedNoAmmo_) return;
+        warnedNoAmmo_ = true;
+        host::Log::Warning("Turret_Control on \"" + entity().name + "\": no pooled ammunition \"" + Ammo + "\"");
+        return;
+    }
+    StartRoutine(Burst(bullet->ref(), shootingPoint ? shootingPoint : &entity(), ammoPerShot, delayPerAmmo));
+}
+
+host::Routine Turret_Control::Burst(host::EntityRef bulletRef, host::Entity* muzzle, int count, float delay) {
+    while (count > 0) {
+        if (animator_) animator_->SetTrigger("Shooting");
+        --count;
+        // The shot's one bullet may have been spent meanwhile (destroyed, in a build that does
+        // not reuse pooled copies).
+        host::Entity* bullet = bulletRef.Get();
+        if (!bullet) co_return;
+        bullet->SetPosition(muzzle->position());
+        bullet->SetRotation(entity().localRotation + GameRandom(engine()).Range(-kSpreadDegrees, kSpreadDegrees));
+        bullet->SetActive(true);
+        if (audioSource_ && !audioSource_->loop) audioSource_->Play();
+        if (delay != 0) co_await host::WaitForSeconds{delay};
+    }
+}
