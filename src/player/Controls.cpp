@@ -58,7 +58,7 @@ void Controls::OnPhysicsStep() {
 void Controls::Movement_Control() {
     const host::Input* input = engine().Find<host::Input>();
     if (!input || !input->pointerHeld()) {
-        heldAtLastStep_ = false;
+        tracking_ = false;
         return;
     }
     const host::Camera* camera = host::Camera::Main(scene());
@@ -70,18 +70,20 @@ void Controls::Movement_Control() {
     host::Vec3 target;
     if (controlType == Type::Absolute) {
         target = finger + kFingerOffset;
+        tracking_ = false;
     } else {
-        // The first step of a press has no finger movement. A press counts as new at the first
-        // step that sees it, which need not be in the frame it began (a frame may have no step).
-        if (input->pointerPressed() || !heldAtLastStep_) startingPos_ = finger;
+        // The first step of a press has no finger movement. That is the first Relative step
+        // that sees the press, which need not be in the frame it began (a frame may have no
+        // physics step) nor in this mode (the mode may change during a press).
+        if (input->pointerPressed() || !tracking_) startingPos_ = finger;
         const host::Vec3 moved = finger - startingPos_;
         host::Vec3 v = camera->WorldToViewportPoint(ship + moved * kRelativeGain);
         v.x = std::clamp(v.x, kBoxLeft, kBoxRight);
         v.y = std::clamp(v.y, kBoxBottom, kBoxTop);
         target = camera->ViewportToWorldPoint(v);
         startingPos_ = finger;
+        tracking_ = true;
     }
-    heldAtLastStep_ = true;
 
     const float t = std::clamp(clock().deltaTime * player_Speed_, 0.0f, 1.0f);
     transform_->SetPosition({std::lerp(ship.x, target.x, t), std::lerp(ship.y, target.y, t), 0});

@@ -43,6 +43,7 @@ private:
     host::Vec3 previousPos_;
     host::Entity* transform_ = nullptr;
     host::Animator* animator_ = nullptr;
-    /// The pointer was held at the previous movement step: a step without it starts a press.
-    bool heldAtLastStep_ = false;
+    /// The previous movement step was a Relative step of the current press, so startingPos_
+    /// holds the finger of that step.
+    bool tracking_ = false;
 };
