@@ -3,6 +3,8 @@
 #include "core/EventManager.hpp"
 #include "core/Level.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
+#include "player/Health.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/time/Clock.hpp"
 
@@ -40,6 +42,7 @@ Timeline::Timeline(const host::Clock& clock, std::FILE* out) : clock_(clock), ou
     EventManager::OnCameraShakeEvent.Subscribe<&Timeline::CameraShake>(this);
     EventManager::OnPlayerHealthChangeEvent.Subscribe<&Timeline::PlayerHealth>(this);
     EventManager::OnDropPickupEvent.Subscribe<&Timeline::DropPickedUp>(this);
+    Health::OnDamageTaken.Subscribe<&Timeline::Hit>(this);
 }
 
 Timeline::~Timeline() {
@@ -52,6 +55,7 @@ Timeline::~Timeline() {
     EventManager::OnCameraShakeEvent.Unsubscribe<&Timeline::CameraShake>(this);
     EventManager::OnPlayerHealthChangeEvent.Unsubscribe<&Timeline::PlayerHealth>(this);
     EventManager::OnDropPickupEvent.Unsubscribe<&Timeline::DropPickedUp>(this);
+    Health::OnDamageTaken.Unsubscribe<&Timeline::Hit>(this);
 }
 
 void Timeline::Say(std::string_view line) {
@@ -93,3 +97,18 @@ void Timeline::PlayerHealth(float health) {
 }
 
 void Timeline::DropPickedUp(DropType drop) { Say(std::string("power-up picked up: ") + DropName(drop)); }
+
+void Timeline::Hit(host::Entity* entity, float damage, float healthLeft) {
+    char line[256];
+    if (healthLeft > 0) {
+        std::snprintf(line, sizeof line, "%s hit for %g (%.1f left)", entity->name.c_str(), static_cast<double>(damage),
+                      static_cast<double>(healthLeft));
+    } else {
+        const Health* health = entity->Get<Health>();
+        std::string effect = health && !health->effectOnDeath.empty() ? health->effectOnDeath : "none";
+        // Only enemies count as kills; the count is the stored one, read after the death.
+        std::string kills = entity->tag == "Enemy" ? ", kills stored: " + std::to_string(PrefsManager::Kills()) : "";
+        std::snprintf(line, sizeof line, "%s down (effect %s%s)", entity->name.c_str(), effect.c_str(), kills.c_str());
+    }
+    Say(line);
+}

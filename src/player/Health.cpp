@@ -59,9 +59,8 @@ void Health::TakeDamage(float damage) {
         EventManager::UpdateHealthBar(health);
         EventManager::BeginCameraShake(kPlayerHitShake);
     }
+    if (health <= 0) Die();
     OnDamageTaken.Raise(&entity(), damage, health);
-    if (health > 0) return;
-    Die();
 }
 
 void Health::Die() {

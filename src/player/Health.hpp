@@ -30,8 +30,9 @@ public:
     /// Template of the death effect, which names its pool; "" for none.
     std::string effectOnDeath;
 
-    /// Every hit that took hit points, after they were taken: the entity, the damage and the
-    /// hit points left. A diagnostic tap (the headless timeline, tests); no game rule uses it.
+    /// Every hit that took hit points, once it has been handled (a fatal one after the whole
+    /// death sequence, the stored kill count included): the entity, the damage and the hit
+    /// points left. A diagnostic tap for the headless timeline; no game rule listens to it.
     static EventOf<void(host::Entity* entity, float damage, float healthLeft)> OnDamageTaken;
 
     void OnCreate() override;

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, RelativeBox,
                          testing::Values(BoxCase{"Left", {-5, 0}, {0.02f, 0.5f}}, BoxCase{"Right", {5, 0}, {0.95f, 0.5f}},
                                          BoxCase{"Bottom", {0, -5}, {0.5f, 0.05f}}, BoxCase{"Top", {0, 5}, {0.5f, 0.95f}},
                                          BoxCase{"Corner", {-5, -5}, {0.02f, 0.05f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ControlsTest, ARelativeStillFingerDrawsAShipOutsideTheBoxBackIn) {
     engine.clock().fixedDeltaTime = 0.2f;
@@ -229,7 +229,7 @@ TEST_P(BodyContact, CostsOneHitPointPerContactBegun) {
 INSTANTIATE_TEST_SUITE_P(Tags, BodyContact,
                          testing::Values(ContactCase{"Enemy", 2}, ContactCase{"Obstacle", 2}, ContactCase{"Enemy_Ammo", 3},
                                          ContactCase{"Untagged", 3}),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         [](const auto& c) { return std::string(c.param.tag); });
 
 TEST_F(ControlsTest, AContactThatOutlastsTheGraceBeginsAgain) {
     health->isInvulnerable = false;

@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"PlayerBoltOnPlayerBolt", "Player_Ammo", "Bolt", false},
                     HitCase{"PlayerBoltOnEnemyBolt", "Enemy_Ammo", "Bolt", false},
                     HitCase{"PlayerBoltOnUntagged", "Untagged", "Bolt", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(GunsTest, BulletsPassThroughBullets) {
     Frames(1);  // the pools are built

@@ -1,0 +1,113 @@
+// The level scene's combat with the real templates: the scene's pieces, and a played stretch in
+// which the autopilot steers the ship and its guns destroy target ships.
+#include "support/CombatFixture.hpp"
+
+#include "app/Autopilot.hpp"
+#include "constants/Scenes.hpp"
+#include "content/Content.hpp"
+#include "content/LevelScene.hpp"
+#include "content/TargetShips.hpp"
+#include "core/LevelManager.hpp"
+#include "enemies/Score.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "player/BlastersController.hpp"
+#include "player/Controls.hpp"
+#include "player/FirstStart.hpp"
+#include "player/Health.hpp"
+#include "player/PlayerParts.hpp"
+#include "player/Turret_Control.hpp"
+#include "presentation/Camera_Control.hpp"
+#include "presentation/PerlinShake.hpp"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace {
+
+using host::Entity;
+using testing::Contains;
+
+class LevelCombatTest : public testing_support::CombatFixture {
+protected:
+    void SetUp() override {
+        RegisterContent(engine);
+        // The level scene without its interface: the test moves the run to `waves` itself.
+        engine.RegisterScene("Combat", [](host::Scene& s) {
+            s.CreateEntity("LevelManager").Add<LevelManager>();
+            s.CreateEntity("FirstStart").Add<FirstStart>();
+            BuildLevelCombat(s);
+        });
+        engine.LoadScene("Combat");
+        Frames(1);
+        level = scene().FindRoot("LevelManager")->Get<LevelManager>()->level();
+        ASSERT_NE(level, nullptr);
+        ship = scene().FindWithTag("Player");
+        ASSERT_NE(ship, nullptr);
+    }
+    Level* level = nullptr;
+    Entity* ship = nullptr;
+};
+
+TEST_F(LevelCombatTest, TheSceneHoldsPoolsCameraShipAndDrill) {
+    Entity* pools = scene().FindWithTag("Pools");
+    ASSERT_NE(pools, nullptr);
+    EXPECT_NE(pools->Get<Pools>(), nullptr);
+
+    Entity* camera = scene().FindWithTag("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->Get<host::Camera>()->orthographicSize, 5);
+    // The shake hears a request before the nudge (see the scene builder).
+    const auto& parts = camera->components();
+    auto at = [&](auto* c) { return std::find_if(parts.begin(), parts.end(), [&](auto& p) { return p.get() == c; }); };
+    EXPECT_LT(at(camera->Get<PerlinShake>()), at(camera->Get<Camera_Control>()));
+
+    EXPECT_NE(ship->Get<Health>(), nullptr);
+    EXPECT_NE(ship->Get<Controls>(), nullptr);
+    EXPECT_NE(ship->Get<PlayerParts>(), nullptr);
+    EXPECT_TRUE(ship->Get<host::Animator>()->HasParameter("Speed"));
+    EXPECT_EQ(ship->Get<Health>()->health, 3);  // seeded Armor level, read after FirstStart
+    auto* blasters = ship->Get<BlastersController>();
+    ASSERT_EQ(blasters->blasters.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(blasters->blasters[i]->Get<Turret_Control>()->Ammo, "Player Bullet");
+        EXPECT_EQ(blasters->blasters[i]->activeSelf(), i == 0) << "a new profile has one gun";
+    }
+    EXPECT_TRUE(ship->Get<Health>()->isInvulnerable);  // until `waves`
+}
+
+TEST_F(LevelCombatTest, TheAutopilotsGunsDestroyTargetShips) {
+    host::InputSystem inputs(engine);
+    Autopilot autopilot;
+    inputs.AddBackend(&autopilot);
+    int destroyed = 0;
+    struct Counter {
+        int* n;
+        void Destroyed(Entity* e, bool byPlayer) { *n += e->templateName() == content::kTargetShip && byPlayer; }
+    } counter{&destroyed};
+    EventManager::OnObjectDestoyedByPlayer.Subscribe<&Counter::Destroyed>(&counter);
+
+    level->SetState(LevelStates::waves);
+    RunFor(30);
+    EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&Counter::Destroyed>(&counter);
+
+    EXPECT_GE(destroyed, 3) << "ship at " << ship->position().x << ", " << ship->position().y;
+    EXPECT_EQ(PrefsManager::Kills(), destroyed);
+    EXPECT_EQ(level->enemiesDestroyed, destroyed);
+    EXPECT_THAT(journal.lines, Contains("score 100"));
+    EXPECT_THAT(journal.lines, Contains("shake 0.3"));
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "score 100"), destroyed);
+    EXPECT_GE(level->enemiesSpawned, destroyed);
+    EXPECT_LE(scene().FindAllWithTag("Enemy").size(), 3u);  // the drill keeps three in play
+
+    // Effects go back to their pools at the end of their animation.
+    level->SetState(LevelStates::end);
+    RunFor(2);
+    for (auto& pool : scene().FindWithTag("Pools")->Get<Pools>()->poolsList()) {
+        if (pool->GetPooledObjectName() == "Player Bullet") continue;
+        for (Entity* copy : pool->pooledObjects) EXPECT_FALSE(copy->activeSelf()) << pool->GetPooledObjectName();
+    }
+}
+
+}  // namespace
