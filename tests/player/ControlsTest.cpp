@@ -178,6 +178,7 @@ TEST_F(ControlsTest, AModeChangeAppliesAtTheNextStep) {
 struct StateCase {
     LevelStates state;
     bool moves;
+    friend void PrintTo(const StateCase& c, std::ostream* os) { *os << "state " << static_cast<int>(c.state); }
 };
 
 class ControlsByLevelState : public ControlsTest, public testing::WithParamInterface<StateCase> {};

@@ -308,6 +308,7 @@ TEST_F(GunsTest, BulletsPassThroughBullets) {
 struct BlasterCase {
     int currentLevel, maxLevel;
     int active;
+    friend void PrintTo(const BlasterCase& c, std::ostream* os) { *os << "level " << c.currentLevel << " of " << c.maxLevel; }
 };
 
 class BlastersByLevel : public testing_support::CombatFixture, public testing::WithParamInterface<BlasterCase> {};

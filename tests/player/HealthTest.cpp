@@ -54,6 +54,7 @@ struct DifficultyCase {
     float difficulty;
     float hitPoints;
     int hitsToDie;
+    friend void PrintTo(const DifficultyCase& c, std::ostream* os) { *os << "difficulty " << c.difficulty; }
 };
 
 class EnemyHitPoints : public HealthTest, public testing::WithParamInterface<DifficultyCase> {};
@@ -197,6 +198,9 @@ struct StateCase {
     bool invulnerableBefore;
     bool invulnerableAfter;
     int survivedReports;
+    friend void PrintTo(const StateCase& c, std::ostream* os) {
+        *os << "state " << static_cast<int>(c.state) << (c.invulnerableBefore ? " invulnerable" : " vulnerable");
+    }
 };
 
 class PlayerByLevelState : public HealthTest, public testing::WithParamInterface<StateCase> {};
