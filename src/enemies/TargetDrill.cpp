@@ -61,6 +61,7 @@ void TargetDrill::Spawn() {
         drilling_ = false;  // the template is missing (logged): stop trying
         return;
     }
+    ship->name = targetTemplate + " " + std::to_string(++spawned_);  // tells them apart in logs
     ships_.push_back({ship->ref(), goal});
     LevelEvents::SpawnEnemy();
 }

@@ -2,8 +2,9 @@
 // A stand-in for the enemy spawner, for the headless demo and tests: while the level run is in
 // `waves` it keeps `targets` ships of `targetTemplate` in play. Each flies in from beyond the
 // right edge of the screen and then wanders between random points in the right part of the
-// screen, so the guns have something to shoot. It announces each spawn, and removes its ships
-// once they were destroyed (Health switches them off). They never escape.
+// screen, so the guns have something to shoot. It numbers them ("Target Ship 3"), announces each
+// spawn, and removes its ships once they were destroyed (Health switches them off). They never
+// escape.
 #include "core/GameTypes.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/scene/Component.hpp"
@@ -44,4 +45,5 @@ private:
     std::vector<Ship> ships_;
     bool drilling_ = false;
     double nextSpawn_ = 0;
+    int spawned_ = 0;
 };

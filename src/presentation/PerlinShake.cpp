@@ -32,9 +32,10 @@ double PerlinShake::Noise(double x, double y, double z) {
 host::Routine PerlinShake::Shake() {
     host::Camera* camera = host::Camera::Main(scene());
     if (!camera) co_return;
-    host::Entity& view = camera->entity();
+    // The camera is another entity, which may go while the shake runs.
+    const host::EntityRef view = camera->entity().ref();
     float elapsed = 0;
-    const host::Vec3 rest = view.localPosition;
+    const host::Vec3 rest = camera->entity().localPosition;
     const float randomStart = GameRandom(engine()).Range(-1000.0f, 1000.0f);
 
     while (elapsed < duration) {
@@ -44,9 +45,11 @@ host::Routine PerlinShake::Shake() {
         const double x = randomStart + p * speed;
         const double nx = Noise(x, 0, 0);
         const double ny = Noise(0, x, 0);
-        view.localPosition = {static_cast<float>((2 * nx - 1) * fade * magnitude),
-                              static_cast<float>((2 * ny - 1) * fade * magnitude), rest.z};
+        host::Entity* e = view.Get();
+        if (!e) co_return;
+        e->localPosition = {static_cast<float>((2 * nx - 1) * fade * magnitude),
+                            static_cast<float>((2 * ny - 1) * fade * magnitude), rest.z};
         co_await host::NextFrame{};
     }
-    view.localPosition = rest;
+    if (host::Entity* e = view.Get()) e->localPosition = rest;
 }
