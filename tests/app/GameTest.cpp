@@ -67,3 +67,18 @@ TEST(Game, ListsEveryAchievementWithItsState) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same seed and the same (autopilot) input give the same run, event for event: gameplay
+// draws only from the seeded generator and the frame delta is fixed.
+TEST(Game, ASeededAutopilotRunIsRepeatable) {
+    testing_support::TempDir a, b;
+    const std::vector<std::string> args = {"--autopilot", "--seconds", "20", "--seed", "7", "--language", "English"};
+    const std::string first = RunHeadless(args, a.path());
+    const std::string second = RunHeadless(args, b.path());
+    EXPECT_NE(first.find("destroyed by the player"), std::string::npos) << first;
+    EXPECT_EQ(first, second);
+}
+
+}  // namespace
