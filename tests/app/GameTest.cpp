@@ -82,3 +82,21 @@ TEST(Game, ASeededAutopilotRunIsRepeatable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The headless demo: after the intro the autopilot's ship shoots target ships, and the timeline
+// tells of the hits, the deaths with their effect, the score, the stored kills and the shakes.
+TEST(Game, HeadlessDemoTheAutopilotsShipDestroysTargetShips) {
+    testing_support::TempDir dir;
+    const std::string text = RunHeadless({"--autopilot", "--seconds", "20"}, dir.path());
+
+    const auto waves = text.find("level state: waves");
+    ASSERT_NE(waves, std::string::npos) << text;
+    for (const char* line : {"hit for 1", "camera shake 0.3 s", "score +100", "destroyed by the player",
+                             "(effect Explosion, kills stored: 1)", "kills stored: 2"})
+        EXPECT_NE(text.find(line, waves), std::string::npos) << line << "\n" << text;
+    EXPECT_EQ(text.find("hit for", 0), text.find("hit for", waves)) << "nothing is hit before waves";
+}
+
+}  // namespace

@@ -1,41 +1,13 @@
-// Counts every allocation of this test program, to show that raising allocates nothing.
-// The replacement operators forward to malloc/free and only add a count.
+// Shows that raising allocates nothing, with the counting allocator of the test support.
 #include "core/Event.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
 
+#include "support/CountingAllocator.hpp"
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
-namespace {
-std::size_t allocations = 0;
-
-void* Allocate(std::size_t size, std::size_t alignment) {
-    ++allocations;
-    if (size == 0) size = 1;
-    void* p = alignment <= alignof(std::max_align_t)
-                  ? std::malloc(size)
-                  : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-    if (p == nullptr) throw std::bad_alloc();
-    return p;
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size, alignof(std::max_align_t)); }
-void* operator new[](std::size_t size) { return Allocate(size, alignof(std::max_align_t)); }
-void* operator new(std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -63,13 +35,13 @@ TEST(EventAllocation, RaisingAllocatesNothing) {
     EventManager::OnNotificationTextUpdate.Subscribe<&Counter::Text>(&relay);
     LevelEvents::OnStateRequest.Subscribe<&Counter::State>(&relay);
 
-    const std::size_t before = allocations;
+    const std::size_t before = testing_support::AllocationCount();
     ev.Raise(3);
     EventManager::PickUpDrop(DropType::Plasma_Spiral);
     EventManager::PickUpDrop(static_cast<DropType>(12345));
     EventManager::UpdateNotification("a notification text longer than any small-string buffer");
     const LevelStates state = LevelEvents::RequestLevelState();
-    const std::size_t during = allocations - before;
+    const std::size_t during = testing_support::AllocationCount() - before;
 
     EventManager::OnDropPickupEvent.Clear();
     EventManager::OnNotificationTextUpdate.Clear();
@@ -91,9 +63,9 @@ TEST(EventAllocation, SubscribingDuringADeliveryCopiesTheList) {
     Event<int> ev;
     Joiner joiner{&ev, {}};
     ev.Subscribe<&Joiner::Join>(&joiner);
-    const std::size_t before = allocations;
+    const std::size_t before = testing_support::AllocationCount();
     ev.Raise(1);
-    EXPECT_GT(allocations - before, 0u);
+    EXPECT_GT(testing_support::AllocationCount() - before, 0u);
     EXPECT_EQ(joiner.late.sum, 0);
 }
 

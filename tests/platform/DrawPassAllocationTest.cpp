@@ -1,6 +1,5 @@
-// Counts every allocation of this test program, to show that a warmed-up frame of the render
-// world and the draw pass allocates nothing. The replacement operators forward to malloc/free
-// and only add a count.
+// Shows that a warmed-up frame of the render world and the draw pass allocates nothing, with the
+// counting allocator of the test support.
 #include "platform/render/ParticleSystem.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -13,62 +12,11 @@
 #include "platform/ui/Text.hpp"
 #include "support/RenderFixture.hpp"
 
+#include "support/CountingAllocator.hpp"
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
-namespace {
-std::size_t allocations = 0;
-
-void* Allocate(std::size_t size, std::size_t alignment) {
-    ++allocations;
-    if (size == 0) size = 1;
-    void* p = alignment <= alignof(std::max_align_t)
-                  ? std::malloc(size)
-                  : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-    if (p == nullptr) throw std::bad_alloc();
-    return p;
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size, alignof(std::max_align_t)); }
-void* operator new[](std::size_t size) { return Allocate(size, alignof(std::max_align_t)); }
-void* operator new(std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return Allocate(size, static_cast<std::size_t>(a)); }
-// The nothrow forms too: the standard library's temporary buffers use them, and a mix with the
-// sanitizer's own operators would not match.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size, alignof(std::max_align_t));
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size, static_cast<std::size_t>(a));
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t& t) noexcept {
-    return operator new(size, a, t);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -127,9 +75,9 @@ TEST_F(DrawPassAllocationTest, AWarmedUpFrameAllocatesNothing) {
         draw.Draw(&scene());
     };
     for (int i = 0; i < 120; ++i) frame(i);
-    const std::size_t before = allocations;
+    const std::size_t before = testing_support::AllocationCount();
     for (int i = 120; i < 240; ++i) frame(i);
-    EXPECT_EQ(allocations - before, 0u);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
     EXPECT_GT(backend.drawCount(), 150u);
     EXPECT_GT(ps.particleCount(), 0);
 }

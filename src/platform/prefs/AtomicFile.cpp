@@ -1,5 +1,7 @@
 #include "platform/prefs/AtomicFile.hpp"
 
+#include "platform/log/Log.hpp"
+
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -62,6 +64,18 @@ std::optional<std::filesystem::path> AtomicFile::SetAside(std::error_code& error
     if (error) return std::nullopt;
     files_.SyncFolder(file_.parent_path());
     return aside;
+}
+
+bool AtomicFile::SetAsideDamaged(std::string_view what, std::string_view problem, std::string_view fallback) {
+    std::error_code error;
+    const std::string head = std::string(what) + " " + file_.string() + " " + std::string(problem);
+    if (auto aside = SetAside(error)) {
+        Log::Warning(head + "; kept as " + aside->string() + "; " + std::string(fallback));
+        return true;
+    }
+    Log::Warning(head + "; it could not be renamed aside (" + error.message() + ") and will not be overwritten; " +
+                 std::string(fallback));
+    return false;
 }
 
 }  // namespace host

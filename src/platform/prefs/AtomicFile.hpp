@@ -42,6 +42,9 @@ public:
     /// Renames the file to an unused name "<name>.damaged-<UTC time>[-<n>]" in the same folder
     /// and returns that name; nullopt (with `error` set) when the rename failed.
     std::optional<std::filesystem::path> SetAside(std::error_code& error);
+    /// Reports the damaged file ("<what> <path> <problem>; kept as ...; <fallback>") and sets it
+    /// aside. False when it could not be renamed: the caller must then never overwrite it.
+    bool SetAsideDamaged(std::string_view what, std::string_view problem, std::string_view fallback);
 
 private:
     std::filesystem::path file_;

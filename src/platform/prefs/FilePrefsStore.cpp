@@ -95,15 +95,7 @@ void FilePrefsStore::Load() {
 }
 
 void FilePrefsStore::SetAsideDamaged(const std::string& problem) {
-    std::error_code error;
-    const std::string head = "preferences file " + Path().string() + " " + problem;
-    if (auto aside = file_.SetAside(error)) {
-        Log::Warning(head + "; kept as " + aside->string() + "; starting with empty preferences");
-    } else {
-        damagedInPlace_ = true;
-        Log::Warning(head + "; it could not be renamed aside (" + error.message() +
-                     ") and will not be overwritten; starting with empty preferences");
-    }
+    damagedInPlace_ = !file_.SetAsideDamaged("preferences file", problem, "starting with empty preferences");
 }
 
 bool FilePrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }

@@ -137,15 +137,7 @@ void LocalGameServices::Load() {
 }
 
 void LocalGameServices::SetAsideDamaged(const std::string& problem) {
-    std::error_code error;
-    const std::string head = "achievements file " + Path().string() + " " + problem;
-    if (auto aside = file_.SetAside(error)) {
-        Log::Warning(head + "; kept as " + aside->string() + "; starting with no achievements");
-    } else {
-        damagedInPlace_ = true;
-        Log::Warning(head + "; it could not be renamed aside (" + error.message() +
-                     ") and will not be overwritten; starting with no achievements");
-    }
+    damagedInPlace_ = !file_.SetAsideDamaged("achievements file", problem, "starting with no achievements");
 }
 
 bool LocalGameServices::Save() {
