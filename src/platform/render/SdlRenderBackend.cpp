@@ -1,0 +1,275 @@
+#include "platform/render/SdlRenderBackend.hpp"
+
+#include "platform/log/Log.hpp"
+#include "platform/render/NullRenderBackend.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace host {
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color SdlColor(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+void Modulate(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t, Byte(c.a));
+}
+
+SDL_RendererFlip FlipOf(bool x, bool y) {
+    return static_cast<SDL_RendererFlip>((x ? SDL_FLIP_HORIZONTAL : 0) | (y ? SDL_FLIP_VERTICAL : 0));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, bool vsync) {
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    if (!r) {
+        Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) {
+        Log::Error(std::string("cannot draw into the window (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    Log::Info(std::string("renderer: ") + info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
+    return std::unique_ptr<SdlRenderBackend>(
+        new SdlRenderBackend(r, window, nullptr, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(ScreenSize size) {
+    if (size.width < 1 || size.height < 1) {
+        Log::Error("an offscreen picture needs a size of at least 1x1, not " + std::to_string(size.width) + "x" +
+                   std::to_string(size.height));
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!r) {
+        Log::Error(std::string("cannot draw offscreen (") + SDL_GetError() + ")");
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(r, nullptr, surface, false));
+}
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool vsync)
+    : renderer_(renderer), window_(window), surface_(surface), vsync_(vsync) {
+    sprites_ = std::make_unique<SpriteTextures>(renderer_);
+    fonts_ = std::make_unique<FontLibrary>();
+    texts_ = std::make_unique<TextTextures>(renderer_, *fonts_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    RefreshScreenSize();
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    texts_.reset();
+    fonts_.reset();
+    sprites_.reset();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderBackend::RefreshScreenSize() {
+    int w = 0, h = 0;
+    if (surface_) {
+        w = surface_->w;
+        h = surface_->h;
+    } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
+        return;
+    }
+    if (w > 0 && h > 0) size_ = {w, h};
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+    RefreshScreenSize();
+    const SDL_Color c = SdlColor(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
+    const Vec2 uvSize = d.uvMax - d.uvMin;
+    if (!(d.size.x > 0) || !(d.size.y > 0) || !(uvSize.x > 0) || !(uvSize.y > 0) || !(d.tint.a > 0)) return;
+    // The texture holds the whole picture at the size the whole would have on screen.
+    const Vec2 whole{d.size.x / uvSize.x, d.size.y / uvSize.y};
+    const SpriteTextures::Texture t = sprites_->Picture(d.sprite, whole);
+    if (!t.texture) return;
+    const bool partial = d.uvMin != Vec2{0, 0} || d.uvMax != Vec2{1, 1};
+    SDL_Rect src{};
+    if (partial) {
+        const auto x0 = static_cast<int>(std::lround(std::clamp(d.uvMin.x, 0.0f, 1.0f) * static_cast<float>(t.width)));
+        const auto x1 = static_cast<int>(std::lround(std::clamp(d.uvMax.x, 0.0f, 1.0f) * static_cast<float>(t.width)));
+        const auto y0 = static_cast<int>(std::lround((1 - std::clamp(d.uvMax.y, 0.0f, 1.0f)) * static_cast<float>(t.height)));
+        const auto y1 = static_cast<int>(std::lround((1 - std::clamp(d.uvMin.y, 0.0f, 1.0f)) * static_cast<float>(t.height)));
+        if (x1 <= x0 || y1 <= y0) return;
+        src = {x0, y0, x1 - x0, y1 - y0};
+    }
+    const SDL_FPoint c = ToSdl(d.center);
+    const SDL_FRect dst{c.x - d.size.x * 0.5f, c.y - d.size.y * 0.5f, d.size.x, d.size.y};
+    const SDL_RendererFlip flip = FlipOf(d.flipX, d.flipY);
+    const bool turned = d.rotation != 0 || flip != SDL_FLIP_NONE;
+    auto copy = [&](SDL_Texture* texture) {
+        if (turned)
+            SDL_RenderCopyExF(renderer_, texture, partial ? &src : nullptr, &dst, -d.rotation, nullptr, flip);
+        else
+            SDL_RenderCopyF(renderer_, texture, partial ? &src : nullptr, &dst);
+    };
+    Modulate(t.texture, d.tint);
+    copy(t.texture);
+    if (d.overlay.a > 0) {
+        const SpriteTextures::Texture s = sprites_->Silhouette(d.sprite, whole);
+        if (!s.texture) return;
+        Modulate(s.texture, {d.overlay.r, d.overlay.g, d.overlay.b, d.overlay.a * d.tint.a});
+        copy(s.texture);
+    }
+}
+
+void SdlRenderBackend::AddQuad(Vec2 center, Vec2 size, float rotation, Color color, SDL_FPoint uv0, SDL_FPoint uv1) {
+    const float cs = std::cos(rotation * kDegToRad), sn = std::sin(rotation * kDegToRad);
+    const SDL_Color col = SdlColor(color);
+    const int first = static_cast<int>(vertices_.size());
+    // Bottom-left, bottom-right, top-right, top-left on the screen (y up); texture v runs down.
+    const float sx[4] = {-1, 1, 1, -1}, sy[4] = {-1, -1, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        const float x = sx[i] * size.x * 0.5f, y = sy[i] * size.y * 0.5f;
+        const Vec2 p{center.x + x * cs - y * sn, center.y + x * sn + y * cs};
+        vertices_.push_back({ToSdl(p), col, {sx[i] < 0 ? uv0.x : uv1.x, sy[i] < 0 ? uv1.y : uv0.y}});
+    }
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + k);
+}
+
+void SdlRenderBackend::FlushTriangles(SDL_Texture* texture) {
+    if (!indices_.empty())
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderBackend::DrawParticles(SpriteId sprite, std::span<const ParticleQuad> particles) {
+    if (particles.empty()) return;
+    SDL_Texture* texture = nullptr;
+    if (sprite) {
+        // One picture for the batch, at the largest particle's size; smaller ones scale it down.
+        float largest = 0;
+        for (const ParticleQuad& p : particles) largest = std::max(largest, p.size);
+        if (!(largest > 0)) return;
+        texture = sprites_->Picture(sprite, {largest, largest}).texture;
+        if (!texture) return;
+        Modulate(texture, Color::White());
+    }
+    for (const ParticleQuad& p : particles)
+        if (p.size > 0 && p.color.a > 0) AddQuad(p.center, {p.size, p.size}, p.rotation, p.color);
+    FlushTriangles(texture);
+}
+
+void SdlRenderBackend::DrawTrail(std::span<const TrailVertex> points) {
+    if (points.size() < 2) return;
+    Vec2 normal{0, 1};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        // The strip's side at each point is square to the line through its neighbours.
+        const Vec2 before = points[i > 0 ? i - 1 : i].position;
+        const Vec2 after = points[i + 1 < points.size() ? i + 1 : i].position;
+        const Vec2 along = after - before;
+        const float length = std::sqrt(along.x * along.x + along.y * along.y);
+        if (length > 1e-4f) normal = {-along.y / length, along.x / length};
+        const Vec2 side = normal * (points[i].width * 0.5f);
+        const SDL_Color c = SdlColor(points[i].color);
+        vertices_.push_back({ToSdl(points[i].position + side), c, {0, 0}});
+        vertices_.push_back({ToSdl(points[i].position - side), c, {0, 1}});
+        if (i == 0) continue;
+        const int a = static_cast<int>(2 * (i - 1));
+        for (int k : {a, a + 1, a + 2, a + 1, a + 3, a + 2}) indices_.push_back(k);
+    }
+    FlushTriangles(nullptr);
+}
+
+void SdlRenderBackend::DrawRect(const RectDraw& r) {
+    if (!(r.size.x > 0) || !(r.size.y > 0) || !(r.color.a > 0)) return;
+    if (r.rotation == 0) {
+        const SDL_Color c = SdlColor(r.color);
+        const SDL_FPoint p = ToSdl(r.center);
+        const SDL_FRect rect{p.x - r.size.x * 0.5f, p.y - r.size.y * 0.5f, r.size.x, r.size.y};
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &rect);
+        return;
+    }
+    AddQuad(r.center, r.size, r.rotation, r.color);
+    FlushTriangles(nullptr);
+}
+
+void SdlRenderBackend::DrawText(const TextDraw& t) {
+    if (t.text.empty() || !(t.pixelSize >= 0.5f) || !(t.color.a > 0)) return;
+    // Glyphs are drawn at whole pixel sizes and scaled by the rest.
+    const int pixels = static_cast<int>(std::lround(std::min(t.pixelSize, 1024.0f)));
+    const float scale = t.pixelSize / static_cast<float>(pixels);
+    const TextTextures::Align align = t.pivot.x < 0.25f   ? TextTextures::Align::Left
+                                      : t.pivot.x > 0.75f ? TextTextures::Align::Right
+                                                          : TextTextures::Align::Center;
+    const int wrap = t.wrapWidth > 0 ? static_cast<int>(std::ceil(t.wrapWidth / scale)) : 0;
+    const TextTextures::Block b = texts_->Get(t.text, t.font, pixels, wrap, align);
+    if (!b.texture) return;
+    const float w = static_cast<float>(b.width) * scale, h = static_cast<float>(b.height) * scale;
+    const SDL_FPoint at = ToSdl(t.position);
+    SDL_FRect dst{at.x - t.pivot.x * w, at.y - (1 - t.pivot.y) * h, w, h};
+    Modulate(b.texture, t.color);
+    if (t.rotation == 0) {
+        // Upright text on whole pixels keeps its glyphs sharp.
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+        SDL_RenderCopyF(renderer_, b.texture, nullptr, &dst);
+        return;
+    }
+    const SDL_FPoint pivot{t.pivot.x * w, (1 - t.pivot.y) * h};
+    SDL_RenderCopyExF(renderer_, b.texture, nullptr, &dst, -t.rotation, &pivot, SDL_FLIP_NONE);
+}
+
+void SdlRenderBackend::EndFrame() {
+    if (!surface_ && keepFrames_) Capture(kept_);
+    SDL_RenderPresent(renderer_);
+    sprites_->EndFrame();
+    texts_->EndFrame();
+}
+
+Vec2 SdlRenderBackend::MeasureText(std::string_view text, std::string_view font, float pixelSize) const {
+    if (!fonts_->usable()) return NullRenderBackend().MeasureText(text, font, pixelSize);
+    if (text.empty() || !(pixelSize > 0)) return {};
+    const int pixels = std::max(1, static_cast<int>(std::lround(std::min(pixelSize, 1024.0f))));
+    return texts_->Measure(text, font, pixels) * (pixelSize / static_cast<float>(pixels));
+}
+
+bool SdlRenderBackend::Capture(PixelImage& out) const {
+    out.width = size_.width;
+    out.height = size_.height;
+    out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) != 0) {
+        Log::Error(std::string("cannot read the frame back (") + SDL_GetError() + ")");
+        out = {};
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderBackend::ReadPixels(PixelImage& out) const {
+    if (!surface_) {
+        if (kept_.rgba.empty()) return false;
+        out = kept_;
+        return true;
+    }
+    out.width = surface_->w;
+    out.height = surface_->h;
+    out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+    return SDL_ConvertPixels(out.width, out.height, surface_->format->format, surface_->pixels, surface_->pitch,
+                             SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) == 0;
+}
+
+}  // namespace host

@@ -1,0 +1,84 @@
+#pragma once
+// The render back end over SDL_Renderer: in a window (an accelerated renderer synchronised to
+// the display where one works, else SDL's software renderer), or offscreen into a surface
+// through the software renderer, which needs no display (screenshots, tests, benchmarks).
+//
+// Sprites come from SpriteTextures (SVG rasterised at the size drawn), text from TextTextures
+// with fonts from FontLibrary. Tint multiplies a picture's colour and alpha; the overlay is the
+// sprite's white silhouette drawn over it, tinted by the overlay colour with its alpha as the
+// strength (so an opaque pixel becomes colour × a + picture × (1 − a)). Particles, trails and
+// rectangles are drawn as triangles with per-vertex colours.
+#include "platform/render/FontLibrary.hpp"
+#include "platform/render/RenderBackend.hpp"
+#include "platform/render/SpriteTextures.hpp"
+#include "platform/render/TextTextures.hpp"
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+namespace host {
+
+class SdlRenderBackend : public RenderBackend {
+public:
+    /// Draws into `window` (not owned; it must outlive the back end), synchronised to the
+    /// display when `vsync`. Null, with the reason in the log, when no renderer works.
+    static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, bool vsync = true);
+    /// Draws offscreen into a surface of `size` pixels with the software renderer. Null, with
+    /// the reason in the log, for a size below 1x1 or when SDL cannot make the surface.
+    static std::unique_ptr<SdlRenderBackend> Offscreen(ScreenSize size);
+
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    /// True when presenting waits for the display (the frame rate is the display's).
+    bool vsync() const { return vsync_; }
+    /// Reads the drawable size again (a window was resized or moved to another display).
+    void RefreshScreenSize();
+    /// Window back ends: keep a copy of each finished frame for ReadPixels (costly; off by
+    /// default). Offscreen back ends always can read their surface.
+    void SetKeepFrames(bool keep) { keepFrames_ = keep; }
+
+    SpriteTextures& sprites() { return *sprites_; }
+    TextTextures& texts() { return *texts_; }
+
+    ScreenSize screenSize() const override { return size_; }
+    void BeginFrame(Color clear) override;
+    void DrawSprite(const SpriteDraw& sprite) override;
+    void DrawParticles(SpriteId sprite, std::span<const ParticleQuad> particles) override;
+    void DrawTrail(std::span<const TrailVertex> points) override;
+    void DrawRect(const RectDraw& rect) override;
+    void DrawText(const TextDraw& text) override;
+    void EndFrame() override;
+    Vec2 MeasureText(std::string_view text, std::string_view font, float pixelSize) const override;
+    bool ReadPixels(PixelImage& out) const override;
+
+private:
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool vsync);
+
+    /// Screen pixels (y up) to SDL's (y down).
+    SDL_FPoint ToSdl(Vec2 p) const { return {p.x, static_cast<float>(size_.height) - p.y}; }
+    void AddQuad(Vec2 center, Vec2 size, float rotation, Color color, SDL_FPoint uv0 = {0, 0}, SDL_FPoint uv1 = {1, 1});
+    void FlushTriangles(SDL_Texture* texture);
+    bool Capture(PixelImage& out) const;
+
+    SDL_Renderer* renderer_;
+    SDL_Window* window_;
+    SDL_Surface* surface_;  // offscreen target, owned; null for a window
+    bool vsync_;
+    bool keepFrames_ = false;
+    ScreenSize size_;
+    // Held by pointer so they can go before the renderer that owns their textures. Measuring
+    // caches what it measured, so they change under a const MeasureText.
+    std::unique_ptr<SpriteTextures> sprites_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextTextures> texts_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    PixelImage kept_;
+};
+
+}  // namespace host

@@ -1,0 +1,166 @@
+#include "platform/render/SpriteTextures.hpp"
+
+#include "platform/log/Log.hpp"
+#include "platform/resources/Resources.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace host {
+namespace {
+
+std::string SpritePath(SpriteId sprite, const char* extension) {
+    return "sprites/" + std::string(sprite.name()) + extension;
+}
+
+int WholePixels(float v, int max) {
+    const int n = std::isfinite(v) ? static_cast<int>(std::lround(std::min(v, 1e6f))) : 1;
+    return std::clamp(n, 1, max > 0 ? max : 1 << 20);
+}
+
+}  // namespace
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        maxWidth_ = info.max_texture_width;
+        maxHeight_ = info.max_texture_height;
+    }
+}
+
+SpriteTextures::~SpriteTextures() {
+    for (Source& s : sources_)
+        for (Entry& e : s.entries) Free(e);
+}
+
+void SpriteTextures::Free(Entry& e) {
+    if (e.picture) SDL_DestroyTexture(e.picture);
+    if (e.silhouette) SDL_DestroyTexture(e.silhouette);
+    e.picture = e.silhouette = nullptr;
+}
+
+SpriteTextures::Source& SpriteTextures::SourceOf(SpriteId sprite) {
+    if (sources_.size() <= sprite.index()) sources_.resize(sprite.index() + 1);
+    return sources_[sprite.index()];
+}
+
+void SpriteTextures::Load(SpriteId sprite, Source& source) {
+    source.state = Source::State::Missing;
+    const std::string svgPath = SpritePath(sprite, ".svg");
+    if (Resources::Exists(svgPath)) {
+        const std::optional<std::string> text = Resources::LoadText(svgPath);
+        const std::string where = Resources::FileOf(svgPath).value_or(svgPath).string();
+        if (text) source.svg = SvgImage::Parse(*text, where);
+        if (source.svg) source.state = Source::State::Svg;
+        return;  // errors were logged by the loaders
+    }
+    const std::string pngPath = SpritePath(sprite, ".png");
+    const std::optional<std::filesystem::path> png = Resources::FileOf(pngPath);
+    if (!png || !Resources::Exists(pngPath)) {
+        Log::Warning("sprite \"" + std::string(sprite.name()) + "\": no " + svgPath + " or " + pngPath +
+                     " under the assets folder; it draws nothing");
+        return;
+    }
+    SDL_Surface* surface = IMG_Load(png->string().c_str());
+    if (!surface) {
+        Log::Error(png->string() + ": cannot read the picture (" + IMG_GetError() + ")");
+        return;
+    }
+    Entry e{surface->w, surface->h};
+    e.picture = MakeTexture(surface, false);
+    e.silhouette = MakeTexture(surface, true);
+    SDL_FreeSurface(surface);
+    if (!e.picture) return;
+    source.entries.push_back(e);
+    source.state = Source::State::Bitmap;
+}
+
+SDL_Texture* SpriteTextures::MakeTexture(SDL_Surface* surface, bool silhouette) const {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return nullptr;
+    if (silhouette) {
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < rgba->h; ++y) {
+            auto* row = static_cast<Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x) row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 255;
+        }
+        SDL_UnlockSurface(rgba);
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, rgba);
+    SDL_FreeSurface(rgba);
+    if (!t) {
+        Log::Error(std::string("cannot make a sprite texture (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+SDL_Surface* SpriteTextures::Raster(SpriteId, const Source& source, const Entry& entry) {
+    ++rasterisations_;
+    return source.svg->Rasterise(entry.width, entry.height);
+}
+
+SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool silhouette) {
+    if (!sprite) return {};
+    Source& source = SourceOf(sprite);
+    if (source.state == Source::State::Unloaded) Load(sprite, source);
+    Entry* entry = nullptr;
+    if (source.state == Source::State::Bitmap) {
+        entry = &source.entries.front();
+    } else if (source.state == Source::State::Svg) {
+        const int w = WholePixels(pixels.x, maxWidth_), h = WholePixels(pixels.y, maxHeight_);
+        for (Entry& e : source.entries)
+            if (e.width == w && e.height == h) entry = &e;
+        if (!entry) {
+            source.entries.push_back({w, h});
+            entry = &source.entries.back();
+        }
+        SDL_Texture*& wanted = silhouette ? entry->silhouette : entry->picture;
+        if (!wanted) {
+            if (SDL_Surface* surface = Raster(sprite, source, *entry)) {
+                wanted = MakeTexture(surface, silhouette);
+                SDL_FreeSurface(surface);
+            }
+        }
+        if (!wanted) {
+            // Drawing failed once at this size; it would fail again every frame.
+            Log::Error("sprite \"" + std::string(sprite.name()) + "\" cannot be drawn; it draws nothing from now on");
+            for (Entry& e : source.entries) Free(e);
+            source.entries.clear();
+            source.state = Source::State::Missing;
+            return {};
+        }
+    } else {
+        return {};
+    }
+    entry->lastUsed = frame_;
+    return {silhouette ? entry->silhouette : entry->picture, entry->width, entry->height};
+}
+
+void SpriteTextures::EndFrame() {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    for (Source& s : sources_) {
+        if (s.state != Source::State::Svg) continue;
+        auto stale = [&](Entry& e) {
+            if (frame_ - e.lastUsed <= kKeepFrames) return false;
+            Free(e);
+            return true;
+        };
+        s.entries.erase(std::remove_if(s.entries.begin(), s.entries.end(), stale), s.entries.end());
+    }
+}
+
+std::size_t SpriteTextures::textureCount() const {
+    std::size_t n = 0;
+    for (const Source& s : sources_)
+        for (const Entry& e : s.entries) n += (e.picture ? 1 : 0) + (e.silhouette ? 1 : 0);
+    return n;
+}
+
+}  // namespace host

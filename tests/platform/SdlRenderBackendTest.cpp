@@ -1,0 +1,313 @@
+// Offscreen renders of small scenes, checked by their pixels.
+#include "platform/render/PngFile.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/TextMesh.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "support/LogCapture.hpp"
+#include "support/OffscreenFixture.hpp"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+using host::Entity;
+using host::SpriteRenderer;
+using testing_support::Near;
+using testing_support::Rgba;
+
+namespace {
+
+const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+class SdlRenderBackendTest : public testing_support::OffscreenFixture {
+protected:
+    SpriteRenderer& Sprite(const std::string& sprite, host::Vec3 at = {}, const char* layer = "SHIPS", int order = 0) {
+        Entity& e = scene().CreateEntity(sprite);
+        e.localPosition = at;
+        auto& s = e.Add<SpriteRenderer>();
+        s.SetSprite(sprite);
+        s.SetSortingLayer(layer);
+        s.sortingOrder = order;
+        return s;
+    }
+    /// Counts the pixels of the last render that are not black, inside [x0, x1) x [y0, y1).
+    int Lit(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (!Near(At(x, y), kBlack, 40)) ++n;
+        return n;
+    }
+};
+
+TEST_F(SdlRenderBackendTest, ASpriteCoversItsBoundsOnScreenAndNothingElse) {
+    MainCamera();
+    auto& s = Sprite("red", {3, 1, 0});
+    s.size = {2, 1.5f};
+    Render();
+    const host::Rect b = s.Bounds();  // x 2..4, y 0.25..1.75
+    // Screen box: x 196..232, y 94.5..121.5.
+    for (float x : {b.min.x + 0.1f, b.center().x, b.max.x - 0.1f})
+        for (float y : {b.min.y + 0.1f, b.center().y, b.max.y - 0.1f})
+            EXPECT_TRUE(Near(AtWorld(x, y), kRed)) << x << "," << y;
+    for (auto [x, y] : {std::pair{b.min.x - 0.15f, b.center().y}, {b.max.x + 0.15f, b.center().y},
+                        {b.center().x, b.min.y - 0.15f}, {b.center().x, b.max.y + 0.15f}})
+        EXPECT_TRUE(Near(AtWorld(x, y), kBlack)) << x << "," << y;
+    EXPECT_EQ(Lit(0, 0, kWidth, kHeight), Lit(194, 92, 234, 124));
+}
+
+TEST_F(SdlRenderBackendTest, NegativeScaleFlipsAndRotationTurnsThePicture) {
+    MainCamera();
+    struct Case {
+        host::Vec3 scale;
+        float rotation;
+        Rgba left, right, below, above;  // half a unit off the centre
+    };
+    const Case cases[] = {
+        {{1, 1, 1}, 0, kRed, kGreen, Rgba{}, Rgba{}},
+        {{-1, 1, 1}, 0, kGreen, kRed, Rgba{}, Rgba{}},
+        {{1, 1, 1}, 90, Rgba{}, Rgba{}, kRed, kGreen},  // counter-clockwise: the left half goes down
+        {{-1, 1, 1}, 90, Rgba{}, Rgba{}, kGreen, kRed},
+    };
+    auto& s = Sprite("halves");
+    s.size = {2, 2};
+    for (const Case& c : cases) {
+        s.entity().localScale = c.scale;
+        s.entity().localRotation = c.rotation;
+        Render();
+        SCOPED_TRACE(testing::Message() << "scale x " << c.scale.x << ", rotation " << c.rotation);
+        if (c.left.a) {
+            EXPECT_TRUE(Near(AtWorld(-0.5f, 0), c.left));
+            EXPECT_TRUE(Near(AtWorld(0.5f, 0), c.right));
+        } else {
+            EXPECT_TRUE(Near(AtWorld(0, -0.5f), c.below));
+            EXPECT_TRUE(Near(AtWorld(0, 0.5f), c.above));
+        }
+    }
+}
+
+TEST_F(SdlRenderBackendTest, ALaterSortingLayerDrawsOverAnEarlierOneAndAHigherOrderOverALowerOne) {
+    MainCamera();
+    auto& red = Sprite("red", {0, 0, 0}, "SHIPS", 0);
+    auto& blue = Sprite("blue", {0.5f, 0, 0}, "BACKGROUND", 100);  // created later, higher order
+    Render();
+    EXPECT_TRUE(Near(AtWorld(0.2f, 0), kRed));
+    EXPECT_TRUE(Near(AtWorld(0.8f, 0), kBlue));  // the uncovered part
+    blue.SetSortingLayer("AMMO");
+    Render();
+    EXPECT_TRUE(Near(AtWorld(0.2f, 0), kBlue));
+    blue.SetSortingLayer("SHIPS");
+    blue.sortingOrder = -1;
+    red.sortingOrder = 0;
+    Render();
+    EXPECT_TRUE(Near(AtWorld(0.2f, 0), kRed));
+}
+
+TEST_F(SdlRenderBackendTest, TheBlinkOverlayColoursTheOpaquePartsAndGoesAway) {
+    MainCamera();
+    auto& s = Sprite("disc");
+    s.size = {4, 4};
+    Render();
+    const Rgba plain = AtWorld(0, 0), corner = AtWorld(-1.9f, -1.9f);
+    EXPECT_TRUE(Near(plain, kRed));
+    EXPECT_TRUE(Near(corner, kBlack));
+    s.overlayColor = {1, 1, 1, 0.5f};  // a hit flash
+    Render();
+    EXPECT_TRUE(Near(AtWorld(0, 0), Rgba{255, 128, 128, 255}, 8));
+    EXPECT_TRUE(Near(AtWorld(-1.9f, -1.9f), kBlack)) << "the overlay paints only the picture";
+    s.overlayColor = {0, 0, 1, 1};
+    Render();
+    EXPECT_TRUE(Near(AtWorld(0, 0), kBlue));
+    s.overlayColor = host::Color::Clear();
+    Render();
+    EXPECT_TRUE(Near(AtWorld(0, 0), kRed));
+}
+
+TEST_F(SdlRenderBackendTest, TintMultipliesColourAndOpacity) {
+    MainCamera({0, 0, 1, 1});
+    auto& s = Sprite("white");
+    s.color = {1, 0.5f, 0, 0.5f};
+    Render();
+    // Half of (255, 128, 0) over blue.
+    EXPECT_TRUE(Near(AtWorld(0, 0), Rgba{128, 64, 128, 255}, 8));
+}
+
+TEST_F(SdlRenderBackendTest, ASpriteIsRasterisedOnceAtTheSizeItIsDrawnAtAndFreedWhenUnused) {
+    MainCamera();
+    auto& s = Sprite("red");
+    Frames(5);
+    EXPECT_EQ(backend->sprites().rasterisations(), 1u);
+    s.size = {2, 2};
+    Frames(5);
+    EXPECT_EQ(backend->sprites().rasterisations(), 2u);
+    EXPECT_EQ(backend->sprites().textureCount(), 2u);
+    Frames(static_cast<int>(host::SpriteTextures::kKeepFrames) + 40);
+    EXPECT_EQ(backend->sprites().textureCount(), 1u);
+    const host::SpriteTextures::Texture t = backend->sprites().Picture(host::SpriteId::Of("red"), {36, 36});
+    EXPECT_EQ(t.width, 36);
+    EXPECT_EQ(t.height, 36);
+}
+
+TEST_F(SdlRenderBackendTest, AStretchedSvgIsRasterisedAtItsStretchedSize) {
+    const host::SpriteTextures::Texture t = backend->sprites().Picture(host::SpriteId::Of("disc"), {90, 30});
+    ASSERT_NE(t.texture, nullptr);
+    EXPECT_EQ(t.width, 90);
+    EXPECT_EQ(t.height, 30);
+}
+
+TEST_F(SdlRenderBackendTest, AMissingOrBrokenSpriteIsReportedOnceAndDrawsNothing) {
+    testing_support::LogCapture log;
+    WriteSprite("broken", "");
+    std::ofstream(assets / "sprites" / "garbage.svg") << "not an svg";
+    MainCamera();
+    Sprite("nowhere");
+    Sprite("garbage");
+    Frames(3);
+    EXPECT_EQ(log.Count(host::LogLevel::Warning, {"nowhere", "draws nothing"}), 1);
+    EXPECT_EQ(log.Count(host::LogLevel::Error, {"garbage.svg"}), 1);
+    Render();
+    EXPECT_EQ(Lit(0, 0, kWidth, kHeight), 0);
+}
+
+TEST_F(SdlRenderBackendTest, AFillBarShowsPartOfItsPicture) {
+    Entity& canvasEntity = scene().CreateEntity("Canvas");
+    auto& canvas = canvasEntity.Add<host::Canvas>();
+    canvas.referenceResolution = {320, 180};
+    Entity& bar = scene().CreateEntity("Bar", &canvasEntity);
+    auto& rect = bar.Add<host::RectTransform>();
+    rect.sizeDelta = {200, 20};
+    auto& image = bar.Add<host::Image>();
+    image.SetSprite("halves");
+    image.fillAmount = 0.25f;  // the left quarter: red only
+    Render();
+    // The bar spans x 60..260 at y 80..100; a quarter reaches x 110.
+    EXPECT_TRUE(Near(At(70, 90), kRed));
+    EXPECT_TRUE(Near(At(105, 90), kRed));
+    EXPECT_TRUE(Near(At(120, 90), kBlack));
+    image.fillAmount = 1;
+    Render();
+    EXPECT_TRUE(Near(At(200, 90), kGreen));
+}
+
+class TextRenderTest : public SdlRenderBackendTest {
+protected:
+    /// Draws `text` as a text mesh, 1 unit high, from the view's left edge.
+    host::TextMesh& Mesh(const std::string& text) {
+        Entity& e = scene().CreateEntity("Text");
+        e.localPosition = {-8, 0, 0};
+        auto& t = e.Add<host::TextMesh>();
+        t.text = text;
+        t.fontSize = 1.5f;
+        t.anchor = host::TextAnchor::MiddleLeft;
+        return t;
+    }
+    /// The lit pixels of the last render, as a string of 0 and 1 over the text's row band.
+    std::string Ink() const {
+        std::string s;
+        for (int y = 60; y < 120; ++y)
+            for (int x = 0; x < kWidth; ++x) s += Near(At(x, y), kBlack, 40) ? '0' : '1';
+        return s;
+    }
+};
+
+TEST_F(TextRenderTest, LatinAndCyrillicTextRenderInsideTheirMeasuredBox) {
+    testing_support::LogCapture log;
+    MainCamera();
+    auto& mesh = Mesh("");
+    for (const char* text : {"Starwake", "Привет, пилот"}) {
+        mesh.text = text;
+        Render();
+        SCOPED_TRACE(text);
+        const host::Rect b = mesh.Bounds();
+        ASSERT_FALSE(b.empty);
+        EXPECT_GT(b.width(), 4.0f);
+        const int x0 = static_cast<int>(160 + b.min.x * 18), x1 = static_cast<int>(160 + b.max.x * 18);
+        const int y0 = static_cast<int>(90 + b.min.y * 18), y1 = static_cast<int>(90 + b.max.y * 18);
+        const int inside = Lit(std::max(x0 - 1, 0), std::max(y0 - 1, 0), std::min(x1 + 2, kWidth), std::min(y1 + 2, kHeight));
+        EXPECT_GT(inside, 100);
+        EXPECT_EQ(Lit(0, 0, kWidth, kHeight), inside) << "ink outside the measured box";
+    }
+    EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
+}
+
+TEST_F(TextRenderTest, DifferentCyrillicLettersDrawDifferentGlyphsNotMissingBoxes) {
+    MainCamera();
+    auto& mesh = Mesh("");
+    std::vector<std::string> inks;
+    for (const char* letter : {"Ж", "Д", "Я", "\xEE\x80\x80"}) {  // the last: a private-use code point, no glyph
+        mesh.text = letter;
+        Render();
+        inks.push_back(Ink());
+    }
+    EXPECT_NE(inks[0], inks[1]);
+    EXPECT_NE(inks[1], inks[2]);
+    for (int i = 0; i < 3; ++i) EXPECT_NE(inks[static_cast<std::size_t>(i)], inks[3]) << i;
+}
+
+TEST_F(TextRenderTest, WidgetTextWrapsInItsRectangleAndTakesItsColour) {
+    Entity& canvasEntity = scene().CreateEntity("Canvas");
+    canvasEntity.Add<host::Canvas>().referenceResolution = {320, 180};
+    Entity& label = scene().CreateEntity("Label", &canvasEntity);
+    auto& rect = label.Add<host::RectTransform>();
+    rect.sizeDelta = {120, 100};
+    auto& text = label.Add<host::Text>();
+    text.text = "one two three four five six";
+    text.fontSize = 16;
+    text.color = {0, 1, 0, 1};
+    text.alignment = host::TextAnchor::UpperCenter;
+    Render();
+    // The rectangle spans x 100..220, y 40..140; the text wraps into several 16 px lines from the top.
+    EXPECT_EQ(Lit(0, 0, 100, kHeight) + Lit(220, 0, kWidth, kHeight), 0);
+    EXPECT_GT(Lit(100, 124, 220, 140), 40);
+    EXPECT_GT(Lit(100, 108, 220, 124), 40);
+    bool green = false;
+    for (int x = 100; x < 220 && !green; ++x)
+        for (int y = 124; y < 140 && !green; ++y) green = Near(At(x, y), kGreen, 30);
+    EXPECT_TRUE(green);
+}
+
+TEST_F(TextRenderTest, TextIsLaidOutLineByLineAndWrappedAtSpaces) {
+    using host::TextTextures;
+    auto chars = [](std::string_view s) { return static_cast<int>(s.size()); };
+    struct Case {
+        const char* text;
+        int wrap;
+        std::vector<std::string_view> lines;
+    };
+    const Case cases[] = {
+        {"one", 0, {"one"}},
+        {"a\nb\n", 0, {"a", "b", ""}},
+        {"one two three", 7, {"one two", "three"}},
+        {"one two three", 3, {"one", "two", "three"}},
+        {"unbreakable word", 4, {"unbreakable", "word"}},
+        {"x  y", 1, {"x", "y"}},
+    };
+    std::vector<std::string_view> lines;
+    for (const Case& c : cases) {
+        TextTextures::Layout(c.text, c.wrap, chars, lines);
+        EXPECT_EQ(lines, c.lines) << c.text << " at " << c.wrap;
+    }
+}
+
+TEST_F(SdlRenderBackendTest, AFrameIsSavedAsAPngThatReadsBack) {
+    MainCamera();
+    Sprite("red");
+    Render();
+    const auto file = assets / "frame.png";
+    ASSERT_TRUE(host::PngFile::Save(image, file));
+    SDL_Surface* s = IMG_Load(file.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, kWidth);
+    EXPECT_EQ(s->h, kHeight);
+    SDL_FreeSurface(s);
+    testing_support::LogCapture log;
+    EXPECT_FALSE(host::PngFile::Save(image, assets / "no" / "such" / "folder.png"));
+    EXPECT_FALSE(host::PngFile::Save(host::PixelImage{}, assets / "empty.png"));
+    EXPECT_EQ(log.Count(host::LogLevel::Error, {"folder.png"}), 1);
+}
+
+}  // namespace
