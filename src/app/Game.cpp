@@ -18,6 +18,7 @@
 #include "platform/prefs/MemoryPrefsStore.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/render/DrawPass.hpp"
+#include "platform/render/PngFile.hpp"
 #include "platform/render/RenderBackend.hpp"
 #include "platform/render/VisualRandom.hpp"
 #include "platform/services/LocalGameServices.hpp"
@@ -50,6 +51,21 @@ int ListAchievements(const host::LocalGameServices& services, std::FILE* out) {
             if (u.id == id) state = "unlocked " + u.time;
         std::fprintf(out, "%-22s %-28s %s\n", std::string(Achievements::Name(a)).c_str(), id.c_str(), state.c_str());
     }
+    return 0;
+}
+
+/// Runs the game's frames without drawing them until `at` seconds of game time, then draws the
+/// frame there and writes it to `file`. A game paused on the way is given 10 seconds more.
+int Screenshot(host::Engine& engine, host::DrawPass& draw, const host::RenderBackend& render,
+               const std::filesystem::path& file, double at, float frame, Timeline& timeline) {
+    const host::Clock& clock = engine.clock();
+    while (!engine.quitRequested() && clock.time + frame <= at + 1e-9 && clock.realTime < at + 10) engine.Frame(frame);
+    engine.AddSystem(&draw);
+    engine.Frame(frame);
+    engine.RemoveSystem(&draw);
+    host::PixelImage image;
+    if (!render.ReadPixels(image) || !host::PngFile::Save(image, file)) return 1;
+    timeline.Say("screenshot of the frame at " + std::to_string(clock.time) + " s saved to " + file.string());
     return 0;
 }
 
@@ -93,7 +109,22 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         engine.Provide<host::Random>(&random);
         engine.Provide<host::VisualRandom>(&visualRandom);
 
-        std::unique_ptr<Backends> backends = MakeHeadlessBackends(engine, kHeadlessFrame);
+        // A window where there is a display; without one the autopilot plays headless.
+        std::unique_ptr<Backends> backends;
+        std::string noWindow;
+        bool autopilotOn = cl.autopilot;
+        if (cl.screenshot) {
+            backends = MakeOffscreenBackends(engine, kHeadlessFrame, kScreenshotSize);
+            if (!backends) {  // the reason is in the log
+                PrefsManager::Bind(nullptr);
+                Achievements::Bind(nullptr);
+                return 1;
+            }
+        } else if (!cl.headless) {
+            backends = MakeWindowBackends(engine, cl.fullscreen, noWindow);
+            if (!backends) autopilotOn = true;
+        }
+        if (!backends) backends = MakeHeadlessBackends(engine, kHeadlessFrame);
         engine.Provide<host::RenderBackend>(&backends->render());
         engine.Provide<host::AudioBackend>(&backends->audio());
 
@@ -101,11 +132,11 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         host::InputSystem input(engine);
         backends->AddInput(input);
         Autopilot autopilot;
-        if (cl.autopilot) input.AddBackend(&autopilot);
+        if (autopilotOn) input.AddBackend(&autopilot);
         host::PointerEvents taps;
         engine.AddSystem(&taps);
         host::DrawPass draw(backends->render());
-        engine.AddSystem(&draw);
+        if (!cl.screenshot) engine.AddSystem(&draw);  // a screenshot draws only its own frame
         PrefsSaver saver(*prefs);
         engine.AddSystem(&saver);
 
@@ -113,11 +144,16 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         Timeline timeline(engine.clock(), out);
         ScreenWatcher screen(timeline);
         engine.AddSystem(&screen);
-        if (!cl.headless && backends->headless()) timeline.Say("no window back end in this build: running headless");
+        if (!noWindow.empty()) timeline.Say(noWindow + ": running headless with the autopilot");
         const double seconds = cl.seconds.value_or(kDefaultHeadlessSeconds);
         engine.LoadScene(std::string(k::Scenes::SCENE___TEST));
-        while (!engine.quitRequested() && (!backends->headless() && !cl.seconds ? true : engine.clock().time < seconds))
-            engine.Frame(backends->NextFrameDelta());
+        if (cl.screenshot) {
+            exitCode = Screenshot(engine, draw, backends->render(), *cl.screenshot, cl.screenshotAt.value_or(0),
+                                  kHeadlessFrame, timeline);
+        } else {
+            while (!engine.quitRequested() && (!backends->headless() && !cl.seconds ? true : engine.clock().time < seconds))
+                engine.Frame(backends->NextFrameDelta());
+        }
         timeline.Say("run over");
         if (engine.scene()) engine.scene()->Unload();
         engine.RemoveSystem(&screen);

@@ -2,6 +2,7 @@
 // The application: wires the back ends, the profile, the game services and the content to the
 // engine, then runs the frame loop until the game quits or its time is up.
 #include "app/CommandLine.hpp"
+#include "platform/render/RenderBackend.hpp"
 
 #include <cstdio>
 
@@ -13,4 +14,6 @@ public:
     /// Game time a headless run lasts when --seconds is not given.
     static constexpr double kDefaultHeadlessSeconds = 120.0;
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+    /// The size of --screenshot pictures: the window's default size.
+    static constexpr host::ScreenSize kScreenshotSize{1280, 720};
 };

@@ -1,6 +1,7 @@
 #include "content/Content.hpp"
 
 #include "constants/Scenes.hpp"
+#include "content/Backgrounds.hpp"
 #include "content/Effects.hpp"
 #include "content/LevelScene.hpp"
 #include "content/PlayerAmmo.hpp"
@@ -11,6 +12,7 @@
 #include <string>
 
 void RegisterContent(host::Engine& engine) {
+    RegisterBackgrounds(engine);
     RegisterEffects(engine);
     RegisterPlayerAmmo(engine);
     RegisterPlayerShip(engine);

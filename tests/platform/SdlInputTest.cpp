@@ -164,6 +164,15 @@ TEST_F(SdlEventMapperTest, AResizeRescalesTouchesAndTheFlip) {
                 ElementsAre(InputEvent::PointerDown({0, 400})));
 }
 
+TEST_F(SdlEventMapperTest, OnAHighDensityDisplayPositionsAreInDrawablePixels) {
+    mapper.SetPixelDensity(2);  // an 800x600 window drawn at 1600x1200
+    EXPECT_THAT(Map(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50)),
+                ElementsAre(InputEvent::PointerDown({200, 1100})));
+    EXPECT_THAT(Map(Finger(SDL_FINGERDOWN, 1, 0.25f, 0.25f)), ElementsAre(InputEvent::PointerDown({400, 900})));
+    mapper.SetPixelDensity(0);
+    EXPECT_EQ(mapper.pixelDensity(), 1);
+}
+
 // The whole path through SDL's own queue, with only the events subsystem running.
 class SdlInputTest : public testing_support::EngineFixture {
 protected:

@@ -8,11 +8,11 @@ void SdlEventMapper::SetWindowSize(int width, int height) {
 }
 
 Vec2 SdlEventMapper::FromWindow(float x, float y) const {
-    return {x, static_cast<float>(height_) - y};
+    return Vec2{x, static_cast<float>(height_) - y} * density_;
 }
 
 Vec2 SdlEventMapper::FromNormalised(float x, float y) const {
-    return {x * static_cast<float>(width_), (1.0f - y) * static_cast<float>(height_)};
+    return Vec2{x * static_cast<float>(width_), (1.0f - y) * static_cast<float>(height_)} * density_;
 }
 
 void SdlEventMapper::Map(const SDL_Event& event, std::vector<InputEvent>& out) {

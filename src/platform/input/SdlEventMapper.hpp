@@ -11,7 +11,9 @@
 //   - quit (SDL_QUIT, SDL_APP_TERMINATING);
 //   - accelerometer updates of the opened sensor: x in g, positive towards the side of the
 //     device that points down (the pull of gravity, not SDL's upward reading).
-// Screen y is flipped so (0, 0) is the bottom-left corner. Mouse events that SDL makes up from
+// Screen y is flipped so (0, 0) is the bottom-left corner, and positions are scaled from window
+// units to the drawable's pixels by the pixel density (2 on a typical high-DPI display), so
+// they meet the camera's screen coordinates. Mouse events that SDL makes up from
 // touches, and touches it makes up from the mouse, are ignored: the real event is mapped once.
 #include "platform/input/InputEvent.hpp"
 
@@ -29,6 +31,10 @@ public:
     void SetWindowSize(int width, int height);
     int windowWidth() const { return width_; }
     int windowHeight() const { return height_; }
+    /// Drawable pixels per window unit (1 unless the display scales; SDL_GetWindowSizeInPixels
+    /// over SDL_GetWindowSize). A value that is not positive counts as 1.
+    void SetPixelDensity(float density) { density_ = density > 0 ? density : 1; }
+    float pixelDensity() const { return density_; }
     /// The instance id of the opened accelerometer (SDL_SensorGetInstanceID); -1 for none.
     void SetAccelerometer(std::int32_t sensorId) { accelerometer_ = sensorId; }
 
@@ -41,6 +47,7 @@ private:
     Vec2 FromNormalised(float x, float y) const;
 
     int width_ = 0, height_ = 0;
+    float density_ = 1;
     std::int32_t accelerometer_ = -1;
     bool mouseHeld_ = false;
     std::optional<std::pair<SDL_TouchID, SDL_FingerID>> finger_;

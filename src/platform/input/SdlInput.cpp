@@ -33,9 +33,11 @@ bool SdlInput::OpenAccelerometer() {
 
 void SdlInput::Feed(Engine& engine, Input& input) {
     if (window_) {
-        int w = 0, h = 0;
+        int w = 0, h = 0, pw = 0, ph = 0;
         SDL_GetWindowSize(window_, &w, &h);
+        SDL_GetWindowSizeInPixels(window_, &pw, &ph);
         mapper_.SetWindowSize(w, h);
+        if (w > 0) mapper_.SetPixelDensity(static_cast<float>(pw) / static_cast<float>(w));
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

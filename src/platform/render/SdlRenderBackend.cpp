@@ -67,6 +67,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, S
     fonts_ = std::make_unique<FontLibrary>();
     texts_ = std::make_unique<TextTextures>(renderer_, *fonts_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    snap_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     RefreshScreenSize();
 }
 
@@ -114,9 +116,16 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
         src = {x0, y0, x1 - x0, y1 - y0};
     }
     const SDL_FPoint c = ToSdl(d.center);
-    const SDL_FRect dst{c.x - d.size.x * 0.5f, c.y - d.size.y * 0.5f, d.size.x, d.size.y};
+    SDL_FRect dst{c.x - d.size.x * 0.5f, c.y - d.size.y * 0.5f, d.size.x, d.size.y};
     const SDL_RendererFlip flip = FlipOf(d.flipX, d.flipY);
     const bool turned = d.rotation != 0 || flip != SDL_FLIP_NONE;
+    if (snap_ && !turned) {
+        // The software renderer truncates position and size apart, so two tiles that meet
+        // could share a column of pixels (a bright seam) or leave one out; rounding both edges
+        // gives every edge one place.
+        const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    }
     auto copy = [&](SDL_Texture* texture) {
         if (turned)
             SDL_RenderCopyExF(renderer_, texture, partial ? &src : nullptr, &dst, -d.rotation, nullptr, flip);
@@ -256,6 +265,7 @@ bool SdlRenderBackend::Capture(PixelImage& out) const {
         out = {};
         return false;
     }
+    for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
     return true;
 }
 
@@ -268,8 +278,12 @@ bool SdlRenderBackend::ReadPixels(PixelImage& out) const {
     out.width = surface_->w;
     out.height = surface_->h;
     out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
-    return SDL_ConvertPixels(out.width, out.height, surface_->format->format, surface_->pixels, surface_->pitch,
-                             SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) == 0;
+    if (SDL_ConvertPixels(out.width, out.height, surface_->format->format, surface_->pixels, surface_->pitch,
+                          SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) != 0)
+        return false;
+    // A screen is opaque; blending nearly opaque pictures leaves the surface's alpha a shade low.
+    for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    return true;
 }
 
 }  // namespace host

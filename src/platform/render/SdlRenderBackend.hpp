@@ -70,6 +70,7 @@ private:
     SDL_Surface* surface_;  // offscreen target, owned; null for a window
     bool vsync_;
     bool keepFrames_ = false;
+    bool snap_ = false;  // whole-pixel edges for upright sprites (the software renderer)
     ScreenSize size_;
     // Held by pointer so they can go before the renderer that owns their textures. Measuring
     // caches what it measured, so they change under a const MeasureText.

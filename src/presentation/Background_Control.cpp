@@ -1,0 +1,52 @@
+#include "presentation/Background_Control.hpp"
+
+#include "constants/Tags.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/time/Clock.hpp"
+
+namespace {
+bool IsMainCamera(const host::Collider& c) { return c.entity().tag == k::Tags::MAIN_CAMERA; }
+}  // namespace
+
+void Background_Control::OnPhysicsStep() {
+    host::Entity& tile = entity();
+    tile.SetPosition(tile.position() + host::Vec3{camera_SPD * clock().deltaTime, 0, 0});
+}
+
+void Background_Control::OnTriggerBegin(host::Collider& other) {
+    if (spawnNew && IsMainCamera(other)) SpawnNext();
+}
+
+void Background_Control::OnTriggerEnd(host::Collider& other) {
+    if (IsMainCamera(other)) StartRoutine(DestroyLater());
+}
+
+host::Routine Background_Control::DestroyLater() {
+    co_await host::WaitForSeconds{kLingerSeconds};
+    scene().Destroy(entity());
+}
+
+void Background_Control::SpawnNext() {
+    host::Entity& tile = entity();
+    const host::Collider* collider = tile.Get<host::Collider>();
+    if (!collider || tile.templateName().empty()) {
+        if (!warned_)
+            host::Log::Warning("background tile \"" + tile.name + "\" has " +
+                               (collider ? "no template to copy" : "no collider") + "; it spawns no next tile");
+        warned_ = true;
+        return;
+    }
+    const float right = collider->Bounds().max.x;
+    const host::Vec3 at = tile.position();
+    host::Entity* next = scene().Instantiate(tile.templateName(), {2 * right - at.x, at.y, at.z}, tile.rotation(), tile.parent());
+    if (!next) return;  // the scene reported the missing template
+    next->name = tile.name;
+    next->localScale = tile.localScale;
+    if (auto* control = next->Get<Background_Control>()) {
+        control->camera_SPD = camera_SPD;
+        control->spawnNew = spawnNew;
+    }
+}

@@ -1,0 +1,6 @@
+#include "presentation/Rotation.hpp"
+
+#include "platform/scene/Entity.hpp"
+#include "platform/time/Clock.hpp"
+
+void Rotation::OnFrame() { entity().localRotation += 360 * clock().deltaTime; }
