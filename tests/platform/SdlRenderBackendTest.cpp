@@ -1,7 +1,11 @@
 // Offscreen renders of small scenes, checked by their pixels.
+#include "platform/render/NullRenderBackend.hpp"
+#include "platform/render/ParticleSystem.hpp"
 #include "platform/render/PngFile.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TextMesh.hpp"
+#include "platform/render/TrailRenderer.hpp"
+#include "platform/scene/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -12,6 +16,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using host::Entity;
@@ -127,6 +132,24 @@ TEST_F(SdlRenderBackendTest, TheBlinkOverlayColoursTheOpaquePartsAndGoesAway) {
     EXPECT_TRUE(Near(AtWorld(0, 0), kRed));
 }
 
+TEST_F(SdlRenderBackendTest, TilesThatMeetLeaveNoSeamAtAnyFractionOfAPixel) {
+    WriteSprite("glass", R"(<rect width="100" height="100" fill="#ffffff" fill-opacity="0.5"/>)");
+    MainCamera();
+    auto& left = Sprite("glass");
+    auto& right = Sprite("glass");
+    left.size = right.size = {2.5f, 2};
+    for (float shift : {0.0f, 0.013f, 0.37f, 0.5f, 0.81f}) {
+        left.entity().localPosition = {-1.25f + shift, 0, 0};
+        right.entity().localPosition = {1.25f + shift, 0, 0};
+        Render();
+        SCOPED_TRACE(testing::Message() << "shifted by " << shift);
+        // Every column between the outer edges has the same half-white: none doubled or left out.
+        const int from = static_cast<int>(std::ceil(160 + (shift - 2.5f) * 18)) + 1;
+        const int to = static_cast<int>(160 + (shift + 2.5f) * 18) - 1;
+        for (int x = from; x < to; ++x) EXPECT_TRUE(Near(At(x, 90), Rgba{128, 128, 128, 255}, 2)) << "column " << x;
+    }
+}
+
 TEST_F(SdlRenderBackendTest, TintMultipliesColourAndOpacity) {
     MainCamera({0, 0, 1, 1});
     auto& s = Sprite("white");
@@ -191,6 +214,86 @@ TEST_F(SdlRenderBackendTest, AFillBarShowsPartOfItsPicture) {
     image.fillAmount = 1;
     Render();
     EXPECT_TRUE(Near(At(200, 90), kGreen));
+}
+
+TEST_F(SdlRenderBackendTest, ParticlesAndTrailsDrawInTheirSortingPlace) {
+    MainCamera();
+    auto& ship = Sprite("blue", {0, 0, 0}, "SHIPS", 0);
+    ship.size = {6, 6};
+    Entity& sparks = scene().CreateEntity("Sparks");
+    auto& particles = sparks.Add<host::ParticleSystem>();
+    particles.rateOverTime = 0;
+    particles.startSpeed = {0, 0};
+    particles.startSize = {1, 1};
+    particles.startColor = {1, 0, 0, 1};
+    particles.SetSortingLayer("AMMO");
+    Entity& shot = scene().CreateEntity("Shot");
+    shot.localPosition = {-6, -3.5f, 0};
+    auto& trail = shot.Add<host::TrailRenderer>();
+    trail.startColor = trail.endColor = {0, 1, 0, 1};
+    trail.startWidth = trail.endWidth = 0.5f;
+    Frames(1);
+    particles.Emit(1);
+    for (int i = 0; i < 10; ++i) {  // the shot flies 6 units to the right
+        shot.localPosition.x += 0.6f;
+        Frames(1);
+    }
+    Render();
+    EXPECT_TRUE(Near(AtWorld(0, 0), kRed)) << "a particle in a later layer covers the ship";
+    EXPECT_TRUE(Near(AtWorld(0, 1.5f), kBlue));
+    for (float x : {-5.5f, -3.0f, -0.5f}) EXPECT_TRUE(Near(AtWorld(x, -3.5f), kGreen)) << x;
+    EXPECT_TRUE(Near(AtWorld(-4.5f, -3.0f), kBlack)) << "the trail is half a unit wide";
+    particles.SetSortingLayer("BACKGROUND");
+    Render();
+    EXPECT_TRUE(Near(AtWorld(0, 0), kBlue));
+}
+
+TEST_F(SdlRenderBackendTest, VisibilityIsTheSameOnTheNullBackEndOfTheSameSize) {
+    // A row of sprites and a particle system drift through the view; each back end's run
+    // records the frames in which each entity became visible or invisible.
+    struct Watch : host::Component {
+        std::vector<std::string>* log = nullptr;
+        void OnBecameVisible() override { log->push_back(std::to_string(clock().frameCount) + " in " + entity().name); }
+        void OnBecameInvisible() override { log->push_back(std::to_string(clock().frameCount) + " out " + entity().name); }
+    };
+    auto run = [](host::RenderBackend& backend) {
+        std::vector<std::string> log;
+        host::Engine e;
+        host::VisualRandom random{5};
+        host::DrawPass pass{backend};
+        e.Provide<host::RenderBackend>(&backend);
+        e.Provide<host::VisualRandom>(&random);
+        e.AddSystem(&pass);
+        e.RegisterScene("Drift", [&](host::Scene& scene) {
+            Entity& cam = scene.CreateEntity("Camera");
+            cam.tag = "MainCamera";
+            cam.localPosition = {0, 0, -10};
+            cam.Add<host::Camera>();
+            for (int i = 0; i < 4; ++i) {
+                Entity& s = scene.CreateEntity("sprite" + std::to_string(i));
+                s.localPosition = {-14.0f + 7 * static_cast<float>(i), 0.5f * static_cast<float>(i), 0};
+                s.Add<SpriteRenderer>().SetSprite("red");
+                s.Add<Watch>().log = &log;
+            }
+            Entity& p = scene.CreateEntity("particles");
+            p.localPosition = {-12, 0, 0};
+            p.Add<host::ParticleSystem>().startLifetime = {1, 2};
+            p.Add<Watch>().log = &log;
+        });
+        e.LoadScene("Drift");
+        for (int f = 0; f < 300; ++f) {
+            for (Entity* root : e.scene()->Roots())
+                if (root->name != "Camera") root->localPosition.x += 0.1f;
+            e.Frame(1.0f / 60);
+        }
+        e.scene()->Unload();
+        e.RemoveSystem(&pass);
+        return log;
+    };
+    host::NullRenderBackend null({kWidth, kHeight});
+    const std::vector<std::string> onNull = run(null);
+    EXPECT_GE(onNull.size(), 8u);
+    EXPECT_EQ(run(*backend), onNull);
 }
 
 class TextRenderTest : public SdlRenderBackendTest {

@@ -121,10 +121,10 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
     const bool turned = d.rotation != 0 || flip != SDL_FLIP_NONE;
     if (snap_ && !turned) {
         // The software renderer truncates position and size apart, so two tiles that meet
-        // could share a column of pixels (a bright seam) or leave one out; rounding both edges
-        // gives every edge one place.
-        const float x0 = std::round(dst.x), y0 = std::round(dst.y);
-        dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+        // could share a column of pixels (a bright seam) or leave one out. Rounding both keeps
+        // tiles of one size edge to edge, and the size that of the texture, so the picture is
+        // copied without being stretched (much faster).
+        dst = {std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
     }
     auto copy = [&](SDL_Texture* texture) {
         if (turned)
