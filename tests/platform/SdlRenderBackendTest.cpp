@@ -137,16 +137,17 @@ TEST_F(SdlRenderBackendTest, TilesThatMeetLeaveNoSeamAtAnyFractionOfAPixel) {
     MainCamera();
     auto& left = Sprite("glass");
     auto& right = Sprite("glass");
-    left.size = right.size = {2.5f, 2};
-    for (float shift : {0.0f, 0.013f, 0.37f, 0.5f, 0.81f}) {
-        left.entity().localPosition = {-1.25f + shift, 0, 0};
-        right.entity().localPosition = {1.25f + shift, 0, 0};
+    left.size = right.size = {10, 2};
+    // The left tile starts off the screen, as the backdrop's tiles do.
+    for (float shift : {0.0f, 0.013f, 0.37f, 0.5f, 0.61f}) {
+        left.entity().localPosition = {-4.5f + shift, 0, 0};
+        right.entity().localPosition = {5.5f + shift, 0, 0};
         Render();
         SCOPED_TRACE(testing::Message() << "shifted by " << shift);
-        // Every column between the outer edges has the same half-white: none doubled or left out.
-        const int from = static_cast<int>(std::ceil(160 + (shift - 2.5f) * 18)) + 1;
-        const int to = static_cast<int>(160 + (shift + 2.5f) * 18) - 1;
-        for (int x = from; x < to; ++x) EXPECT_TRUE(Near(At(x, 90), Rgba{128, 128, 128, 255}, 2)) << "column " << x;
+        // Every column up to the right tile's end has the same half-white: none doubled or left out.
+        const int to = static_cast<int>(160 + (10.5f + shift) * 18) - 1;
+        for (int x = 0; x < std::min(to, kWidth); ++x)
+            EXPECT_TRUE(Near(At(x, 90), Rgba{128, 128, 128, 255}, 2)) << "column " << x;
     }
 }
 

@@ -120,10 +120,10 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
     const SDL_RendererFlip flip = FlipOf(d.flipX, d.flipY);
     const bool turned = d.rotation != 0 || flip != SDL_FLIP_NONE;
     if (snap_ && !turned) {
-        // The software renderer truncates position and size apart, so two tiles that meet
-        // could share a column of pixels (a bright seam) or leave one out. Rounding both keeps
-        // tiles of one size edge to edge, and the size that of the texture, so the picture is
-        // copied without being stretched (much faster).
+        // The software renderer truncates positions towards zero, so a tile that starts left of
+        // the screen and the one after it would share a column of pixels (a bright seam).
+        // Rounding position and size keeps tiles of one size edge to edge, and the size that of
+        // the texture, so the picture is copied without being stretched (much faster).
         dst = {std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
     }
     auto copy = [&](SDL_Texture* texture) {
