@@ -352,6 +352,28 @@ TEST_F(TextRenderTest, DifferentCyrillicLettersDrawDifferentGlyphsNotMissingBoxe
     for (int i = 0; i < 3; ++i) EXPECT_NE(inks[static_cast<std::size_t>(i)], inks[3]) << i;
 }
 
+TEST_F(TextRenderTest, ACharacterTheDefaultFontLacksComesFromAFallbackFont) {
+    // U+1D6A8, a bold capital alpha: not in DejaVu Sans, but in DejaVu Serif (fonts-dejavu-core).
+    const char* alpha = "\xF0\x9D\x9A\xA8";
+    testing_support::LogCapture log;
+    MainCamera();
+    auto& mesh = Mesh(alpha);
+    Render();
+    const std::string drawn = Ink();
+    mesh.text = "\xEE\x80\x80";  // a private-use character that no font has: the missing-glyph box
+    Render();
+    EXPECT_NE(drawn, Ink());
+    EXPECT_NE(drawn.find('1'), std::string::npos);
+    EXPECT_EQ(log.Count(host::LogLevel::Warning, {"U+1D6A8"}), 0);
+    EXPECT_EQ(log.Count(host::LogLevel::Warning, {"U+E000", "box"}), 1);
+    // Mixed with the default font's letters, the run lines up on one line of one height.
+    mesh.text = std::string("A") + alpha + "A";
+    const host::Rect mixed = mesh.Bounds();
+    mesh.text = "AA";
+    EXPECT_GT(mixed.width(), mesh.Bounds().width() + 0.3f);
+    EXPECT_FLOAT_EQ(mixed.height(), mesh.Bounds().height());
+}
+
 TEST_F(TextRenderTest, WidgetTextWrapsInItsRectangleAndTakesItsColour) {
     Entity& canvasEntity = scene().CreateEntity("Canvas");
     canvasEntity.Add<host::Canvas>().referenceResolution = {320, 180};

@@ -1,0 +1,50 @@
+// Without a display the game says so and the autopilot plays headless.
+#include "app/Game.hpp"
+#include "support/TempDir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+/// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(Display, WithOnlyADummyVideoDriverTheGameSaysSoAndTheAutopilotPlaysHeadless) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    testing_support::TempDir dir;
+    CommandLine cl = CommandLine::Parse({"--seconds", "3", "--data-dir", dir.path().string(), "--language", "English"});
+    std::FILE* out = std::tmpfile();
+    ASSERT_EQ(Game::Run(cl, out), 0);
+    std::rewind(out);
+    std::string timeline;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, out)) timeline.append(buf, n);
+    std::fclose(out);
+    EXPECT_NE(timeline.find("no display (the video driver is \"dummy\"): running headless with the autopilot"),
+              std::string::npos)
+        << timeline;
+    // The autopilot answered the control prompt.
+    EXPECT_NE(timeline.find("level state: start"), std::string::npos) << timeline;
+    EXPECT_NE(timeline.find("[    3.00 s] run over"), std::string::npos) << timeline;
+}
+
+}  // namespace
