@@ -176,6 +176,26 @@ TEST_F(SdlRenderBackendTest, ASpriteIsRasterisedOnceAtTheSizeItIsDrawnAtAndFreed
     EXPECT_EQ(t.height, 36);
 }
 
+TEST_F(SdlRenderBackendTest, ALargePictureThatChangesSizeIsRasterisedAgainOnlyOnceTheSizeHolds) {
+    host::SpriteTextures& sprites = backend->sprites();
+    const host::SpriteId red = host::SpriteId::Of("red");
+    auto frame = [&](host::Vec2 size) {
+        const host::SpriteTextures::Texture t = sprites.Picture(red, size);
+        sprites.EndFrame();
+        return t.width;
+    };
+    EXPECT_EQ(frame({600, 600}), 600);
+    // A window being resized: every frame another size, drawn from the last picture meanwhile.
+    for (int i = 1; i <= 20; ++i) EXPECT_EQ(frame({600.0f + 3 * i, 600.0f + 3 * i}), 600) << i;
+    EXPECT_EQ(sprites.rasterisations(), 1u);
+    for (int i = 1; i < host::SpriteTextures::kSettleFrames; ++i) EXPECT_EQ(frame({700, 700}), 600);
+    EXPECT_EQ(frame({700, 700}), 700);
+    EXPECT_EQ(sprites.rasterisations(), 2u);
+    // Small pictures (a growing explosion) are cheap: each size at once.
+    EXPECT_EQ(frame({40, 40}), 40);
+    EXPECT_EQ(frame({44, 44}), 44);
+}
+
 TEST_F(SdlRenderBackendTest, AStretchedSvgIsRasterisedAtItsStretchedSize) {
     const host::SpriteTextures::Texture t = backend->sprites().Picture(host::SpriteId::Of("disc"), {90, 30});
     ASSERT_NE(t.texture, nullptr);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace host {
@@ -100,9 +101,26 @@ SDL_Texture* SpriteTextures::MakeTexture(SDL_Surface* surface, bool silhouette) 
     return t;
 }
 
-SDL_Surface* SpriteTextures::Raster(SpriteId, const Source& source, const Entry& entry) {
-    ++rasterisations_;
-    return source.svg->Rasterise(entry.width, entry.height);
+SpriteTextures::Entry* SpriteTextures::StandIn(Source& source, int width, int height) {
+    if (width * height <= kLargePixels) return nullptr;
+    Entry* nearest = nullptr;
+    int distance = 0;
+    for (Entry& e : source.entries) {
+        if (frame_ - e.lastUsed > 1 || !e.picture) continue;
+        const int d = std::abs(e.width - width) + std::abs(e.height - height);
+        if (!nearest || d < distance) nearest = &e, distance = d;
+    }
+    if (!nearest) return nullptr;
+    if (source.pendingWidth != width || source.pendingHeight != height) {
+        source.pendingWidth = width;
+        source.pendingHeight = height;
+        source.pendingFrames = 0;
+    }
+    if (source.pendingSeen != frame_) {
+        source.pendingSeen = frame_;
+        ++source.pendingFrames;
+    }
+    return source.pendingFrames < kSettleFrames ? nearest : nullptr;
 }
 
 SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool silhouette) {
@@ -116,13 +134,15 @@ SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool 
         const int w = WholePixels(pixels.x, maxWidth_), h = WholePixels(pixels.y, maxHeight_);
         for (Entry& e : source.entries)
             if (e.width == w && e.height == h) entry = &e;
+        if (!entry) entry = StandIn(source, w, h);
         if (!entry) {
             source.entries.push_back({w, h});
             entry = &source.entries.back();
         }
         SDL_Texture*& wanted = silhouette ? entry->silhouette : entry->picture;
         if (!wanted) {
-            if (SDL_Surface* surface = Raster(sprite, source, *entry)) {
+            ++rasterisations_;
+            if (SDL_Surface* surface = source.svg->Rasterise(entry->width, entry->height)) {
                 wanted = MakeTexture(surface, silhouette);
                 SDL_FreeSurface(surface);
             }

@@ -7,6 +7,10 @@
 //
 // Files are found under the assets folder as sprites/<name>.svg, else sprites/<name>.png; a
 // sprite that is missing or unreadable is logged once and then draws nothing.
+//
+// A large picture (a backdrop tile) takes tens of milliseconds to rasterise. While one that is
+// on screen changes size (a window being resized) it is drawn scaled from the size it had, and
+// rasterised anew once the new size has held for `kSettleFrames` frames.
 #include "platform/math/Vec.hpp"
 #include "platform/render/SpriteId.hpp"
 #include "platform/render/SvgImage.hpp"
@@ -23,6 +27,9 @@ namespace host {
 class SpriteTextures {
 public:
     static constexpr std::int64_t kKeepFrames = 120;
+    static constexpr int kSettleFrames = 10;
+    /// Pictures of more pixels than this count as large.
+    static constexpr int kLargePixels = 512 * 512;
 
     struct Texture {
         SDL_Texture* texture = nullptr;
@@ -60,13 +67,17 @@ private:
         enum class State { Unloaded, Svg, Bitmap, Missing } state = State::Unloaded;
         std::optional<SvgImage> svg;
         std::vector<Entry> entries;  // SVG: one per size; bitmap: the one picture
+        // A large size asked for while another size is on screen, and for how many frames.
+        int pendingWidth = 0, pendingHeight = 0, pendingFrames = 0;
+        std::int64_t pendingSeen = -1;
     };
 
     Texture Find(SpriteId sprite, Vec2 pixels, bool silhouette);
     Source& SourceOf(SpriteId sprite);
     void Load(SpriteId sprite, Source& source);
     SDL_Texture* MakeTexture(SDL_Surface* surface, bool silhouette) const;
-    SDL_Surface* Raster(SpriteId sprite, const Source& source, const Entry& entry);
+    /// A recently drawn entry to show instead of rasterising a new large size, or null.
+    Entry* StandIn(Source& source, int width, int height);
     static void Free(Entry& entry);
 
     SDL_Renderer* renderer_;
