@@ -31,7 +31,7 @@ std::unique_ptr<Backends> MakeHeadlessBackends(const host::Engine& engine, float
 /// A window (1280x720, resizable; fullscreen when asked) with the SDL renderer, SDL_mixer audio
 /// (silent, after one line in the log, without an audio device) and SDL input, frames timed by
 /// the real clock. Null when there is no display; `whyNot` then says why.
-std::unique_ptr<Backends> MakeWindowBackends(const host::Engine& engine, bool fullscreen, std::string& whyNot);
+std::unique_ptr<Backends> MakeWindowBackends(bool fullscreen, std::string& whyNot);
 
 /// The SDL renderer drawing offscreen at `size` (no display needed), null audio, a fixed frame
 /// delta: screenshots. Null (logged) when SDL cannot draw offscreen.

@@ -121,7 +121,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
                 return 1;
             }
         } else if (!cl.headless) {
-            backends = MakeWindowBackends(engine, cl.fullscreen, noWindow);
+            backends = MakeWindowBackends(cl.fullscreen, noWindow);
             if (!backends) autopilotOn = true;
         }
         if (!backends) backends = MakeHeadlessBackends(engine, kHeadlessFrame);

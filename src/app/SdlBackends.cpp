@@ -79,7 +79,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backends> MakeWindowBackends(const host::Engine&, bool fullscreen, std::string& whyNot) {
+std::unique_ptr<Backends> MakeWindowBackends(bool fullscreen, std::string& whyNot) {
     host::Window::Options options;
     options.fullscreen = fullscreen;
     std::unique_ptr<host::Window> window = host::Window::Open(options, whyNot);
