@@ -1,5 +1,7 @@
 #include "content/LevelScene.hpp"
 
+#include "content/Backgrounds.hpp"
+#include "content/LevelMusic.hpp"
 #include "core/Difficulty.hpp"
 #include "core/LevelManager.hpp"
 #include "platform/scene/Scene.hpp"
@@ -20,5 +22,7 @@ void BuildLevelScene(host::Scene& scene) {
     scene.CreateEntity("FirstStart").Add<FirstStart>();
 
     BuildLevelCombat(scene);
+    BuildBackdrops(scene);  // after the camera, which it gives a collider over the view
+    BuildLevelMusic(scene);
     BuildControlPrompt(scene);
 }
