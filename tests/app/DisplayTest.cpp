@@ -1,5 +1,6 @@
 // Without a display the game says so and the autopilot plays headless.
 #include "app/Game.hpp"
+#include "support/GameRun.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -32,13 +33,9 @@ TEST(Display, WithOnlyADummyVideoDriverTheGameSaysSoAndTheAutopilotPlaysHeadless
     ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
     testing_support::TempDir dir;
     CommandLine cl = CommandLine::Parse({"--seconds", "3", "--data-dir", dir.path().string(), "--language", "English"});
-    std::FILE* out = std::tmpfile();
-    ASSERT_EQ(Game::Run(cl, out), 0);
-    std::rewind(out);
-    std::string timeline;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, out)) timeline.append(buf, n);
-    std::fclose(out);
+    int exitCode = -1;
+    const std::string timeline = testing_support::RunGame(cl, &exitCode);
+    ASSERT_EQ(exitCode, 0);
     EXPECT_NE(timeline.find("no display (the video driver is \"dummy\"): running headless with the autopilot"),
               std::string::npos)
         << timeline;

@@ -1,4 +1,5 @@
 #include "app/Game.hpp"
+#include "support/GameRun.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,9 @@ std::string RunHeadless(const std::vector<std::string>& extra, const std::filesy
     args.insert(args.end(), extra.begin(), extra.end());
     CommandLine cl = CommandLine::Parse(args);
     EXPECT_EQ(cl.error, "");
-    std::FILE* out = std::tmpfile();
-    EXPECT_EQ(Game::Run(cl, out), 0);
-    std::rewind(out);
-    std::string text;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, out)) text.append(buf, n);
-    std::fclose(out);
+    int exitCode = -1;
+    std::string text = testing_support::RunGame(cl, &exitCode);
+    EXPECT_EQ(exitCode, 0);
     return text;
 }
 

@@ -1,5 +1,5 @@
 // --screenshot FILE --at SECONDS: the frame at that game time, drawn offscreen to a PNG.
-#include "app/Game.hpp"
+#include "support/GameRun.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
 
@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,12 +16,8 @@ namespace {
 int RunGame(const std::vector<std::string>& args, std::string& timeline) {
     CommandLine cl = CommandLine::Parse(args);
     EXPECT_EQ(cl.error, "");
-    std::FILE* out = std::tmpfile();
-    const int code = Game::Run(cl, out);
-    std::rewind(out);
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, out)) timeline.append(buf, n);
-    std::fclose(out);
+    int code = -1;
+    timeline += testing_support::RunGame(cl, &code);
     return code;
 }
 

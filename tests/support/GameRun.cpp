@@ -1,0 +1,17 @@
+#include "support/GameRun.hpp"
+
+#include "app/Game.hpp"
+
+#include <cstdio>
+
+std::string testing_support::RunGame(const CommandLine& cl, int* exitCode) {
+    std::FILE* out = std::tmpfile();
+    const int code = Game::Run(cl, out);
+    if (exitCode) *exitCode = code;
+    std::rewind(out);
+    std::string text;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, out)) text.append(buf, n);
+    std::fclose(out);
+    return text;
+}

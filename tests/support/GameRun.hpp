@@ -1,0 +1,12 @@
+#pragma once
+// Runs the whole game as the command line says and returns what it printed (its timeline).
+#include "app/CommandLine.hpp"
+
+#include <string>
+
+namespace testing_support {
+
+/// Game::Run with its output captured; the exit code goes to `exitCode` when given.
+std::string RunGame(const CommandLine& cl, int* exitCode = nullptr);
+
+}  // namespace testing_support
