@@ -424,10 +424,17 @@ void PhysicsWorld::FindBulletContacts() {
     touching_.clear();
     BulletGrid& grid = *grid_;
     grid.Clear();
+    // Only colliders on layers that some bullet meets go into the grid: large ones that no
+    // bullet can touch (backdrop tiles, the camera's view) would otherwise fill every cell.
+    std::uint32_t bulletLayers = 0;
+    for (Collider* c : bullets_) bulletLayers |= 1u << static_cast<unsigned>(LayerOf(*c));
+    std::uint32_t metByBullets = 0;
+    for (unsigned layer = 0; layer < 32; ++layer)
+        if ((bulletLayers >> layer) & 1u) metByBullets |= matrix_[layer];
     std::uint32_t targetLayers = 0;
     for (auto& box : boxes_)
         for (Collider* c : box->colliders) {
-            if (!c->fixture_) continue;
+            if (!c->fixture_ || !((metByBullets >> static_cast<unsigned>(c->fixtureLayer_)) & 1u)) continue;
             BulletGrid::Target t;
             t.xf = box->body->GetTransform();
             c->fixture_->GetShape()->ComputeAABB(&t.box, t.xf, 0);
