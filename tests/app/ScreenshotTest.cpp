@@ -1,4 +1,5 @@
 // --screenshot FILE --at SECONDS: the frame at that game time, drawn offscreen to a PNG.
+#include "support/FileBytes.hpp"
 #include "support/GameRun.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
@@ -7,8 +8,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -19,11 +18,6 @@ int RunGame(const std::vector<std::string>& args, std::string& timeline) {
     int code = -1;
     timeline += testing_support::RunGame(cl, &code);
     return code;
-}
-
-std::string Bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(Screenshot, TheFrameAtTheGivenTimeIsDrawnOffscreenTheSameEveryTime) {
@@ -50,7 +44,7 @@ TEST(Screenshot, TheFrameAtTheGivenTimeIsDrawnOffscreenTheSameEveryTime) {
     EXPECT_EQ(black, 0);
     SDL_FreeSurface(s);
     ASSERT_EQ(shot("b.png"), 0);
-    EXPECT_TRUE(Bytes(dir / "a.png") == Bytes(dir / "b.png"));
+    EXPECT_TRUE(testing_support::ReadBytes(dir / "a.png") == testing_support::ReadBytes(dir / "b.png"));
 }
 
 TEST(Screenshot, AFileThatCannotBeWrittenFailsTheRunWithItsPathInTheLog) {

@@ -1,6 +1,7 @@
 #include "platform/prefs/FilePrefsStore.hpp"
 
 #include "platform/prefs/RecordFile.hpp"
+#include "support/FileBytes.hpp"
 #include "support/FaultyFileSystem.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
@@ -25,17 +26,8 @@ namespace {
 
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteBytes(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 
 std::vector<fs::path> DamagedCopies(const fs::path& folder) {
     std::vector<fs::path> found;

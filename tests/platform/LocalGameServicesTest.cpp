@@ -1,6 +1,7 @@
 #include "platform/services/LocalGameServices.hpp"
 
 #include "platform/prefs/RecordFile.hpp"
+#include "support/FileBytes.hpp"
 #include "support/FaultyFileSystem.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
@@ -27,17 +28,8 @@ struct FakeClock {
     }
 };
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteBytes(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 
 std::vector<std::pair<std::string, std::string>> Listing(const LocalGameServices& services) {
     std::vector<std::pair<std::string, std::string>> out;
