@@ -28,6 +28,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         {"--help", &cl.help},         {"-h", &cl.help},
         {"--headless", &cl.headless}, {"--autopilot", &cl.autopilot},
         {"--fullscreen", &cl.fullscreen}, {"--achievements", &cl.listAchievements},
+        {"--level", &cl.level},
     };
     const std::map<std::string, Setter> options = {
         {"--data-dir", [&](const std::string& v) -> std::string {
@@ -110,6 +111,7 @@ std::string CommandLine::Usage() {
            "  --headless          run without a window (null renderer and audio, fixed 1/60 s frames)\n"
            "  --autopilot         a bot plays through the real input path\n"
            "  --seconds S         stop after S seconds of game time (headless runs always stop)\n"
+           "  --level             start in the level instead of the splash and the menu\n"
            "  --seed N            seed of the gameplay random generator\n"
            "  --data-dir DIR      where the preferences and achievements live\n"
            "                      (default: the platform's per-user data folder;\n"

@@ -12,6 +12,8 @@ struct CommandLine {
     bool autopilot = false;
     bool fullscreen = false;
     bool listAchievements = false;
+    /// Start in the level scene instead of the splash.
+    bool level = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<double> seconds;

@@ -146,7 +146,10 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         engine.AddSystem(&screen);
         if (!noWindow.empty()) timeline.Say(noWindow + ": running headless with the autopilot");
         const double seconds = cl.seconds.value_or(kDefaultHeadlessSeconds);
-        engine.LoadScene(std::string(k::Scenes::SCENE___TEST));
+        if (cl.level)
+            engine.LoadScene(k::Scenes::SCENE___TEST);
+        else
+            engine.LoadScene(0);  // the splash opens the game
         if (cl.screenshot) {
             exitCode = Screenshot(engine, draw, backends->render(), *cl.screenshot, cl.screenshotAt.value_or(0),
                                   kHeadlessFrame, timeline);

@@ -33,9 +33,11 @@ void ScreenWatcher::Collect(host::Engine& engine, std::vector<Shown>& out) const
 }
 
 void ScreenWatcher::EndFrame(host::Engine& engine) {
-    if (engine.scene() != scene_) {  // a new scene: whatever it shows is new
+    if (engine.sceneLoads() != sceneLoads_) {  // a new scene: whatever it shows is new
+        sceneLoads_ = engine.sceneLoads();
         scene_ = engine.scene();
         shown_.clear();
+        if (scene_) timeline_.Say("scene \"" + scene_->name() + "\"");
     }
     if (const bool paused = engine.clock().timeScale == 0; paused != paused_) {
         paused_ = paused;

@@ -34,6 +34,7 @@ private:
 
     Timeline& timeline_;
     const host::Scene* scene_ = nullptr;
+    std::uint64_t sceneLoads_ = 0;
     std::vector<Shown> shown_;
     bool paused_ = false;
 };

@@ -4,8 +4,10 @@
 #include "content/Backgrounds.hpp"
 #include "content/Effects.hpp"
 #include "content/LevelScene.hpp"
+#include "content/MenuScene.hpp"
 #include "content/PlayerAmmo.hpp"
 #include "content/PlayerShip.hpp"
+#include "content/SplashScreen.hpp"
 #include "content/TargetShips.hpp"
 #include "platform/engine/Engine.hpp"
 
@@ -17,5 +19,8 @@ void RegisterContent(host::Engine& engine) {
     RegisterPlayerAmmo(engine);
     RegisterPlayerShip(engine);
     RegisterTargetShips(engine);
+    // The scene list, in the order of k::Scenes: a scene's index is its place here.
+    engine.RegisterScene(std::string(k::Scenes::SCENE___SPLASH), BuildSplashScene);
+    engine.RegisterScene(std::string(k::Scenes::SCENE___MENU), BuildMenuScene);
     engine.RegisterScene(std::string(k::Scenes::SCENE___TEST), BuildLevelScene);
 }

@@ -1,12 +1,11 @@
 #include "content/LevelScene.hpp"
 
-#include "constants/Layers.hpp"
+#include "content/UiParts.hpp"
 #include "hud/CinematicBars.hpp"
 #include "hud/Pause_Control.hpp"
 #include "hud/UI_Intro.hpp"
 #include "hud/UI_Outro.hpp"
 #include "hud/UI_PauseButton.hpp"
-#include "localisation/LocalisedUIText.hpp"
 #include "menu/FirstControlSelect.hpp"
 #include "menu/UI_Button_LoadMainMenu.hpp"
 #include "platform/anim/Animator.hpp"
@@ -14,9 +13,7 @@
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Button.hpp"
-#include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/ui/Rectangle.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -32,76 +29,7 @@ namespace {
 
 using host::Entity;
 using host::Vec2;
-
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr host::Color kDimmer{0.0f, 0.0f, 0.02f, 0.6f};
-
-Entity& Element(host::Scene& scene, std::string name, Entity& parent, Vec2 anchor, Vec2 pivot, Vec2 at, Vec2 size) {
-    Entity& e = scene.CreateEntity(std::move(name), &parent);
-    e.layer = k::Layers::UI;
-    auto& rect = e.Add<host::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.pivot = pivot;
-    rect.SetAnchoredPosition(at);
-    rect.sizeDelta = size;
-    return e;
-}
-
-/// An element that stretches over its whole parent.
-Entity& Filling(host::Scene& scene, std::string name, Entity& parent) {
-    Entity& e = scene.CreateEntity(std::move(name), &parent);
-    e.layer = k::Layers::UI;
-    auto& rect = e.Add<host::RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.sizeDelta = {0, 0};
-    return e;
-}
-
-host::Image& Picture(Entity& e, const char* sprite) {
-    auto& image = e.Add<host::Image>();
-    image.SetSprite(sprite);
-    image.raycastTarget = false;
-    return image;
-}
-
-/// A text widget; `key` is a string-table key, localised before its first frame.
-host::Text& Label(Entity& e, const char* key, float fontSize, bool localised = true) {
-    auto& text = e.Add<host::Text>();
-    text.text = key;
-    text.fontSize = fontSize;
-    text.alignment = host::TextAnchor::MiddleCenter;
-    if (localised) e.Add<LocalisedUIText>();
-    return text;
-}
-
-/// A button with a picture and a label on its face (440x120 buttons: face y 0-106). The label is
-/// a localised key unless `localised` is false (the code fills it in).
-host::Button& LabelledButton(host::Scene& scene, std::string name, Entity& parent, Vec2 at, const char* key,
-                             bool localised = true) {
-    Entity& e = Element(scene, std::move(name), parent, kCentre, kCentre, at, {440, 120});
-    Picture(e, "ui_button");
-    auto& button = e.Add<host::Button>();
-    Label(Element(scene, "Label", e, kCentre, kCentre, {0, 7}, {400, 100}), key, 48, localised);
-    return button;
-}
-
-/// A full-screen dimmer that swallows taps meant for what lies under a window.
-Entity& Overlay(host::Scene& scene, std::string name, Entity& parent, bool active) {
-    Entity& e = Filling(scene, std::move(name), parent);
-    e.Add<host::Rectangle>().color = kDimmer;
-    e.SetActive(active);
-    return e;
-}
-
-Entity& LevelCanvas(host::Scene& scene, std::string name, int sortingOrder) {
-    Entity& e = scene.CreateEntity(std::move(name));
-    e.layer = k::Layers::UI;
-    auto& canvas = e.Add<host::Canvas>();
-    canvas.referenceResolution = {1920, 1080};
-    canvas.matchWidthOrHeight = 1;  // the height fills the screen; wider screens get more width
-    canvas.sortingOrder = sortingOrder;
-    return e;
-}
+using namespace content::ui;
 
 std::shared_ptr<const host::AnimatorController> CinematicLinesController() {
     using C = host::AnimatorController;
@@ -205,7 +133,7 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
 }  // namespace
 
 void BuildLevelInterface(host::Scene& scene) {
-    Entity& canvas = LevelCanvas(scene, "Canvas_Level", 0);
+    Entity& canvas = ScreenCanvas(scene, "Canvas_Level", 0);
 
     // The components that frame the run sit on entities that stay active all through it.
     Entity& control = scene.CreateEntity("Pause_Control", &canvas);
@@ -220,7 +148,7 @@ void BuildLevelInterface(host::Scene& scene) {
 
 void BuildControlPrompt(host::Scene& scene) {
     // Its own canvas, drawn over the level's and taking taps first.
-    Entity& canvas = LevelCanvas(scene, "Canvas_ControlPrompt", 1);
+    Entity& canvas = ScreenCanvas(scene, "Canvas_ControlPrompt", 1);
 
     Entity& prompt = Overlay(scene, "ControlPrompt", canvas, true);
     Entity& window = Element(scene, "Window", prompt, kCentre, kCentre, {0, 0}, {1280, 640});

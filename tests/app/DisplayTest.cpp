@@ -32,7 +32,7 @@ private:
 TEST(Display, WithOnlyADummyVideoDriverTheGameSaysSoAndTheAutopilotPlaysHeadless) {
     ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
     testing_support::TempDir dir;
-    CommandLine cl = CommandLine::Parse({"--seconds", "3", "--data-dir", dir.path().string(), "--language", "English"});
+    CommandLine cl = CommandLine::Parse({"--level", "--seconds", "3", "--data-dir", dir.path().string(), "--language", "English"});
     int exitCode = -1;
     const std::string timeline = testing_support::RunGame(cl, &exitCode);
     ASSERT_EQ(exitCode, 0);

@@ -22,7 +22,7 @@ std::string RunHeadless(const std::vector<std::string>& extra, const std::filesy
 
 TEST(Game, AHeadlessRunMakesTheLevelRunAndKeepsTheProfile) {
     testing_support::TempDir dir;
-    std::string first = RunHeadless({"--seconds", "1"}, dir.path());
+    std::string first = RunHeadless({"--level", "--seconds", "1"}, dir.path());
     EXPECT_NE(first.find("level run created: 31 waves at difficulty 0.01"), std::string::npos) << first;
     EXPECT_NE(first.find("run over"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs"));
@@ -38,7 +38,7 @@ double TimeOf(const std::string& timeline, const std::string& what) {
 
 TEST(Game, OnANewProfileTheAutopilotChoosesTheControlsAndTheIntroStartsThePlay) {
     testing_support::TempDir dir;
-    const std::string first = RunHeadless({"--autopilot", "--seconds", "5", "--language", "English"}, dir.path());
+    const std::string first = RunHeadless({"--level", "--autopilot", "--seconds", "5", "--language", "English"}, dir.path());
     const double prompt = TimeOf(first, "screen shows \"Choose your controls\" | \"Absolute\" | \"Relative\"");
     const double start = TimeOf(first, "level state: start");
     const double title = TimeOf(first, "screen shows \"Mission.1.Start\"");
@@ -49,7 +49,7 @@ TEST(Game, OnANewProfileTheAutopilotChoosesTheControlsAndTheIntroStartsThePlay) 
     EXPECT_NEAR(waves - start, 0.03 * (15 + 30) + 1.5, 0.02) << first;
 
     // The choice is kept: the next run starts at once, without the prompt.
-    const std::string second = RunHeadless({"--seconds", "4", "--language", "English"}, dir.path());
+    const std::string second = RunHeadless({"--level", "--seconds", "4", "--language", "English"}, dir.path());
     EXPECT_EQ(second.find("Choose your controls"), std::string::npos) << second;
     EXPECT_NEAR(TimeOf(second, "level state: start"), 1.0 / 60, 0.01) << second;
     EXPECT_GE(TimeOf(second, "level state: waves"), 0) << second;
@@ -71,7 +71,7 @@ namespace {
 // draws only from the seeded generator and the frame delta is fixed.
 TEST(Game, ASeededAutopilotRunIsRepeatable) {
     testing_support::TempDir a, b;
-    const std::vector<std::string> args = {"--autopilot", "--seconds", "20", "--seed", "7", "--language", "English"};
+    const std::vector<std::string> args = {"--level", "--autopilot", "--seconds", "20", "--seed", "7", "--language", "English"};
     const std::string first = RunHeadless(args, a.path());
     const std::string second = RunHeadless(args, b.path());
     EXPECT_NE(first.find("destroyed by the player"), std::string::npos) << first;
@@ -86,7 +86,7 @@ namespace {
 // tells of the hits, the deaths with their effect, the score, the stored kills and the shakes.
 TEST(Game, HeadlessDemoTheAutopilotsShipDestroysTargetShips) {
     testing_support::TempDir dir;
-    const std::string text = RunHeadless({"--autopilot", "--seconds", "20"}, dir.path());
+    const std::string text = RunHeadless({"--level", "--autopilot", "--seconds", "20"}, dir.path());
 
     const auto waves = text.find("level state: waves");
     ASSERT_NE(waves, std::string::npos) << text;
@@ -94,6 +94,19 @@ TEST(Game, HeadlessDemoTheAutopilotsShipDestroysTargetShips) {
                              "(effect Explosion, kills stored: 1)", "kills stored: 2"})
         EXPECT_NE(text.find(line, waves), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find("hit for", 0), text.find("hit for", waves)) << "nothing is hit before waves";
+}
+
+}  // namespace
+
+namespace {
+
+// Without --level the game opens on the splash, and four seconds later on the menu.
+TEST(Game, TheGameOpensOnTheSplashAndMovesOnToTheMenu) {
+    testing_support::TempDir dir;
+    const std::string text = RunHeadless({"--seconds", "5", "--language", "English"}, dir.path());
+    EXPECT_NEAR(TimeOf(text, "scene \"Scene - Splash\""), 1.0 / 60, 1e-3) << text;  // told at the end of the first frame
+    EXPECT_NEAR(TimeOf(text, "scene \"Scene - Menu\""), 4, 0.02) << text;
+    EXPECT_EQ(text.find("level run created"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(Screenshot, TheFrameAtTheGivenTimeIsDrawnOffscreenTheSameEveryTime) {
     testing_support::TempDir dir;
     std::string timeline;
     const auto shot = [&](const std::string& name) {
-        return RunGame({"--screenshot", (dir / name).string(), "--at", "4", "--autopilot", "--seed", "3", "--data-dir",
+        return RunGame({"--level", "--screenshot", (dir / name).string(), "--at", "4", "--autopilot", "--seed", "3", "--data-dir",
                     (dir / name).string() + ".data"},
                    timeline);
     };

@@ -65,6 +65,7 @@ void Engine::DoLoad(int index) {
     const auto& [name, builder] = sceneList_[static_cast<std::size_t>(index)];
     Log::Info("loading scene \"" + name + "\"");
     scene_ = std::make_unique<Scene>(*this, name, index);
+    ++sceneLoads_;
     scene_->BeginBuilding();
     builder(*scene_);
     scene_->FinishBuilding();

@@ -55,6 +55,8 @@ public:
     int SceneCount() const { return static_cast<int>(sceneList_.size()); }
     /// The current scene, or null before the first load.
     Scene* scene() const { return scene_.get(); }
+    /// Counts the scene loads so far: tells a new scene from an old one at the same address.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
     /// Loads a scene by name or index: at once outside a frame, at the end of the frame (phase 6)
     /// inside one. An unknown name or index is logged and changes nothing.
     void LoadScene(std::string_view name);
@@ -98,6 +100,7 @@ private:
     Templates templates_;
     std::vector<std::pair<std::string, SceneBuilder>> sceneList_;
     std::unique_ptr<Scene> scene_;
+    std::uint64_t sceneLoads_ = 0;
     std::optional<PendingLoad> pendingLoad_;
     std::vector<bool> focusChanges_;
     std::unordered_map<std::type_index, void*> services_;
