@@ -2,16 +2,19 @@
 
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/scene/Entity.hpp"
 #include "platform/ui/Button.hpp"
 
-void LoadLevel::OnFirstFrame() {
-    auto* button = entity().Get<host::Button>();
+void LoadLevel::OnFirstFrame() { LoadOnClick(*this, levelName); }
+
+void LoadLevel::LoadOnClick(host::Component& owner, std::string sceneName) {
+    auto* button = owner.entity().Get<host::Button>();
     if (!button) {
-        host::Log::Warning("LoadLevel on \"" + entity().name + "\" has no button");
+        host::Log::Warning("a scene loader on \"" + owner.entity().name + "\" has no button");
         return;
     }
-    button->onClick.AddListener([this] {
-        engine().clock().timeScale = 1;
-        engine().LoadScene(levelName);
+    button->onClick.AddListener([&owner, sceneName = std::move(sceneName)] {
+        owner.engine().clock().timeScale = 1;
+        owner.engine().LoadScene(sceneName);
     });
 }

@@ -11,4 +11,8 @@ public:
     std::string levelName;
 
     void OnFirstFrame() override;
+
+    /// Adds that listener to the button on `owner`'s entity (a warning when it has none): a
+    /// paused scene must not leave the next one paused.
+    static void LoadOnClick(host::Component& owner, std::string sceneName);
 };
