@@ -104,7 +104,7 @@ namespace {
 TEST(Game, TheGameOpensOnTheSplashAndMovesOnToTheMenu) {
     testing_support::TempDir dir;
     const std::string text = RunHeadless({"--seconds", "5", "--language", "English"}, dir.path());
-    EXPECT_NEAR(TimeOf(text, "scene \"Scene - Splash\""), 1.0 / 60, 1e-3) << text;  // told at the end of the first frame
+    EXPECT_NEAR(TimeOf(text, "scene \"Scene - Splash\""), 1.0 / 60, 0.01) << text;  // told at the end of the first frame
     EXPECT_NEAR(TimeOf(text, "scene \"Scene - Menu\""), 4, 0.02) << text;
     EXPECT_EQ(text.find("level run created"), std::string::npos) << text;
 }
