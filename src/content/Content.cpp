@@ -3,6 +3,7 @@
 #include "constants/Scenes.hpp"
 #include "content/Backgrounds.hpp"
 #include "content/Effects.hpp"
+#include "content/EnemyBullets.hpp"
 #include "content/LevelScene.hpp"
 #include "content/MenuScene.hpp"
 #include "content/PlayerAmmo.hpp"
@@ -16,6 +17,7 @@
 void RegisterContent(host::Engine& engine) {
     RegisterBackgrounds(engine);
     RegisterEffects(engine);
+    RegisterEnemyBullets(engine);
     RegisterPlayerAmmo(engine);
     RegisterPlayerShip(engine);
     RegisterTargetShips(engine);

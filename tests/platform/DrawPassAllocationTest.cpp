@@ -38,7 +38,7 @@ TEST_F(DrawPassAllocationTest, AWarmedUpFrameAllocatesNothing) {
         Entity& e = scene().CreateEntity("ship");
         e.localPosition = {static_cast<float>(i % 30) - 15, static_cast<float>(i / 30) - 5, 0};
         auto& s = e.Add<host::SpriteRenderer>();
-        s.SetSprite(i % 2 ? "enemy_fighter" : "enemy_bullet");
+        s.SetSprite(i % 2 ? "enemy_fighter" : "enemy_bullet_orb");
         s.SetSortingLayer(i % 3 ? "SHIPS" : "AMMO");
         s.sortingOrder = i % 7;
         e.Add<Counter>();

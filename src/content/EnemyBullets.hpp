@@ -1,0 +1,27 @@
+#pragma once
+// The enemy bullet bank: the pooled bullet templates that pattern documents fire, one per kind.
+// Each template is named as its bank entry (the bullet's label in a document picks it).
+#include <array>
+#include <string_view>
+
+namespace host {
+class Engine;
+}
+
+namespace content {
+/// The default kind (an unlabelled bullet): medium, round, red-orange.
+inline constexpr std::string_view kBulletOrb = "Bullet_Orb";
+/// Small, round, pink: dense streams and curtains.
+inline constexpr std::string_view kBulletPellet = "Bullet_Pellet";
+/// Long, thin, cyan, turned along its flight: fast lines.
+inline constexpr std::string_view kBulletNeedle = "Bullet_Needle";
+/// Large, round, violet: slow, heavy shots.
+inline constexpr std::string_view kBulletBall = "Bullet_Ball";
+/// A yellow diamond: aimed shots and turning bullets.
+inline constexpr std::string_view kBulletDiamond = "Bullet_Diamond";
+/// The bank in its order; the first is the default kind.
+inline constexpr std::array<std::string_view, 5> kBulletBank = {kBulletOrb, kBulletPellet, kBulletNeedle, kBulletBall,
+                                                                 kBulletDiamond};
+}  // namespace content
+
+void RegisterEnemyBullets(host::Engine& engine);

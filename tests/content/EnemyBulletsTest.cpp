@@ -1,0 +1,82 @@
+// The enemy bullet bank's templates: each kind is drawn from its own art on the AMMO sorting
+// layer, takes the level's bullet path, and hurts the player's ship by its damage when it
+// touches it, after which it is spent.
+#include "support/CombatFixture.hpp"
+
+#include "constants/Layers.hpp"
+#include "constants/SortingLayers.hpp"
+#include "constants/Tags.hpp"
+#include "content/Content.hpp"
+#include "content/EnemyBullets.hpp"
+#include "content/LevelScene.hpp"
+#include "core/LevelManager.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "player/Ammo.hpp"
+#include "player/FirstStart.hpp"
+#include "player/Health.hpp"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using host::Entity;
+
+class EnemyBulletsTest : public testing_support::CombatFixture, public testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override {
+        RegisterContent(engine);
+        engine.RegisterScene("Combat", [](host::Scene& s) {
+            s.CreateEntity("LevelManager").Add<LevelManager>();
+            s.CreateEntity("FirstStart").Add<FirstStart>();
+            BuildLevelCombat(s);
+        });
+        engine.LoadScene("Combat");
+        Frames(1);
+        ship = scene().FindWithTag(k::Tags::PLAYER);
+        ASSERT_NE(ship, nullptr);
+    }
+    Entity* ship = nullptr;
+};
+
+TEST_P(EnemyBulletsTest, IsDrawnOnTheAmmoLayerAndTakesTheBulletPath) {
+    Entity* bullet = scene().Instantiate(GetParam(), {3, 3, 0});
+    ASSERT_NE(bullet, nullptr);
+    EXPECT_EQ(bullet->tag, k::Tags::ENEMY_AMMO);
+    EXPECT_TRUE(physics().IsBulletLayer(bullet->layer));
+
+    auto* sprite = bullet->Get<host::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->sortingLayerName(), k::SortingLayers::AMMO);
+    EXPECT_TRUE(std::filesystem::exists("assets/sprites/" + std::string(sprite->sprite()) + ".svg"));
+
+    // The collider lies well inside the picture, whose outer part is glow.
+    const float halfSmallest = std::min(sprite->size.x, sprite->size.y) / 2;
+    if (auto* circle = bullet->Get<host::CircleCollider2D>()) {
+        EXPECT_GT(circle->radius, 0);
+        EXPECT_LE(circle->radius, 0.7f * halfSmallest);
+    } else {
+        auto* box = bullet->Get<host::BoxCollider2D>();
+        ASSERT_NE(box, nullptr) << "no collider";
+        EXPECT_LE(box->size.x, 0.75f * sprite->size.x);
+        EXPECT_LE(box->size.y, 0.75f * sprite->size.y);
+    }
+}
+
+TEST_P(EnemyBulletsTest, HurtsTheShipItTouchesAndIsSpent) {
+    ship->Get<Health>()->isInvulnerable = false;
+    const float before = ship->Get<Health>()->health;
+    Entity* bullet = scene().Instantiate(GetParam(), ship->position());
+    ASSERT_NE(bullet, nullptr);
+    const float damage = bullet->Get<Ammo>()->ammo_Damage;
+    Frames(3);
+    EXPECT_FLOAT_EQ(ship->Get<Health>()->health, before - damage);
+    EXPECT_FALSE(bullet->activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bank, EnemyBulletsTest, testing::ValuesIn(content::kBulletBank),
+                         [](const testing::TestParamInfo<std::string_view>& p) { return std::string(p.param); });
+
+}  // namespace
