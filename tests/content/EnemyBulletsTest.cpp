@@ -6,15 +6,11 @@
 #include "constants/Layers.hpp"
 #include "constants/SortingLayers.hpp"
 #include "constants/Tags.hpp"
-#include "content/Content.hpp"
 #include "content/EnemyBullets.hpp"
-#include "content/LevelScene.hpp"
-#include "core/LevelManager.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/Ammo.hpp"
-#include "player/FirstStart.hpp"
 #include "player/Health.hpp"
 
 #include <filesystem>
@@ -27,14 +23,7 @@ using host::Entity;
 class EnemyBulletsTest : public testing_support::CombatFixture, public testing::WithParamInterface<std::string_view> {
 protected:
     void SetUp() override {
-        RegisterContent(engine);
-        engine.RegisterScene("Combat", [](host::Scene& s) {
-            s.CreateEntity("LevelManager").Add<LevelManager>();
-            s.CreateEntity("FirstStart").Add<FirstStart>();
-            BuildLevelCombat(s);
-        });
-        engine.LoadScene("Combat");
-        Frames(1);
+        LoadLevelCombat();
         ship = scene().FindWithTag(k::Tags::PLAYER);
         ASSERT_NE(ship, nullptr);
     }

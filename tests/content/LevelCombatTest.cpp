@@ -32,15 +32,7 @@ using testing::Contains;
 class LevelCombatTest : public testing_support::CombatFixture {
 protected:
     void SetUp() override {
-        RegisterContent(engine);
-        // The level scene without its interface: the test moves the run to `waves` itself.
-        engine.RegisterScene("Combat", [](host::Scene& s) {
-            s.CreateEntity("LevelManager").Add<LevelManager>();
-            s.CreateEntity("FirstStart").Add<FirstStart>();
-            BuildLevelCombat(s);
-        });
-        engine.LoadScene("Combat");
-        Frames(1);
+        LoadLevelCombat();
         level = scene().FindRoot("LevelManager")->Get<LevelManager>()->level();
         ASSERT_NE(level, nullptr);
         ship = scene().FindWithTag("Player");

@@ -2,9 +2,12 @@
 // A game scene for combat tests: bound profile and services, a null renderer (1280x720), input,
 // silent audio, a seeded gameplay generator, a journal of hub events and helpers to make pools,
 // a main camera and a level run.
+#include "content/Content.hpp"
+#include "content/LevelScene.hpp"
 #include "core/EventManager.hpp"
 #include "core/Level.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/LevelManager.hpp"
 #include "enemies/Pools.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/input/Input.hpp"
@@ -114,6 +117,18 @@ protected:
         auto& camera = e.Add<host::Camera>();
         camera.orthographicSize = 5;
         return camera;
+    }
+    /// The game's templates and the level scene's combat without its interface, loaded and one
+    /// frame in (the test moves the run on itself).
+    void LoadLevelCombat() {
+        RegisterContent(engine);
+        engine.RegisterScene("Combat", [](host::Scene& s) {
+            s.CreateEntity("LevelManager").Add<LevelManager>();
+            s.CreateEntity("FirstStart").Add<FirstStart>();
+            BuildLevelCombat(s);
+        });
+        engine.LoadScene("Combat");
+        Frames(1);
     }
     /// A level run, announced as created; it is unsubscribed at the end of the test.
     Level& MakeLevel() {
