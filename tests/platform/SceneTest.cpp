@@ -269,3 +269,43 @@ TEST_F(SceneTest, FixedPhysicsStepsFollowScaledTime) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Shape : Component {
+    virtual int sides() const = 0;
+};
+struct Square : Shape {
+    int sides() const override { return 4; }
+};
+struct Triangle : Shape {
+    int sides() const override { return 3; }
+};
+// Component is not the first base: a found component must still be the right address.
+struct Tagged {
+    int mark = 7;
+    virtual ~Tagged() = default;
+};
+struct Marked : Tagged, Component {};
+
+}  // namespace
+
+TEST_F(SceneTest, GetFindsTheFirstComponentOfAClassOrItsSubclassesAndSeesLaterAdds) {
+    Entity& e = scene().CreateEntity("shapes");
+    EXPECT_EQ(e.Get<Shape>(), nullptr);  // asked before there is one: the answer must not stick
+    EXPECT_EQ(e.Get<Marked>(), nullptr);
+    auto& triangle = e.Add<Triangle>();
+    auto& square = e.Add<Square>();
+    auto& marked = e.Add<Marked>();
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass answers from what the first found
+        EXPECT_EQ(e.Get<Shape>(), &triangle);
+        EXPECT_EQ(e.Get<Square>(), &square);
+        EXPECT_EQ(e.Get<Triangle>(), &triangle);
+        EXPECT_EQ(e.Get<Marked>(), &marked);
+        EXPECT_EQ(e.Get<Marked>()->mark, 7);
+        EXPECT_EQ(e.Get<FrameOnly>(), nullptr);
+    }
+    auto& frames = e.Add<FrameOnly>();
+    EXPECT_EQ(e.Get<FrameOnly>(), &frames);
+    EXPECT_EQ(e.Get<Shape>()->sides(), 3);
+}

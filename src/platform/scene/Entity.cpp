@@ -111,6 +111,7 @@ void Entity::AddComponent(std::unique_ptr<Component> c, std::uint32_t hooks) {
     c->firstFrameDone_ = (hooks & kHookFirstFrame) == 0;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    lookups_.clear();
     if (live_ && activeInHierarchy_) scene_->ActivateComponent(ref);
 }
 

@@ -7,6 +7,7 @@
 // An entity is active in the scene while it and every parent are active.
 #include "platform/math/Vec.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/scene/ComponentTypeId.hpp"
 #include "platform/scene/EntityRef.hpp"
 #include "platform/scene/Hooks.hpp"
 
@@ -82,12 +83,21 @@ public:
         AddComponent(std::move(c), HookMaskOf<T>());
         return ref;
     }
-    /// The first component of type T (or derived), or null.
+    /// The first component of type T (or derived), or null. The answer for each class is kept
+    /// until the next Add, so asking again every frame compares a few integers.
     template <class T>
     T* Get() const {
+        const std::uint32_t type = ComponentTypeId<T>();
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.component);
+        Component* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if (dynamic_cast<T*>(c.get())) {
+                found = c.get();
+                break;
+            }
+        lookups_.push_back({type, found});
+        return static_cast<T*>(found);
     }
     /// The first T on this entity or its descendants (active ones unless includeInactive).
     template <class T>
@@ -116,8 +126,9 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (Get<T>())
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (Entity* child : children_) child->CollectInChildren(out, includeInactive);
     }
     Vec3 LocalToParent(Vec3 p) const;
@@ -130,6 +141,11 @@ private:
     Entity* parent_ = nullptr;
     std::vector<Entity*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    struct Lookup {
+        std::uint32_t type;
+        Component* component;  // null: the entity has none of that class
+    };
+    mutable std::vector<Lookup> lookups_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool live_ = false;  // false while a template builds it: no hooks run yet
