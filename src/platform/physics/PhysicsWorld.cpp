@@ -129,7 +129,6 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     }
     for (auto& box : boxes_)
         for (b2Fixture* f = box->body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-    refiltered_ = true;
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
@@ -342,7 +341,6 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
 void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     if (PhysicsBox* box = rb.box_) {
         box->rb = nullptr;
-        box->body->SetLinearVelocity(b2Vec2(0, 0));
         rb.box_ = nullptr;
     }
     RemoveDirect(rb);
@@ -378,10 +376,8 @@ float PhysicsWorld::MassOf(Rigidbody2D& rb) {
 void PhysicsWorld::FixedStep(float dt) {
     SyncBoxes();
     FindBulletContacts();
-    PrepareBodies();
-    MoveDirectBodies(dt);
-    b2_->Step(dt, 8, 3);
-    WriteBackBoxes();
+    FindBox2DContacts();
+    MoveBodies(dt);
     CollectBox2DContacts();
     contacts_.Step(touching_);
 }
@@ -409,7 +405,6 @@ void PhysicsWorld::SyncBoxes() {
             } else if (layer != c->fixtureLayer_) {
                 c->fixtureLayer_ = layer;
                 if (c->fixture_) c->fixture_->Refilter();
-                refiltered_ = true;
             }
         }
     }
@@ -498,67 +493,44 @@ void PhysicsWorld::FindBulletContacts() {
     moves_.clear();
 }
 
-void PhysicsWorld::PrepareBodies() {
-    // After every fixture change of the step, since destroying a fixture resets a body's mass.
-    for (auto& box : boxes_) {
-        Rigidbody2D* rb = box->rb;
-        if (!rb) continue;
-        b2Body& body = *box->body;
-        const float mass = MassOf(*rb);
-        if (body.GetMass() != mass) {
-            b2MassData data{mass, b2Vec2(0, 0), 0};
-            body.SetMassData(&data);
-        }
-        const Vec2 v = Finite(rb->velocity) ? rb->velocity : Vec2{};
-        body.SetLinearVelocity(b2Vec2(v.x, v.y));
-        if (!rb->isKinematic && Finite(rb->force_) && (rb->force_.x != 0 || rb->force_.y != 0))
-            body.ApplyForceToCenter(b2Vec2(rb->force_.x, rb->force_.y), true);
-    }
-    if (refiltered_) {
-        // Box2D looks for pairs that its filter let through again only when it looks for new
-        // contacts, which a new fixture or a teleport brings on; ask for it now so that they
-        // touch in this step, as on the bullet path.
-        const_cast<b2ContactManager&>(b2_->GetContactManager()).FindNewContacts();
-        refiltered_ = false;
-    }
+void PhysicsWorld::FindBox2DContacts() {
+    // Every collider is a trigger, so of Box2D's step only its contact search is used: the
+    // broad phase pairs the fixtures that SyncBoxes placed (and those whose filter let them
+    // through again), then each pair's shapes are tested. Box2D's solver, with its timers on
+    // every step, would only integrate the bodies, which MoveBodies does.
+    auto& contacts = const_cast<b2ContactManager&>(b2_->GetContactManager());
+    contacts.FindNewContacts();
+    contacts.Collide();
 }
 
-void PhysicsWorld::MoveDirectBodies(float dt) {
-    // Box2D's integration, operation for operation, so that a body moves the same either way.
-    for (Rigidbody2D* rb : direct_) {
-        Vec2 v = Finite(rb->velocity) ? rb->velocity : Vec2{};
-        if (!rb->isKinematic && Finite(rb->force_)) {
-            const float k = dt * (1.0f / MassOf(*rb));
-            v.x += k * rb->force_.x;
-            v.y += k * rb->force_.y;
-        }
-        const float tx = dt * v.x, ty = dt * v.y;
-        if (tx * tx + ty * ty > b2_maxTranslationSquared) {
-            const float ratio = b2_maxTranslation / std::sqrt(tx * tx + ty * ty);
-            v.x *= ratio;
-            v.y *= ratio;
-        }
-        rb->velocity = v;
-        rb->force_ = {};
-        if (v.x == 0 && v.y == 0) continue;
-        Entity& e = rb->entity();
-        const Vec3 p = e.position();
-        e.SetPosition({p.x + dt * v.x, p.y + dt * v.y, p.z});
+void PhysicsWorld::Integrate(Rigidbody2D& rb, float dt) {
+    // Box2D's integration, operation for operation, so that a body moves as it did under it.
+    Vec2 v = Finite(rb.velocity) ? rb.velocity : Vec2{};
+    if (!rb.isKinematic && Finite(rb.force_)) {
+        const float k = dt * (1.0f / MassOf(rb));
+        v.x += k * rb.force_.x;
+        v.y += k * rb.force_.y;
     }
+    const float tx = dt * v.x, ty = dt * v.y;
+    if (tx * tx + ty * ty > b2_maxTranslationSquared) {
+        const float ratio = b2_maxTranslation / std::sqrt(tx * tx + ty * ty);
+        v.x *= ratio;
+        v.y *= ratio;
+    }
+    rb.velocity = v;
+    rb.force_ = {};
+    if (v.x == 0 && v.y == 0) return;
+    Entity& e = rb.entity();
+    const Vec3 p = e.position();
+    e.SetPosition({p.x + dt * v.x, p.y + dt * v.y, p.z});
 }
 
-void PhysicsWorld::WriteBackBoxes() {
-    for (auto& box : boxes_) {
-        Rigidbody2D* rb = box->rb;
-        if (!rb) continue;
-        const b2Vec2 v = box->body->GetLinearVelocity();
-        rb->velocity = {v.x, v.y};
-        rb->force_ = {};
-        Entity& e = *box->entity;
-        const b2Vec2 q = box->body->GetPosition();
-        const Vec3 p = e.position();
-        if (q.x != p.x || q.y != p.y) e.SetPosition({q.x, q.y, p.z});
-    }
+void PhysicsWorld::MoveBodies(float dt) {
+    // Bodies with Box2D fixtures follow their entity at the next step's SyncBoxes, as a moved
+    // transform does.
+    for (Rigidbody2D* rb : direct_) Integrate(*rb, dt);
+    for (auto& box : boxes_)
+        if (box->rb) Integrate(*box->rb, dt);
 }
 
 void PhysicsWorld::CollectBox2DContacts() {

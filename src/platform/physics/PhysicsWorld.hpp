@@ -5,14 +5,15 @@
 // Every physics step (FixedStep, after the components' physics-step hooks):
 //   1. every collider and body takes its entity's current world transform, so colliders follow
 //      entities that are moved by their transform, and moving a body's entity teleports it;
-//   2. contacts are found at those positions: Box2D for ordinary colliders, the bullet path
-//      (BulletGrid) for bullets against ordinary colliders;
-//   3. bodies move by their velocity and forces (Rigidbody2D.hpp) and the positions are written
-//      back to the transforms: Box2D moves the bodies of entities with ordinary colliders, the
-//      same integration here moves the rest (bullets, bodies without colliders);
+//   2. contacts are found at those positions: Box2D's broad phase and shape tests for ordinary
+//      colliders (only its contact search: every collider is a trigger, so its solver and the
+//      timers around it would buy nothing), the bullet path (BulletGrid) for bullets against
+//      ordinary colliders;
+//   3. bodies move by their velocity and forces (Rigidbody2D.hpp), all by the same integration
+//      here, and the positions are written back to the transforms;
 //   4. the step's contacts are delivered: begins, stays, ends (Collider.hpp has the rules).
-// Game code never runs inside Box2D's step; Box2D's touching pairs are read from its contact
-// list after the step, and every change to its world is made outside it.
+// Game code never runs inside Box2D's contact search; its touching pairs are read from its
+// contact list afterwards, and every change to its world is made outside it.
 //
 // Layers are Entity::layer, 0..31 (another value is reported in the log once and taken as 0).
 // The collision matrix says which layer pairs touch; by default every pair does. A layer marked
@@ -97,9 +98,9 @@ private:
 
     void SyncBoxes();
     void FindBulletContacts();
-    void PrepareBodies();
-    void MoveDirectBodies(float dt);
-    void WriteBackBoxes();
+    void FindBox2DContacts();
+    void Integrate(Rigidbody2D& rb, float dt);
+    void MoveBodies(float dt);
     void CollectBox2DContacts();
 
     std::unique_ptr<Filter> filter_;
@@ -114,7 +115,6 @@ private:
     std::array<std::uint32_t, kLayerCount> matrix_;
     std::uint32_t bulletLayers_ = 0;
     std::uint64_t nextId_ = 0;
-    bool refiltered_ = false;
 };
 
 }  // namespace host
