@@ -2,6 +2,7 @@
 
 #include "constants/Layers.hpp"
 #include "constants/SortingLayers.hpp"
+#include "content/AudioSources.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/engine/Engine.hpp"
@@ -36,9 +37,7 @@ void Build(host::Entity& root, float size, const std::shared_ptr<const Controlle
     sprite.sortingOrder = 10;
     root.Add<host::Animator>(animation);
     if (!sound.empty()) {
-        auto& audio = root.Add<host::AudioSource>();
-        audio.clip = std::string(sound);
-        audio.playOnActivate = true;
+        SoundEffectSource(root, std::string(sound)).playOnActivate = true;
     }
     root.Add<Effect>();
 }

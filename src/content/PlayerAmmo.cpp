@@ -3,8 +3,8 @@
 #include "constants/Layers.hpp"
 #include "constants/SortingLayers.hpp"
 #include "constants/Tags.hpp"
+#include "content/AudioSources.hpp"
 #include "content/Effects.hpp"
-#include "platform/audio/AudioSource.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -36,7 +36,7 @@ void Build(host::Entity& root, const Bolt& bolt) {
     auto& body = root.Add<host::Rigidbody2D>();
     body.mass = kMass;
     root.Add<host::BoxCollider2D>().size = bolt.size;
-    root.Add<host::AudioSource>();  // plays the hit sound
+    SoundEffectSource(root);  // plays the hit sound
     auto& ammo = root.Add<Ammo>();
     ammo.ammo_Speed = bolt.force;
     ammo.ammo_Damage = bolt.damage;

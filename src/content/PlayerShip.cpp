@@ -3,10 +3,10 @@
 #include "constants/Layers.hpp"
 #include "constants/SortingLayers.hpp"
 #include "constants/Tags.hpp"
+#include "content/AudioSources.hpp"
 #include "content/Effects.hpp"
 #include "content/PlayerAmmo.hpp"
 #include "platform/anim/Animator.hpp"
-#include "platform/audio/AudioSource.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -65,7 +65,7 @@ host::Entity& Gun(host::Entity& ship, int index, host::Vec2 mount, const std::sh
     sprite.SetSortingLayer(k::SortingLayers::SHIPS);
     sprite.sortingOrder = kGunOrder;
     gun.Add<host::Animator>(animation);
-    gun.Add<host::AudioSource>().clip = "sfx_player_shot";
+    SoundEffectSource(gun, "sfx_player_shot");
 
     host::Entity& muzzle = ship.scene().CreateEntity("Muzzle", &gun);
     muzzle.localPosition = {0.14f, 0, 0};

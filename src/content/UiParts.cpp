@@ -66,13 +66,18 @@ host::Text& Label(Entity& e, const char* key, float fontSize, bool localised) {
     return text;
 }
 
+host::Button& SpriteButton(host::Scene& scene, std::string name, Entity& parent, Vec2 at, Vec2 size,
+                           const char* sprite, const char* key, float fontSize, Vec2 labelSize, bool localised) {
+    Entity& e = Element(scene, std::move(name), parent, kCentre, kCentre, at, size);
+    Picture(e, sprite);
+    auto& button = e.Add<host::Button>();
+    Label(Element(scene, "Label", e, kCentre, kCentre, {0, 7}, labelSize), key, fontSize, localised);
+    return button;
+}
+
 host::Button& LabelledButton(host::Scene& scene, std::string name, Entity& parent, Vec2 at, const char* key,
                              bool localised) {
-    Entity& e = Element(scene, std::move(name), parent, kCentre, kCentre, at, {440, 120});
-    Picture(e, "ui_button");
-    auto& button = e.Add<host::Button>();
-    Label(Element(scene, "Label", e, kCentre, kCentre, {0, 7}, {400, 100}), key, 48, localised);
-    return button;
+    return SpriteButton(scene, std::move(name), parent, at, {440, 120}, "ui_button", key, 48, {400, 100}, localised);
 }
 
 host::Button& IconButton(host::Scene& scene, std::string name, Entity& parent, Vec2 anchor, Vec2 at,

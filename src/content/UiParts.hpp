@@ -31,6 +31,12 @@ host::Image& Picture(host::Entity& e, const char* sprite);
 /// A centred text widget; `key` is a string-table key, localised before its first frame, unless
 /// `localised` is false (the code fills the text in).
 host::Text& Label(host::Entity& e, const char* key, float fontSize, bool localised = true);
+/// A button drawn by `sprite` at `size`, its label (font `fontSize`, localised unless `localised`
+/// is false) in a child named "Label" of `labelSize`, centred 7 units above the middle (the
+/// face above the under-plate).
+host::Button& SpriteButton(host::Scene& scene, std::string name, host::Entity& parent, host::Vec2 at, host::Vec2 size,
+                           const char* sprite, const char* key, float fontSize, host::Vec2 labelSize,
+                           bool localised = true);
 /// A 440x120 button with its label on the face (y 0-106).
 host::Button& LabelledButton(host::Scene& scene, std::string name, host::Entity& parent, host::Vec2 at,
                              const char* key, bool localised = true);

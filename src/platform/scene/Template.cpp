@@ -11,4 +11,11 @@ const Templates::Builder* Templates::Find(std::string_view name) const {
     return it == builders_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> Templates::Names() const {
+    std::vector<std::string> names;
+    names.reserve(builders_.size());
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
+
 }  // namespace host

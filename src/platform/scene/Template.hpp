@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -20,6 +21,8 @@ public:
     bool Has(std::string_view name) const;
     /// The recipe, or null when no template has that name.
     const Builder* Find(std::string_view name) const;
+    /// The names of every template, in byte order.
+    std::vector<std::string> Names() const;
 
 private:
     std::map<std::string, Builder, std::less<>> builders_;

@@ -1,0 +1,21 @@
+#pragma once
+// The menu's windows, each built on a given parent (a canvas or an element of one, in 1920x1080
+// reference pixels) and centred on it; each returns its root so that the menu scene can place
+// it in a hangar section. The question dialogs (exit, reset) are full-screen overlays built
+// inactive on `dialogs` (best the canvas itself, last among its children, so they cover all).
+namespace host {
+class Entity;
+class Scene;
+}  // namespace host
+
+/// Music, sound effects, vibration and control mode switches, and the exit button that opens
+/// the exit question. A 1200x860 panel.
+host::Entity& BuildSettingsWindow(host::Scene& scene, host::Entity& parent, host::Entity& dialogs);
+/// The profile's statistics (coins collected, enemies destroyed, completion), the coin and
+/// difficulty steppers beside them, and the progress reset behind its question. A 1200x860 panel.
+host::Entity& BuildProfileWindow(host::Scene& scene, host::Entity& parent, host::Entity& dialogs);
+/// The upgrade shop: the coin balance and one card per upgrade. A 1200x860 panel.
+host::Entity& BuildUpgradeWindow(host::Scene& scene, host::Entity& parent);
+/// The exit question as an inactive overlay: activate it to ask; "No" or a tap beside the
+/// panel closes it, "Yes" quits.
+host::Entity& BuildExitWindow(host::Scene& scene, host::Entity& dialogs);

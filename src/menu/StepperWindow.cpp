@@ -1,0 +1,17 @@
+#include "menu/StepperWindow.hpp"
+
+#include "core/GUIEvents.hpp"
+#include "menu/SaveProfile.hpp"
+#include "platform/ui/Button.hpp"
+
+void StepperWindow::OnFirstFrame() {
+    if (buttonON) buttonON->onClick.AddListener([this] { Press(1); });
+    if (buttonOFF) buttonOFF->onClick.AddListener([this] { Press(-1); });
+}
+
+void StepperWindow::Press(int direction) {
+    Step(direction);
+    SaveProfileNow();
+    GUIEvents::UpdateCoins();
+    GUIEvents::ForceUpdateUI();
+}

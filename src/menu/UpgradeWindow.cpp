@@ -1,0 +1,55 @@
+#include "menu/UpgradeWindow.hpp"
+
+#include "core/GUIEvents.hpp"
+#include "localisation/Localisation.hpp"
+#include "menu/SaveProfile.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Text.hpp"
+
+#include <string>
+
+void UpgradeWindow::OnFirstFrame() {
+    if (upgradeButton) upgradeButton->onClick.AddListener([this] { UpgradeSelectedType(); });
+}
+
+void UpgradeWindow::OnActivate() {
+    GUIEvents::UpdateUIEvent.Subscribe<&UpgradeWindow::ForceUpdate>(this);
+    ForceUpdate();
+}
+
+void UpgradeWindow::OnDeactivate() { GUIEvents::UpdateUIEvent.Unsubscribe<&UpgradeWindow::ForceUpdate>(this); }
+
+void UpgradeWindow::ForceUpdate() {
+    Upgrade upgrade(upgradeType);
+    upgrade.InitializeUsingPrefsData();
+    ShowUpgradeInfo(upgrade);
+}
+
+void UpgradeWindow::ShowUpgradeInfo(const Upgrade& upgrade) {
+    const int level = upgrade.currentLevel, top = upgrade.maxLevel;
+    if (level > top) return;
+    const std::string prefix = Localisation::GetString("Level") + ":";
+    if (level < top) {
+        if (upgradeLevelText) upgradeLevelText->text = prefix + std::to_string(level);
+        if (upgradePriceText) upgradePriceText->text = std::to_string(upgrade.UpgradePrice());
+        if (upgradeButton) upgradeButton->interactable = upgrade.CanUpgrade();
+        if (host::Entity* icon = upgradePriceIcon.Get()) icon->SetActive(true);
+    } else {
+        if (upgradeLevelText) upgradeLevelText->text = prefix + Localisation::GetString("MAX");
+        if (upgradePriceText) upgradePriceText->text.clear();
+        if (upgradeButton) upgradeButton->interactable = false;
+        if (host::Entity* icon = upgradePriceIcon.Get()) icon->SetActive(false);
+    }
+}
+
+void UpgradeWindow::UpgradeSelectedType() {
+    Upgrade upgrade(upgradeType);
+    upgrade.InitializeUsingPrefsData();
+    if (!upgrade.CanUpgrade()) return;
+    upgrade.BuyUpgradeLevel();
+    upgrade.UpdateData();
+    SaveProfileNow();
+    GUIEvents::UpdateCoins();
+    GUIEvents::ForceUpdateUI();
+}

@@ -1,0 +1,276 @@
+#include "core/EventManager.hpp"
+#include "core/PrefsManager.hpp"
+#include "menu/SwitchWindow.hpp"
+#include "platform/prefs/FilePrefsStore.hpp"
+#include "platform/ui/Button.hpp"
+#include "support/LogCapture.hpp"
+#include "support/MenuWindowsFixture.hpp"
+#include "support/TempDir.hpp"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+using testing::ElementsAre;
+
+namespace {
+
+bool White(const host::Text& t) { return t.color == SwitchWindow::kChosen; }
+bool Grey(const host::Text& t) { return t.color == SwitchWindow::kOther; }
+
+class SettingsWindowsTest : public testing_support::MenuWindowsFixture {
+protected:
+    SettingsWindowsTest() {
+        EventManager::OnControlsChange.Subscribe<&SettingsWindowsTest::OnControls>(this);
+        EventManager::OnOSTstateChange.Subscribe<&SettingsWindowsTest::OnMusic>(this);
+        EventManager::OnSFXstateChange.Subscribe<&SettingsWindowsTest::OnSound>(this);
+    }
+    ~SettingsWindowsTest() override {
+        EventManager::OnControlsChange.Unsubscribe<&SettingsWindowsTest::OnControls>(this);
+        EventManager::OnOSTstateChange.Unsubscribe<&SettingsWindowsTest::OnMusic>(this);
+        EventManager::OnSFXstateChange.Unsubscribe<&SettingsWindowsTest::OnSound>(this);
+    }
+    void OnControls(ControlType t) { announced.push_back(t == ControlType::Absolute ? "Absolute" : "Relative"); }
+    void OnMusic(bool on) { announced.push_back(on ? "music on" : "music off"); }
+    void OnSound(bool on) { announced.push_back(on ? "sound on" : "sound off"); }
+
+    std::vector<std::string> announced;
+};
+
+TEST_F(SettingsWindowsTest, AFreshProfileLightsEveryOnTextAndAbsolute) {
+    Show(Window::Settings);
+    for (const char* row : {"Row_Music", "Row_Sound", "Row_Vibration"}) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(White(TextOf(std::string(row) + "/Button_On/Label")));
+        EXPECT_TRUE(Grey(TextOf(std::string(row) + "/Button_Off/Label")));
+    }
+    EXPECT_TRUE(White(TextOf("Row_Controls/Button_Absolute/Label")));
+    EXPECT_TRUE(Grey(TextOf("Row_Controls/Button_Relative/Label")));
+    EXPECT_EQ(TextOf("Row_Music/Text_Name").text, "Music");  // localised
+    EXPECT_FALSE(music->mute());
+    EXPECT_FALSE(effect->mute());
+}
+
+TEST_F(SettingsWindowsTest, EverySwitchStoresItsChoiceAppliesItAtOnceAndRelightsItsTexts) {
+    struct Case {
+        const char* row;
+        const char* key;
+        const char* offAnnouncement;  // "" for none
+    };
+    const Case cases[] = {
+        {"Row_Music", "OST", "music off"},
+        {"Row_Sound", "SFX", "sound off"},
+        {"Row_Vibration", "Vibration", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        prefs.DeleteAll();
+        Show(Window::Settings);
+        announced.clear();
+        const std::string row = c.row;
+        host::AudioSource* source = row == "Row_Music" ? music : row == "Row_Sound" ? effect : nullptr;
+
+        TapPart(row + "/Button_Off");
+        EXPECT_EQ(prefs.GetInt(c.key, -1), 0);
+        EXPECT_EQ(Part(row + "/Button_On").Get<host::Button>()->normalColor, SwitchWindow::kOtherButton);
+        EXPECT_TRUE(Grey(TextOf(row + "/Button_On/Label")));
+        EXPECT_TRUE(White(TextOf(row + "/Button_Off/Label")));
+        if (source) {
+            EXPECT_TRUE(source->mute());
+        }
+        if (*c.offAnnouncement) {
+            EXPECT_THAT(announced, ElementsAre(c.offAnnouncement));
+        } else {
+            EXPECT_TRUE(announced.empty());
+        }
+
+        TapPart(row + "/Button_On");
+        EXPECT_EQ(prefs.GetInt(c.key, -1), 1);
+        EXPECT_TRUE(White(TextOf(row + "/Button_On/Label")));
+        EXPECT_TRUE(Grey(TextOf(row + "/Button_Off/Label")));
+        if (source) {
+            EXPECT_FALSE(source->mute());
+        }
+    }
+}
+
+TEST_F(SettingsWindowsTest, MutedVoicesGoSilentAtOnceAndSourcesActivatedWhileOffStartMuted) {
+    Show(Window::Settings);
+    const host::AudioVoice track = audio.Playing().front();
+    ASSERT_FALSE(audio.voice(track)->request.muted);
+    TapPart("Row_Music/Button_Off");
+    EXPECT_TRUE(audio.voice(track)->request.muted);  // the music in progress, not only the next one
+
+    // A new scene with music off: the music starts muted (it is never heard), and the effect
+    // source, whose switch is on, plays aloud.
+    audio.ClearPlayed();
+    Show(Window::Settings);
+    ASSERT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->mute());
+    EXPECT_FALSE(effect->mute());
+    std::vector<std::string> started;
+    for (const auto& p : audio.played()) started.push_back(p.request.clip + (p.request.muted ? " muted" : ""));
+    EXPECT_THAT(started, ElementsAre("music_menu muted", "sfx_button_click"));
+}
+
+TEST_F(SettingsWindowsTest, TheControlSwitchStoresAndAnnouncesTheModeAndLogsIt) {
+    Show(Window::Settings);
+    testing_support::LogCapture log;
+    TapPart("Row_Controls/Button_Relative");
+    EXPECT_EQ(prefs.GetInt("ControlType", -1), 1);
+    EXPECT_THAT(announced, ElementsAre("Relative"));
+    EXPECT_TRUE(White(TextOf("Row_Controls/Button_Relative/Label")));
+    EXPECT_TRUE(Grey(TextOf("Row_Controls/Button_Absolute/Label")));
+    EXPECT_EQ(log.Count(host::LogLevel::Info, {"Relative"}), 1);
+    TapPart("Row_Controls/Button_Absolute");
+    EXPECT_EQ(prefs.GetInt("ControlType", -1), 0);
+    EXPECT_TRUE(White(TextOf("Row_Controls/Button_Absolute/Label")));
+
+    // A stored value that is no control type changes no colour.
+    prefs.SetInt("ControlType", 7);
+    Show(Window::Settings);
+    EXPECT_TRUE(White(TextOf("Row_Controls/Button_Absolute/Label")));
+    EXPECT_TRUE(White(TextOf("Row_Controls/Button_Relative/Label")));
+}
+
+TEST_F(SettingsWindowsTest, ASwitchShowsAChangeMadeElsewhereOnlyAtItsNextClick) {
+    Show(Window::Settings);
+    PrefsManager::SetVibration(false);
+    Frames(2);
+    EXPECT_TRUE(White(TextOf("Row_Vibration/Button_On/Label")));
+    TapPart("Row_Vibration/Button_Off");
+    EXPECT_TRUE(White(TextOf("Row_Vibration/Button_Off/Label")));
+}
+
+TEST_F(SettingsWindowsTest, TheExitQuestionQuitsOnYesAndClosesOnNoOrATapBesideIt) {
+    Show(Window::Settings);
+    host::Entity& dialog = *Find("Dialog_Exit");
+    EXPECT_FALSE(dialog.activeSelf());
+    TapPart("Button_Exit");
+    ASSERT_TRUE(dialog.activeInHierarchy());
+    Tap(*dialog.FindChild("Window"));  // the panel itself keeps the dialog open
+    EXPECT_TRUE(dialog.activeSelf());
+    Tap(*dialog.FindChild("Window/Button_No"));
+    EXPECT_FALSE(dialog.activeSelf());
+    EXPECT_FALSE(engine.quitRequested());
+
+    TapPart("Button_Exit");
+    script.Tap({5, 5}, host::ScriptedInput::Frame(0));  // the dimmer beside the panel
+    Frames(2);
+    EXPECT_FALSE(dialog.activeSelf());
+
+    TapPart("Button_Exit");
+    Tap(*dialog.FindChild("Window/Button_Yes"));
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+// The profile window: statistics, steppers and the reset.
+
+TEST_F(SettingsWindowsTest, TheStatisticsShowTheProfile) {
+    prefs.SetInt("TotalCoins", 4321);
+    prefs.SetInt("Kills", 77);
+    prefs.SetFloat("Difficulty", 0.25f);
+    Show(Window::Profile);
+    EXPECT_EQ(TextOf("Row_TotalCoins/Text_Value").text, "4321");
+    EXPECT_EQ(TextOf("Row_Destroyed/Text_Value").text, "77");
+    EXPECT_EQ(TextOf("Row_Completed/Text_Value").text, "25%");
+
+    prefs.DeleteAll();
+    Show(Window::Profile);
+    EXPECT_EQ(TextOf("Row_Completed/Text_Value").text, "1%");
+    EXPECT_EQ(TextOf("Row_TotalCoins/Text_Value").text, "0");
+}
+
+TEST_F(SettingsWindowsTest, TheCompletionKeepsSevenSignificantDigits) {
+    float d = 0.01f;
+    for (int won = 0; won < 7; ++won) d += 0.01f;  // as LevelManager raises it
+    prefs.SetFloat("Difficulty", d - 0.01f);
+    Show(Window::Profile);
+    const std::string shown = TextOf("Row_Completed/Text_Value").text;
+    EXPECT_EQ(shown.back(), '%');
+    EXPECT_LE(shown.size(), 9u);  // at most 7 digits, the point and "%"
+}
+
+TEST_F(SettingsWindowsTest, TheDifficultyStepperMovesByAHundredthCappedAtOneWithoutAFloor) {
+    Show(Window::Profile);
+    TapPart("Row_Completed/Button_Minus");  // from the fresh 0.01
+    EXPECT_FLOAT_EQ(prefs.GetFloat("Difficulty", 9), 0.0f);
+    EXPECT_EQ(TextOf("Row_Completed/Text_Value").text, "0%");  // the statistic follows at once
+    TapPart("Row_Completed/Button_Minus");
+    EXPECT_FLOAT_EQ(prefs.GetFloat("Difficulty", 9), -0.01f);
+    prefs.SetFloat("Difficulty", 1.0f);
+    TapPart("Row_Completed/Button_Plus");
+    EXPECT_FLOAT_EQ(prefs.GetFloat("Difficulty", 9), 1.0f);
+    EXPECT_EQ(TextOf("Row_Completed/Text_Value").text, "100%");
+}
+
+TEST_F(SettingsWindowsTest, TheCoinStepperMovesTheBalanceAndTheTotalByAThousandBelowZeroToo) {
+    Show(Window::Profile);
+    TapPart("Row_TotalCoins/Button_Minus");
+    EXPECT_EQ(prefs.GetInt("Coins", 9), -1000);
+    EXPECT_EQ(prefs.GetInt("TotalCoins", 9), -1000);
+    EXPECT_EQ(TextOf("Row_TotalCoins/Text_Value").text, "-1000");
+    TapPart("Row_TotalCoins/Button_Plus");
+    TapPart("Row_TotalCoins/Button_Plus");
+    EXPECT_EQ(prefs.GetInt("Coins", 9), 1000);
+    EXPECT_EQ(prefs.GetInt("TotalCoins", 9), 1000);
+}
+
+TEST_F(SettingsWindowsTest, TheResetAsksFirstThenKeepsNothingAndReturnsToTheSplash) {
+    PrefsManager::SetCoins(5000);
+    PrefsManager::SetOST(false);
+    PrefsManager::SetControl(ControlType::Relative);
+    PrefsManager::SetControlsSelected(true);
+    prefs.SetString("Armor", "<5><10><50><5>");
+    Show(Window::Profile);
+    host::Entity& dialog = *Find("Dialog_Reset");
+
+    TapPart("Button_Reset");
+    ASSERT_TRUE(dialog.activeInHierarchy());
+    EXPECT_TRUE(prefs.HasKey("Coins"));  // only asked so far
+    Tap(*dialog.FindChild("Window/Button_No"));
+    EXPECT_FALSE(dialog.activeSelf());
+    EXPECT_EQ(prefs.GetInt("Coins", 0), 5000);
+
+    TapPart("Button_Reset");
+    Tap(*dialog.FindChild("Window/Button_Yes"));
+    EXPECT_EQ(engine.scene()->name(), "Scene - Splash");
+    for (const char* key : {"Coins", "TotalCoins", "OST", "ControlType", "ControlsSelected", "Difficulty", "Armor"})
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+    EXPECT_TRUE(PrefsManager::OST());
+    EXPECT_FALSE(PrefsManager::ControlsSelected());  // the next level asks for the controls again
+}
+
+TEST(ProfileReset, NothingOfTheOldProfileStaysOnDisk) {
+    testing_support::TempDir dir;
+    {
+        host::FilePrefsStore store(dir.path());
+        store.SetInt("Coins", 5000);
+        store.SetInt("OST", 0);
+        ASSERT_TRUE(store.Flush());
+        PrefsManager::Bind(&store);
+        host::Engine engine;
+        engine.RegisterScene("Scene - Splash", [](host::Scene&) {});
+        engine.RegisterScene("Profile", [](host::Scene& s) {
+            host::Entity& canvas = content::ui::ScreenCanvas(s, "Canvas", 0);
+            BuildProfileWindow(s, canvas, canvas);
+        });
+        engine.LoadScene("Profile");
+        engine.Frame(1.0f / 60);
+        host::Entity* reset = nullptr;
+        for (host::Entity* root : engine.scene()->Roots())
+            for (host::Entity* e : root->SelfAndDescendants())
+                if (e->name == "Row_TotalCoins") reset = e->FindChild("Text_Value");
+        ASSERT_NE(reset, nullptr);
+        reset->SendMessage("ResetProgres");
+        // The store is not flushed again here: the reset itself saved.
+        host::FilePrefsStore reread(dir.path());
+        EXPECT_FALSE(reread.HasKey("Coins"));
+        EXPECT_FALSE(reread.HasKey("OST"));
+        PrefsManager::Bind(nullptr);
+        if (engine.scene()) engine.scene()->Unload();
+    }
+}
+
+}  // namespace
