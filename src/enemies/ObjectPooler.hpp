@@ -1,9 +1,13 @@
 #pragma once
 // One pool: inactive copies of one template, handed out when free (not active in the scene) and
-// grown by one copy whenever every copy is in use. Copies live until the scene is unloaded.
+// grown by one copy whenever every copy is in use. Copies live until the scene is unloaded,
+// unless a user attaches one under an entity that is destroyed: then the copy goes with it and
+// leaves the pool.
 //
-// Built with STARWAKE_POOLING=0 (the sanitizer preset), a pool never reuses a copy: free copies
-// are destroyed and every hand-out is a new copy, so use of a returned copy is caught.
+// A free copy is poisoned under AddressSanitizer (Entity::MarkPooled), so code that still uses a
+// copy it has given back is caught; every build reuses copies the same way.
+#include "platform/scene/EntityRef.hpp"
+
 #include <string>
 #include <vector>
 
@@ -22,8 +26,9 @@ public:
     PoolType type = PoolType::No_Effect;
     /// The template the pool holds copies of.
     std::string pooledObject;
-    /// The copies, in the order they were made.
-    std::vector<host::Entity*> pooledObjects;
+    /// The copies, in the order they were made. A reference turns empty when its copy was
+    /// destroyed; the next hand-out drops it.
+    std::vector<host::EntityRef> pooledObjects;
 
     /// Makes `poolSize` inactive copies of `poolObj`.
     void InitializePool(const std::string& poolObj, int poolSize);
@@ -33,6 +38,7 @@ public:
 
 private:
     host::Entity* MakeCopy();
+    host::Entity* HandOut(host::Entity& copy);
     host::Scene& scene_;
     bool willGrow_ = true;
 };

@@ -81,13 +81,15 @@ void Turret_Control::Shoot() {
 }
 
 host::Routine Turret_Control::Burst(host::EntityRef bulletRef, host::Entity* muzzle, int count, float delay) {
+    bool launched = false;
     while (count > 0) {
         if (animator_) animator_->SetTrigger("Shooting");
         --count;
-        // The shot's one bullet may have been spent meanwhile (destroyed, in a build that does
-        // not reuse pooled copies).
+        // The shot's one bullet may have been spent meanwhile: back in its pool it may already be
+        // someone else's, so the burst ends (and a destroyed one is gone).
         host::Entity* bullet = bulletRef.Get();
-        if (!bullet) co_return;
+        if (!bullet || (launched && !bullet->activeInHierarchy())) co_return;
+        launched = true;
         bullet->SetPosition(muzzle->position());
         bullet->SetRotation(entity().localRotation + GameRandom(engine()).Range(-kSpreadDegrees, kSpreadDegrees));
         bullet->SetActive(true);

@@ -98,7 +98,7 @@ TEST_F(LevelCombatTest, TheAutopilotsGunsDestroyTargetShips) {
     RunFor(2);
     for (auto& pool : scene().FindWithTag("Pools")->Get<Pools>()->poolsList()) {
         if (pool->GetPooledObjectName() == "Player Bullet") continue;
-        for (Entity* copy : pool->pooledObjects) EXPECT_FALSE(copy->activeSelf()) << pool->GetPooledObjectName();
+        for (host::EntityRef copy : pool->pooledObjects) EXPECT_FALSE(copy.Get()->activeSelf()) << pool->GetPooledObjectName();
     }
 }
 

@@ -85,6 +85,18 @@ protected:
         scene().FinishBuilding();
         return turret;
     }
+    /// A gun at (-5, 0) firing bursts of three, 0.1 s apart, run to its first shot.
+    Turret_Control& FirstShotOfABurst(float rotation) {
+        Turret_Control& gun = Gun("Gun", {-5, 0, 0}, rotation);
+        gun.ammoPerShot = 3;
+        gun.delayPerAmmo = 0.1f;
+        gun.RoF = 10;
+        Level& level = MakeLevel();
+        Frames(1);
+        level.SetState(LevelStates::waves);
+        Frames(1);
+        return gun;
+    }
     std::vector<double> ShotTimes(const std::string& ammo = "Bolt") const {
         std::vector<double> out;
         for (auto& [name, t] : shots)
@@ -182,16 +194,9 @@ TEST_F(GunsTest, AnOverdriveEndingAfterTheLevelEndedStartsTheGunsAgain) {
 }
 
 TEST_F(GunsTest, ABurstMovesItsOneBulletBackToTheMuzzle) {
-    Turret_Control& gun = Gun("Gun", {-5, 0, 0}, 30);
-    gun.ammoPerShot = 3;
-    gun.delayPerAmmo = 0.1f;
-    gun.RoF = 10;
-    Level& level = MakeLevel();
-    Frames(1);
-    level.SetState(LevelStates::waves);
-    Frames(1);
+    Turret_Control& gun = FirstShotOfABurst(30);
     ASSERT_EQ(shots.size(), 1u);
-    Entity* bullet = pools->poolsList().front()->pooledObjects.front();
+    Entity* bullet = pools->poolsList().front()->pooledObjects.front().Get();
     const Vec3 muzzle = gun.shootingPoint->position();
     EXPECT_EQ(bullet->position(), muzzle);
     RunFor(0.05);
@@ -204,6 +209,20 @@ TEST_F(GunsTest, ABurstMovesItsOneBulletBackToTheMuzzle) {
     EXPECT_EQ(audio.played().size(), 3u);
 }
 
+TEST_F(GunsTest, ABurstEndsWhenItsBulletIsBackInThePool) {
+    FirstShotOfABurst(0);
+    Entity* bullet = pools->poolsList().front()->pooledObjects.front().Get();
+    ASSERT_TRUE(bullet->activeSelf());
+    bullet->SetActive(false);  // spent before the second repetition
+    Entity* reused = pools->GetObjectFromPool("Bolt");
+    ASSERT_EQ(reused, bullet);  // someone else's now
+    reused->SetPosition({2, 3, 0});
+    RunFor(0.3);
+    EXPECT_EQ(reused->position(), (Vec3{2, 3, 0}));
+    EXPECT_FALSE(reused->activeSelf());
+    EXPECT_EQ(shots.size(), 1u);
+}
+
 TEST_F(GunsTest, ABulletIsLaunchedAlongItsFacing) {
     Gun("Gun", {0, 0, 0}, 90);
     Level& level = MakeLevel();
@@ -211,7 +230,7 @@ TEST_F(GunsTest, ABulletIsLaunchedAlongItsFacing) {
     level.SetState(LevelStates::waves);
     Frames(1);
     Frames(2, kStep);
-    Entity* bullet = pools->poolsList().front()->pooledObjects.front();
+    Entity* bullet = pools->poolsList().front()->pooledObjects.front().Get();
     const host::Vec2 v = bullet->Get<host::Rigidbody2D>()->velocity;
     // A force of ammo_Speed for one step of 0.02 s on a body of mass 0.1: 20 units per second.
     const float angle = bullet->rotation() * 3.14159265f / 180;
@@ -226,10 +245,11 @@ TEST_F(GunsTest, ABulletThatLeavesTheViewIsParkedAndReturned) {
     Frames(1);
     level.SetState(LevelStates::waves);
     Frames(1);
-    Entity* bullet = pools->poolsList().front()->pooledObjects.front();
+    Entity* bullet = pools->poolsList().front()->pooledObjects.front().Get();
     ASSERT_TRUE(bullet->activeSelf());
     RunFor(0.4);  // 20 units per second: out of the view (x > 8.9) within a few frames
     EXPECT_FALSE(bullet->activeSelf());
+    ASSERT_EQ(pools->GetObjectFromPool("Bolt"), bullet);  // handed out again, from the parking place
     EXPECT_EQ(bullet->position(), (Vec3{0, 100, 0}));
 }
 

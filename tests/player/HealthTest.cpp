@@ -107,7 +107,7 @@ TEST_F(HealthTest, ADeathEffectComesFromItsPoolToThePlaceOfDeath) {
     enemy.effectOnDeath = "Explosion";
     Frames(1);
     enemy.TakeDamage(1);
-    host::Entity* effect = pools.poolsList().front()->pooledObjects.front();
+    host::Entity* effect = pools.poolsList().front()->pooledObjects.front().Get();
     EXPECT_TRUE(effect->activeSelf());
     EXPECT_EQ(effect->position(), (host::Vec3{3, -2, 0}));
 }

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Scene.hpp"
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -23,6 +25,24 @@ Entity::~Entity() = default;
 EntityRef Entity::ref() const { return EntityRef(scene_, index_, generation_); }
 
 Entity* EntityRef::Get() const { return scene_ ? scene_->Resolve(index_, generation_) : nullptr; }
+
+void Entity::MarkPooled() {
+    pooled_ = true;
+    if (!activeInHierarchy_) PoisonTransform(true);
+}
+
+void Entity::HandOut() {
+    if (pooled_) PoisonTransform(false);
+}
+
+void Entity::PoisonTransform(bool poisoned) {
+    auto* begin = reinterpret_cast<char*>(&localPosition);
+    const auto size = static_cast<std::size_t>(reinterpret_cast<char*>(&localScale + 1) - begin);
+    if (poisoned)
+        ASAN_POISON_MEMORY_REGION(begin, size);
+    else
+        ASAN_UNPOISON_MEMORY_REGION(begin, size);
+}
 
 void Entity::SetActive(bool active) {
     if (activeSelf_ == active) return;

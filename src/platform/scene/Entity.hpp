@@ -47,6 +47,15 @@ public:
     /// Counts the times the entity became active in the scene; a pooled copy's use number.
     std::uint32_t activations() const { return activations_; }
 
+    // Pooling.
+    /// Marks a pooled copy. Under AddressSanitizer the transform of a marked entity is poisoned
+    /// while it is not active in the scene, so code that still holds a returned copy is caught
+    /// when it moves or reads it. Other builds compile the poisoning away.
+    void MarkPooled();
+    /// Lifts the poisoning of a free pooled copy that is being handed out, so that its new user
+    /// can place it before activating it; it returns when the copy next leaves the scene.
+    void HandOut();
+
     // Hierarchy.
     Entity* parent() const { return parent_; }
     const std::vector<Entity*>& children() const { return children_; }
@@ -57,7 +66,8 @@ public:
     /// This entity and its descendants, depth first, parents before children.
     std::vector<Entity*> SelfAndDescendants();
 
-    // Transform (local values are relative to the parent).
+    // Transform (local values are relative to the parent). The three fields stay together: a free
+    // pooled copy has them poisoned as one region.
     Vec3 localPosition;
     float localRotation = 0;
     Vec3 localScale{1, 1, 1};
@@ -131,6 +141,7 @@ private:
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (Entity* child : children_) child->CollectInChildren(out, includeInactive);
     }
+    void PoisonTransform(bool poisoned);
     Vec3 LocalToParent(Vec3 p) const;
     Vec3 ParentToLocal(Vec3 p) const;
 
@@ -150,6 +161,7 @@ private:
     bool activeInHierarchy_ = false;
     bool live_ = false;  // false while a template builds it: no hooks run yet
     bool destroyed_ = false;
+    bool pooled_ = false;
     std::uint32_t activations_ = 0;
 };
 

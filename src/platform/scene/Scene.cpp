@@ -115,6 +115,7 @@ void Scene::PropagateActivity(Entity& e, bool parentActive) {
     if (now == e.activeInHierarchy_) return;
     e.activeInHierarchy_ = now;
     if (now) {
+        if (e.pooled_) e.PoisonTransform(false);
         ++e.activations_;
         for (std::size_t i = 0; i < e.components_.size() && e.activeInHierarchy_; ++i)
             ActivateComponent(*e.components_[i]);
@@ -126,6 +127,8 @@ void Scene::PropagateActivity(Entity& e, bool parentActive) {
     std::vector<Entity*> children = e.children_;
     for (Entity* child : children)
         if (child->parent_ == &e) PropagateActivity(*child, e.activeInHierarchy_);
+    // Poisoned last, once every hook of the copy and of its children has run.
+    if (e.pooled_ && !e.activeInHierarchy_) e.PoisonTransform(true);
 }
 
 void Scene::ActivateComponent(Component& c) {
@@ -179,6 +182,7 @@ void Scene::FreeEntity(Entity& root) {
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         const std::uint32_t index = (*it)->index_;
         Slot& slot = slots_[index];
+        if ((*it)->pooled_) (*it)->PoisonTransform(false);
         ++slot.generation;
         slot.entity.reset();
         freeSlots_.push_back(index);
