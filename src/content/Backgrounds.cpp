@@ -30,9 +30,11 @@ constexpr std::array<Layer, 3> kLayers = {{{"far", -0.6f, 0, 3}, {"nebula", -1.2
 
 // A tile is 20 x 12 units: the extra unit above and below covers the camera's shake.
 constexpr host::Vec2 kTileSize{20, 12};
-// The view is 10 units high and at most 21:9 wide (23.4 units); the camera's collider covers
-// that, so a tile spawns its successor before the strip's end can come into view.
+// The view is 10 units high and at most 21:9 wide (23.4 units); the view trigger covers that,
+// so a tile spawns its successor before the strip's end can come into view.
 constexpr host::Vec2 kCameraCollider{24, 10};
+// The view trigger's layer: it meets the tiles and nothing else, and tiles do not meet tiles.
+constexpr int kViewTriggerLayer = k::Layers::IGNORE_RAYCAST;
 // The strip starts with its first tile's left edge beyond the widest view's left edge.
 constexpr float kFirstTileX = -2;
 
@@ -73,14 +75,21 @@ void RegisterBackgrounds(host::Engine& engine) {
 
 void BuildBackdrops(host::Scene& scene) {
     auto& physics = scene.System<host::PhysicsWorld>();
-    for (int other = 0; other < host::PhysicsWorld::kLayerCount; ++other)
-        if (other != k::Layers::BACKGROUND) physics.SetLayerCollision(k::Layers::BACKGROUND, other, false);
+    for (int other = 0; other < host::PhysicsWorld::kLayerCount; ++other) {
+        physics.SetLayerCollision(k::Layers::BACKGROUND, other, other == kViewTriggerLayer);
+        physics.SetLayerCollision(kViewTriggerLayer, other, other == k::Layers::BACKGROUND);
+    }
 
-    if (host::Entity* camera = FindMainCamera(scene)) {
-        camera->layer = k::Layers::BACKGROUND;
-        camera->Add<host::BoxCollider2D>().size = kCameraCollider;
+    // The trigger rides on the camera's rig, which the shake does not move: a shaking camera
+    // would end and begin the contacts of a tile at the view's edge, which would then spawn a
+    // second successor and remove itself while still in view.
+    host::Entity* camera = FindMainCamera(scene);
+    if (host::Entity* rig = camera ? camera->parent() : nullptr) {
+        rig->layer = kViewTriggerLayer;
+        rig->Add<host::BoxCollider2D>().size = kCameraCollider;
     } else {
-        host::Log::Warning("the backdrop found no main camera: its tiles will not renew");
+        host::Log::Warning(std::string("the backdrop found ") + (camera ? "the main camera on no rig" : "no main camera") +
+                           ": its tiles will not renew");
     }
 
     host::Entity& root = scene.CreateEntity("Backgrounds");

@@ -19,7 +19,8 @@ std::string BackdropTile(std::string_view scheme, std::string_view layer);
 void RegisterBackgrounds(host::Engine& engine);
 
 /// Adds the backdrop to a scene being built, after its main camera (the entity tagged
-/// "MainCamera" with a camera): gives the camera a trigger collider over the view and puts it
-/// on the background layer, which meets no other layer, so only tiles ever test against it.
-/// Without a main camera the backdrop is still added but never renews (logged).
+/// "MainCamera" with a camera), which must ride on a rig: an unshaken parent. The rig gets a
+/// trigger collider over the view on a layer that meets only the background layer, which meets
+/// nothing else, so only tiles ever test against it and tiles never test each other.
+/// Without a main camera on a rig the backdrop is still added but never renews (logged).
 void BuildBackdrops(host::Scene& scene);

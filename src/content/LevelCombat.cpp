@@ -33,9 +33,11 @@ void BuildLevelCombat(host::Scene& scene) {
     // The camera shows 10 world units of height. The shake must hear a request before the
     // nudge: it takes the camera's position of that moment as its rest, and a nudge made first
     // would become part of the rest, so the camera would climb with every shake.
-    host::Entity& camera = scene.CreateEntity("Main Camera");
+    // The camera rides on a rig that stays put while the camera shakes.
+    host::Entity& rig = scene.CreateEntity("Camera Rig");
+    rig.localPosition = {0, 0, -10};
+    host::Entity& camera = scene.CreateEntity("Main Camera", &rig);
     camera.tag = std::string(k::Tags::MAIN_CAMERA);
-    camera.localPosition = {0, 0, -10};
     camera.Add<host::Camera>().orthographicSize = 5;
     camera.Add<PerlinShake>();
     camera.Add<Camera_Control>();

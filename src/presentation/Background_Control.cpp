@@ -8,7 +8,14 @@
 #include "platform/time/Clock.hpp"
 
 namespace {
-bool IsMainCamera(const host::Collider& c) { return c.entity().tag == k::Tags::MAIN_CAMERA; }
+// The view trigger: the collider of the main camera, or of the rig the camera rides on.
+bool IsMainCamera(const host::Collider& c) {
+    const host::Entity& e = c.entity();
+    if (e.tag == k::Tags::MAIN_CAMERA) return true;
+    for (const host::Entity* child : e.children())
+        if (child->tag == k::Tags::MAIN_CAMERA) return true;
+    return false;
+}
 }  // namespace
 
 void Background_Control::OnPhysicsStep() {

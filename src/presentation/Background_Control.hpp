@@ -1,10 +1,10 @@
 #pragma once
 // One tile of the level's endless backdrop. Every physics step it slides along x by
-// `camera_SPD` world units per second. When it first overlaps the camera's collider (the one
-// on the entity tagged "MainCamera", which covers the view) it spawns the next tile edge to
-// edge on its right, if `spawnNew`; 10 seconds of game time after its contact with that
-// collider ended it destroys itself. So the strip renews itself and holds only the tiles near
-// the view.
+// `camera_SPD` world units per second. When it first overlaps the camera's view trigger (the
+// collider on the entity tagged "MainCamera", or on the rig that entity rides on, which covers
+// the view) it spawns the next tile edge to edge on its right, if `spawnNew`; 10 seconds of
+// game time after its contact with that collider ended it destroys itself. So the strip renews
+// itself and holds only the tiles near the view. The trigger must not shake with the camera.
 //
 // The next tile is a new copy of the template this tile was made from, at x = 2R − X (R the
 // largest x of this tile's collider, X its position; one tile width to the right for a tile
