@@ -6,7 +6,10 @@
 
 void Difficulty::OnCreate() {
     gameDifficulty = PrefsManager::Difficulty();
-    scene().System<host::PatternManager>().SetDifficultyProvider(this, [this] { return gameDifficulty; });
+    auto& patterns = scene().System<host::PatternManager>();
+    patterns.SetDifficultyProvider(this, [this] { return gameDifficulty; });
+    // Outlives this component: once it is gone the rank is still the stored difficulty.
+    patterns.SetStoredDifficulty([] { return PrefsManager::Difficulty(); });
 }
 
 void Difficulty::OnDestroy() { scene().System<host::PatternManager>().ClearDifficultyProvider(this); }

@@ -1,5 +1,6 @@
 #pragma once
-// Hands the stored difficulty to the bullet-pattern engine, which uses it as the patterns' rank.
+// Hands the stored difficulty to the bullet-pattern engine, which uses it as the patterns' rank:
+// the newest component's `gameDifficulty` while it exists, the stored difficulty itself after.
 #include "platform/scene/Component.hpp"
 
 class Difficulty : public host::Component {

@@ -114,7 +114,7 @@ TEST_F(PrefsManagerTest, SwitchSettersAnnounceEveryTimeInTheirOrder) {
 
 namespace {
 
-TEST_F(PrefsManagerTest, ThePatternRankIsTheNewestDifficultyComponentsValue) {
+TEST_F(PrefsManagerTest, ThePatternRankIsTheNewestDifficultyComponentsValueAndElseTheStoredDifficulty) {
     auto& patterns = scene().System<host::PatternManager>();
     EXPECT_EQ(patterns.Difficulty(), 0.0f);
     PrefsManager::SetDifficulty(0.3f);
@@ -126,9 +126,15 @@ TEST_F(PrefsManagerTest, ThePatternRankIsTheNewestDifficultyComponentsValue) {
     EXPECT_FLOAT_EQ(patterns.Difficulty(), 0.5f);
     second.gameDifficulty = 0.7f;  // the provider reads the field
     EXPECT_FLOAT_EQ(patterns.Difficulty(), 0.7f);
+    // Without the newest component, or any, the rank is still the stored difficulty.
     scene().Destroy(second.entity());
     Frames(1);
-    EXPECT_EQ(patterns.Difficulty(), 0.0f);
+    EXPECT_FLOAT_EQ(patterns.Difficulty(), 0.5f);
+    scene().Destroy(first.entity());
+    Frames(1);
+    EXPECT_FLOAT_EQ(patterns.Difficulty(), 0.5f);
+    PrefsManager::SetDifficulty(0.6f);
+    EXPECT_FLOAT_EQ(patterns.Difficulty(), 0.6f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The scene-wide side of the bullet-pattern engine that game code talks to. For now it answers
-// the patterns' difficulty (their rank): the value of the most recently registered provider.
+// the patterns' difficulty (their rank): the value of the most recently registered provider,
+// or the stored difficulty when there is none.
 #include "platform/scene/SceneSystem.hpp"
 
 #include <functional>
@@ -25,12 +26,16 @@ public:
         owner_ = nullptr;
         difficulty_ = nullptr;
     }
-    /// The patterns' rank: the provider's answer, 0 without one.
-    float Difficulty() const { return difficulty_ ? difficulty_() : 0.0f; }
+    /// What answers while no provider is registered: the game gives the stored difficulty, so
+    /// the rank does not depend on which of its components exist.
+    void SetStoredDifficulty(DifficultyProvider provider) { stored_ = std::move(provider); }
+    /// The patterns' rank: the provider's answer, else the stored difficulty, else 0.
+    float Difficulty() const { return difficulty_ ? difficulty_() : stored_ ? stored_() : 0.0f; }
 
 private:
     const void* owner_ = nullptr;
     DifficultyProvider difficulty_;
+    DifficultyProvider stored_;
 };
 
 }  // namespace host
