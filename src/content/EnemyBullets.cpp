@@ -3,8 +3,8 @@
 #include "constants/Layers.hpp"
 #include "constants/SortingLayers.hpp"
 #include "constants/Tags.hpp"
+#include "content/AudioSources.hpp"
 #include "content/Effects.hpp"
-#include "platform/audio/AudioSource.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -48,7 +48,7 @@ void Build(host::Entity& root, const Kind& kind) {
         root.Add<host::CircleCollider2D>().radius = kind.radius;
     else
         root.Add<host::BoxCollider2D>().size = kind.box;
-    root.Add<host::AudioSource>();  // plays the hit sound
+    SoundEffectSource(root);  // plays the hit sound
     auto& ammo = root.Add<Ammo>();
     ammo.ammo_Damage = kind.damage;
     ammo.hitEffect = std::string(content::kHitSpark);
