@@ -13,6 +13,11 @@ bool ParseNumber(const std::string& text, double& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+// The longest stretch of game time a run or a screenshot may ask for: a week. Anything beyond
+// would run for days headless (1e308 s never ends), so it is a mistake, not a wish.
+constexpr double kLongestRun = 7 * 24 * 3600;
+constexpr const char* kLongestRunText = "604800 (a week)";
+
 bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -44,7 +49,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
          }},
         {"--seconds", [&](const std::string& v) -> std::string {
              double s;
-             if (!ParseNumber(v, s) || s <= 0) return "--seconds needs a positive number, not \"" + v + "\"";
+             if (!ParseNumber(v, s) || s <= 0 || s > kLongestRun)
+                 return std::string("--seconds needs a positive number up to ") + kLongestRunText + ", not \"" + v + "\"";
              cl.seconds = s;
              return "";
          }},
@@ -60,7 +66,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
          }},
         {"--at", [&](const std::string& v) -> std::string {
              double s;
-             if (!ParseNumber(v, s) || s < 0) return "--at needs a number of seconds, not \"" + v + "\"";
+             if (!ParseNumber(v, s) || s < 0 || s > kLongestRun)
+                 return std::string("--at needs a number of seconds from 0 to ") + kLongestRunText + ", not \"" + v + "\"";
              cl.screenshotAt = s;
              return "";
          }},

@@ -22,11 +22,23 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {{"--bogus"}, "unknown option \"--bogus\""},
         {{"--seed"}, "--seed needs a value"},
         {{"--seed", "-3"}, "--seed needs a whole number, not \"-3\""},
-        {{"--seconds", "0"}, "--seconds needs a positive number, not \"0\""},
-        {{"--seconds", "nan"}, "--seconds needs a positive number, not \"nan\""},
+        {{"--seconds", "0"}, "--seconds needs a positive number up to 604800 (a week), not \"0\""},
+        {{"--seconds", "nan"}, "--seconds needs a positive number up to 604800 (a week), not \"nan\""},
+        // Beyond what a run can reach: it would never end.
+        {{"--seconds", "1e308"}, "--seconds needs a positive number up to 604800 (a week), not \"1e308\""},
+        {{"--seconds=604800.5"}, "--seconds needs a positive number up to 604800 (a week), not \"604800.5\""},
+        {{"--screenshot", "f.png", "--at", "1e9"}, "--at needs a number of seconds from 0 to 604800 (a week), not \"1e9\""},
+        {{"--screenshot", "f.png", "--at", "-1"}, "--at needs a number of seconds from 0 to 604800 (a week), not \"-1\""},
         {{"--headless=1"}, "--headless takes no value"},
         {{"--at", "3"}, "--at is only meaningful with --screenshot"},
         {{"--data-dir="}, "--data-dir needs a folder"},
     };
     for (const Case& c : cases) EXPECT_EQ(CommandLine::Parse(c.args).error, c.error) << c.args[0];
+}
+
+TEST(CommandLine, TheLongestRunIsAccepted) {
+    auto cl = CommandLine::Parse({"--seconds", "604800", "--screenshot", "f.png", "--at", "604800"});
+    EXPECT_EQ(cl.error, "");
+    EXPECT_DOUBLE_EQ(*cl.seconds, 604800);
+    EXPECT_DOUBLE_EQ(*cl.screenshotAt, 604800);
 }
