@@ -8,6 +8,7 @@
 #include "content/AchievementIds.hpp"
 #include "content/Content.hpp"
 #include "core/PrefsManager.hpp"
+#include "localisation/Localisation.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/engine/Engine.hpp"
@@ -42,6 +43,18 @@ private:
     host::PrefsStore& store_;
 };
 
+/// The --language name as the game spells it ("russian" gives "Russian"); empty, after one
+/// warning that lists the languages with a string table, when it names no language.
+std::string LanguageOverride(const std::string& asked) {
+    const Languages language = LanguageFromName(asked);
+    if (language != Languages::Unknown && language != Languages::Undefined) return std::string(LanguageName(language));
+    std::string known;
+    for (Languages l : Localisation::TableLanguages()) known += (known.empty() ? "" : ", ") + std::string(LanguageName(l));
+    host::Log::Warning("--language \"" + asked + "\" is no language the game knows; it speaks " + known +
+                       "; the device's language is used");
+    return "";
+}
+
 int ListAchievements(const host::LocalGameServices& services, std::FILE* out) {
     for (int i = 0; i < Achievements::COUNT; ++i) {
         auto a = static_cast<Achievement>(i);
@@ -72,7 +85,7 @@ int Screenshot(host::Engine& engine, host::DrawPass& draw, const host::RenderBac
 }  // namespace
 
 int Game::Run(const CommandLine& cl, std::FILE* out) {
-    if (cl.language) host::Device::SetLanguageOverride(*cl.language);
+    if (cl.language) host::Device::SetLanguageOverride(LanguageOverride(*cl.language));
     Achievements::SetIdentifiers(AchievementIdentifiers());
 
     // The profile and the achievements live in the data folder; without one nothing persists,

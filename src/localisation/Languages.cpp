@@ -1,6 +1,8 @@
 #include "localisation/Languages.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace {
 
@@ -25,7 +27,10 @@ std::string_view LanguageName(Languages language) {
 }
 
 Languages LanguageFromName(std::string_view name) {
+    const auto sameLetters = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
     for (int i = 0; i < LanguageCount; ++i)
-        if (kNames[i] == name) return static_cast<Languages>(i);
+        if (std::ranges::equal(kNames[i], name, sameLetters)) return static_cast<Languages>(i);
     return Languages::Unknown;
 }

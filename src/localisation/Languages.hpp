@@ -52,5 +52,5 @@ inline constexpr int LanguageCount = 41;
 
 /// The member's name as declared ("Russian"); "Unknown" for a number outside the enumeration.
 std::string_view LanguageName(Languages language);
-/// The member with exactly this name (case-sensitive); `Unknown` for any other text.
+/// The member with this name, in any case ("russian", "RUSSIAN"); `Unknown` for any other text.
 Languages LanguageFromName(std::string_view name);

@@ -52,6 +52,17 @@ void Localisation::LoadLanguage() {
     LanguageLoaded = true;
 }
 
+std::vector<Languages> Localisation::TableLanguages() {
+    std::vector<Languages> languages;
+    for (int i = 0; i < LanguageCount; ++i) {
+        const auto language = static_cast<Languages>(i);
+        if (language != Languages::Undefined && language != Languages::Unknown &&
+            host::Resources::Exists(TablePath(language)))
+            languages.push_back(language);
+    }
+    return languages;
+}
+
 void Localisation::Unload() {
     Strings.clear();
     CurrentLanguage = Languages::Undefined;

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Localisation {
 public:
@@ -32,6 +33,9 @@ public:
     /// Sets CurrentLanguage to the member named like the device language (host::Device), or
     /// Unknown when no member has that name.
     static void DetectLanguage();
+
+    /// The languages that have a string table among the resources, in the enumeration's order.
+    static std::vector<Languages> TableLanguages();
 
     /// Forgets the table so that the next lookup loads it again (tests and tools; the game
     /// itself never switches language while running).

@@ -1,5 +1,8 @@
 #include "app/Game.hpp"
+#include "localisation/Localisation.hpp"
+#include "platform/device/Device.hpp"
 #include "support/GameRun.hpp"
+#include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,26 @@ TEST(Game, AHeadlessRunMakesTheLevelRunAndKeepsTheProfile) {
     EXPECT_NE(first.find("level run created: 31 waves at difficulty 0.01"), std::string::npos) << first;
     EXPECT_NE(first.find("run over"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs"));
+}
+
+TEST(Game, LanguageNamesAreTakenInAnyCaseAndAnUnknownOneGetsOneWarningListingTheLanguages) {
+    testing_support::TempDir dir;
+    for (const char* asked : {"russian", "RUSSIAN", "Russian"}) {
+        Localisation::Unload();
+        testing_support::LogCapture log;
+        RunHeadless({"--seconds", "0.1", "--language", asked}, dir.path());
+        EXPECT_EQ(log.Count(host::LogLevel::Info, {"DetectedLanguage: Russian"}), 1) << asked;
+        EXPECT_EQ(log.Problems(), std::vector<std::string>{}) << asked;
+    }
+    Localisation::Unload();
+    testing_support::LogCapture log;
+    RunHeadless({"--seconds", "0.1", "--language", "Klingon"}, dir.path());
+    EXPECT_EQ(log.Problems().size(), 1u);
+    EXPECT_EQ(log.Count(host::LogLevel::Warning, {"\"Klingon\"", "English", "Russian", "German", "Ukrainian"}), 1)
+        << testing::PrintToString(log.Problems());
+    EXPECT_EQ(host::Device::LanguageName().find("Klingon"), std::string::npos);  // the device's language instead
+    host::Device::SetLanguageOverride("");
+    Localisation::Unload();
 }
 
 // The game time of the first timeline line that contains `what`, or -1.

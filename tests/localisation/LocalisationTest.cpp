@@ -37,12 +37,30 @@ TEST_F(LocalisationTest, LanguageWithoutATableReadsEnglishButKeepsItsName) {
 
 TEST_F(LocalisationTest, NameThatIsNoLanguageGivesUnknownAndEnglish) {
     WriteTable("English", kEnglish);
-    for (const char* name : {"ChineseSimplified", "russian", "Klingon"}) {
+    for (const char* name : {"ChineseSimplified", "Russia", "Klingon", ""}) {
         Localisation::Unload();
         UseDeviceLanguage(name);
         EXPECT_EQ(Localisation::GetString("Mission"), "Mission") << name;
         EXPECT_EQ(Localisation::CurrentLanguage, Languages::Unknown) << name;
     }
+}
+
+TEST_F(LocalisationTest, LanguageNamesAreTakenInAnyCase) {
+    WriteTable("English", kEnglish);
+    WriteTable("Russian", kRussian);
+    for (const char* name : {"russian", "RUSSIAN", "rUsSiAn"}) {
+        Localisation::Unload();
+        UseDeviceLanguage(name);
+        EXPECT_EQ(Localisation::GetString("Mission"), "Миссия") << name;
+        EXPECT_EQ(Localisation::CurrentLanguage, Languages::Russian) << name;
+    }
+}
+
+TEST_F(LocalisationTest, TableLanguagesAreThoseWithATable) {
+    WriteTable("English", kEnglish);
+    WriteTable("Russian", kRussian);
+    WriteTable("Klingon", kEnglish);  // no language of the game
+    EXPECT_EQ(Localisation::TableLanguages(), (std::vector<Languages>{Languages::Russian, Languages::English}));
 }
 
 TEST_F(LocalisationTest, FirstLookupLoadsOnceAndLaterLookupsKeepTheTable) {
