@@ -56,4 +56,13 @@ TEST(Screenshot, AFileThatCannotBeWrittenFailsTheRunWithItsPathInTheLog) {
     EXPECT_EQ(log.Count(host::LogLevel::Error, {file.string()}), 1);
 }
 
+TEST(Screenshot, AFullDiskFailsTheRunAndNothingSaysSaved) {
+    testing_support::TempDir dir;
+    testing_support::LogCapture log;
+    std::string timeline;
+    EXPECT_EQ(RunGame({"--screenshot", "/dev/full", "--data-dir", (dir / "data").string()}, timeline), 1);
+    EXPECT_EQ(log.Count(host::LogLevel::Error, {"/dev/full", "No space left on device"}), 1);
+    EXPECT_EQ(timeline.find("saved"), std::string::npos) << timeline;
+}
+
 }  // namespace
