@@ -14,7 +14,10 @@ void LoadLevel::LoadOnClick(host::Component& owner, std::string sceneName) {
         return;
     }
     button->onClick.AddListener([&owner, sceneName = std::move(sceneName)] {
-        owner.engine().clock().timeScale = 1;
-        owner.engine().LoadScene(sceneName);
+        // A load at once frees the owner with its scene; the engine stays.
+        host::Engine& engine = owner.engine();
+        const float timeScale = engine.clock().timeScale;
+        engine.clock().timeScale = 1;
+        if (!engine.LoadScene(sceneName)) engine.clock().timeScale = timeScale;  // refused: all stays as it was
     });
 }

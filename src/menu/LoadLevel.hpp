@@ -13,6 +13,7 @@ public:
     void OnFirstFrame() override;
 
     /// Adds that listener to the button on `owner`'s entity (a warning when it has none): a
-    /// paused scene must not leave the next one paused.
+    /// paused scene must not leave the next one paused. A load the engine refuses (no such
+    /// scene: its one warning) leaves everything as it was, a paused level paused.
     static void LoadOnClick(host::Component& owner, std::string sceneName);
 };

@@ -23,24 +23,25 @@ std::optional<int> Engine::IndexOf(std::string_view name) const {
     return std::nullopt;
 }
 
-void Engine::LoadScene(std::string_view name) {
+bool Engine::LoadScene(std::string_view name) {
     auto index = IndexOf(name);
     if (!index) {
         Log::Warning("no scene named \"" + std::string(name) + "\"");
-        return;
+        return false;
     }
-    LoadScene(*index);
+    return LoadScene(*index);
 }
 
-void Engine::LoadScene(int index) {
+bool Engine::LoadScene(int index) {
     if (index < 0 || index >= SceneCount()) {
         Log::Warning("no scene with index " + std::to_string(index));
-        return;
+        return false;
     }
     if (inFrame_)
         pendingLoad_ = PendingLoad{index, {}, clock_.frameCount};
     else
         DoLoad(index);
+    return true;
 }
 
 void Engine::ReloadScene() {

@@ -58,9 +58,11 @@ public:
     /// Counts the scene loads so far: tells a new scene from an old one at the same address.
     std::uint64_t sceneLoads() const { return sceneLoads_; }
     /// Loads a scene by name or index: at once outside a frame, at the end of the frame (phase 6)
-    /// inside one. An unknown name or index is logged and changes nothing.
-    void LoadScene(std::string_view name);
-    void LoadScene(int index);
+    /// inside one. An unknown name or index is logged (one warning), changes nothing and gives
+    /// false, so a caller that prepared the load (a paused level setting its time scale back)
+    /// can undo what it did.
+    bool LoadScene(std::string_view name);
+    bool LoadScene(int index);
     void ReloadScene();
     /// Loads in the background: the scene replaces the current one at the end of the next frame,
     /// then `done` runs.
