@@ -21,8 +21,8 @@
 #include <string>
 
 // The level's interface on canvases of 1920x1080 reference pixels. The level's canvas draws, in
-// this order, the intro's bars and title, the pause button, the pause menu and the statistics
-// panel; the control prompt has a canvas of its own over it. Sizes and places follow the UI
+// this order, the intro's bars and title, the pause button, the statistics panel and the pause
+// menu; the control prompt has a canvas of its own over it. Sizes and places follow the UI
 // sprites (docs/art.md).
 
 namespace {
@@ -83,13 +83,19 @@ void BuildIntro(host::Scene& scene, Entity& canvas, Entity& intro) {
     ui.text_IntroText = title.ref();
 }
 
-void BuildPause(host::Scene& scene, Entity& canvas, Entity& control) {
+host::Button& BuildPauseButton(host::Scene& scene, Entity& canvas) {
     // 96 px in the top-right corner.
     Entity& pause = Element(scene, "Button_Pause", canvas, {1, 1}, {1, 1}, {-32, -32}, {96, 96});
     Picture(pause, "ui_pause_button");
     auto& pauseButton = pause.Add<host::Button>();
     pause.Add<UI_PauseButton>();
+    return pauseButton;
+}
 
+/// The pause menu, opened by the pause button's click. It is built after the statistics panel,
+/// so a pause at the end of a run (the back key, a lost focus) opens it on top, where its
+/// buttons can be reached.
+void BuildPauseMenu(host::Scene& scene, Entity& canvas, Entity& control, host::Button& pauseButton) {
     Entity& menu = Overlay(scene, "Panel_Pause", canvas, false);
     Entity& window = Element(scene, "Window", menu, kCentre, kCentre, {0, 0}, {720, 800});
     Picture(window, "ui_pause_panel");
@@ -142,8 +148,9 @@ void BuildLevelInterface(host::Scene& scene) {
     Entity& outro = scene.CreateEntity("UI_Outro", &canvas);
 
     BuildIntro(scene, canvas, intro);
-    BuildPause(scene, canvas, control);
+    host::Button& pauseButton = BuildPauseButton(scene, canvas);
     BuildOutro(scene, canvas, outro, control);
+    BuildPauseMenu(scene, canvas, control, pauseButton);
 }
 
 void BuildControlPrompt(host::Scene& scene) {

@@ -99,16 +99,36 @@ TEST_F(LevelSceneTest, TheBackKeyPausesAndThePauseMenuResumesRestartsOrLeaves) {
         Tap(*Find("Panel_Pause")->FindChild("Window/Button_MainMenu"));
         EXPECT_EQ(log.Count(host::LogLevel::Warning, {"Scene - Menu"}), 1);
         EXPECT_EQ(engine.scene()->name(), k::Scenes::SCENE___TEST);
-        EXPECT_EQ(engine.clock().timeScale, 1.0f);
+        EXPECT_EQ(engine.clock().timeScale, 0.0f);  // as it was: paused under its open menu
+        EXPECT_TRUE(Active("Panel_Pause"));
     }
-    Feed(InputEvent::Back());
-    ASSERT_EQ(engine.clock().timeScale, 0.0f);
     Tap(*Find("Button_Restart"));
     EXPECT_EQ(engine.clock().timeScale, 1.0f);
     Frames(1);
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(state, LevelStates::start);  // the new run starts at once: the choice is kept
     EXPECT_FALSE(Active("Panel_Pause"));
+}
+
+TEST_F(LevelSceneTest, APauseAtTheEndOfARunOpensThePauseMenuOverTheStatisticsAndResumes) {
+    PlayToWaves();
+    LevelEvents::UpdateLevelState(LevelStates::end);
+    LevelEvents::FinishLevel(true);
+    RunFor(2.1);
+    ASSERT_TRUE(Active("Panel_Statistics"));
+    for (InputEvent into : {InputEvent::Back(), InputEvent::Focus(false)}) {
+        SCOPED_TRACE(into == InputEvent::Back() ? "back" : "focus lost");
+        Feed(into);
+        EXPECT_EQ(engine.clock().timeScale, 0.0f);
+        ASSERT_TRUE(Active("Panel_Pause"));
+        // Resume is on top, where a tap reaches it.
+        const host::Entity& resume = *Find("Button_Resume");
+        EXPECT_EQ(host::PointerEvents::TargetAt(scene(), host::RectTransform::LayoutOf(resume).rect.center()), &resume);
+        Tap(resume);
+        EXPECT_EQ(engine.clock().timeScale, 1.0f);
+        EXPECT_FALSE(Active("Panel_Pause"));
+        EXPECT_TRUE(Active("Panel_Statistics"));
+    }
 }
 
 TEST_F(LevelSceneTest, AFinishShowsTheOutcomeWithItsButtonAndContinueStartsTheNextRun) {
