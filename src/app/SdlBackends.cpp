@@ -80,15 +80,15 @@ private:
 }  // namespace
 
 std::unique_ptr<Backends> MakeWindowBackends(bool fullscreen, std::string& whyNot) {
-    host::Window::Options options;
-    options.fullscreen = fullscreen;
-    std::unique_ptr<host::Window> window = host::Window::Open(options, whyNot);
+    std::unique_ptr<host::Window> window = host::Window::Open({}, whyNot);
     if (!window) return nullptr;
     std::unique_ptr<host::SdlRenderBackend> render = host::SdlRenderBackend::ForWindow(window->handle());
     if (!render) {
         whyNot = "no renderer for the window";
         return nullptr;
     }
+    // After the renderer, which may make the window anew (SDL does for OpenGL).
+    if (fullscreen) window->SetFullscreen(true);
     return std::make_unique<WindowBackends>(std::move(window), std::move(render));
 }
 

@@ -1,6 +1,9 @@
 #include "platform/window/Window.hpp"
 
 #include "platform/log/Log.hpp"
+#include "platform/window/WindowManagerProbe.hpp"
+
+#include <algorithm>
 
 #include <string_view>
 
@@ -20,8 +23,8 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& whyNot
     }
     // Phones are held sideways; ask for landscape where the platform can turn the screen.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Opened as a window and then switched, so that fullscreen takes the same path as F11 does.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height, flags);
     if (!w) {
@@ -31,8 +34,10 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string& whyNot
     }
     SDL_SetWindowMinimumSize(w, 320, 180);
     std::unique_ptr<Window> window(new Window(w));
-    window->fullscreen_ = options.fullscreen;
-    Log::Info("window on the \"" + std::string(name) + "\" video driver");
+    window->managed_ = WindowManagerProbe::Manages(w);
+    Log::Info("window on the \"" + std::string(name) + "\" video driver" +
+              (window->managed_ ? "" : ", without a window manager: fullscreen covers the display with the window"));
+    if (options.fullscreen) window->SetFullscreen(true);
     return window;
 }
 
@@ -42,11 +47,35 @@ Window::~Window() {
 }
 
 bool Window::SetFullscreen(bool fullscreen) {
+    if (fullscreen == fullscreen_) return true;
+    if (!managed_) return CoverDisplay(fullscreen);
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("cannot switch fullscreen ") + (fullscreen ? "on" : "off") + " (" + SDL_GetError() + ")");
         return false;
     }
     fullscreen_ = fullscreen;
+    return true;
+}
+
+bool Window::CoverDisplay(bool cover) {
+    if (cover) {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) {
+            Log::Warning(std::string("cannot switch fullscreen on (") + SDL_GetError() + ")");
+            return false;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_RaiseWindow(window_);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    fullscreen_ = cover;
     return true;
 }
 
