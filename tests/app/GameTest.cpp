@@ -36,13 +36,13 @@ TEST(Game, LanguageNamesAreTakenInAnyCaseAndAnUnknownOneGetsOneWarningListingThe
     for (const char* asked : {"russian", "RUSSIAN", "Russian"}) {
         Localisation::Unload();
         testing_support::LogCapture log;
-        RunHeadless({"--seconds", "0.1", "--language", asked}, dir.path());
+        RunHeadless({"--level", "--seconds", "0.5", "--language", asked}, dir.path());
         EXPECT_EQ(log.Count(host::LogLevel::Info, {"DetectedLanguage: Russian"}), 1) << asked;
         EXPECT_EQ(log.Problems(), std::vector<std::string>{}) << asked;
     }
     Localisation::Unload();
     testing_support::LogCapture log;
-    RunHeadless({"--seconds", "0.1", "--language", "Klingon"}, dir.path());
+    RunHeadless({"--level", "--seconds", "0.5", "--language", "Klingon"}, dir.path());
     EXPECT_EQ(log.Problems().size(), 1u);
     EXPECT_EQ(log.Count(host::LogLevel::Warning, {"\"Klingon\"", "English", "Russian", "German", "Ukrainian"}), 1)
         << testing::PrintToString(log.Problems());
