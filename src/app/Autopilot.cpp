@@ -1,9 +1,12 @@
 #include "app/Autopilot.hpp"
 
+#include "constants/Tags.hpp"
 #include "core/LevelEvents.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/RenderWorld.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 
 #include <cmath>
@@ -22,18 +25,32 @@ host::Entity* FindActive(host::Entity& root, const std::string& name) {
 }  // namespace
 
 host::Entity* Autopilot::FindButton(const host::Scene& scene) const {
+    // Buttons live on the interface: only the active canvases are searched, not the scene.
+    const host::RenderWorld* world = scene.FindSystem<host::RenderWorld>();
+    if (!world) return nullptr;
     for (const std::string& name : buttonsToTap)
-        for (host::Entity* root : scene.Roots())
-            if (host::Entity* e = FindActive(*root, name)) return e;
+        for (host::ScreenOverlay* overlay : world->overlays())
+            if (auto* canvas = dynamic_cast<host::Canvas*>(overlay))
+                if (host::Entity* e = FindActive(canvas->entity(), name)) return e;
     return nullptr;
+}
+
+host::Entity* Autopilot::Ship(host::Scene& scene) {
+    host::Entity* ship = ship_.Get();
+    if (!ship || !ship->activeInHierarchy() || ship->destroyed() || ship->tag != k::Tags::PLAYER) {
+        ship = scene.FindWithTag(k::Tags::PLAYER);
+        ship_ = ship ? ship->ref() : host::EntityRef();
+    }
+    return ship;
 }
 
 void Autopilot::Feed(host::Engine& engine, host::Input& input) {
     host::Scene* scene = engine.scene();
     if (!scene) return;
-    if (scene != scene_) {
-        scene_ = scene;
+    if (engine.sceneLoads() != sceneLoads_) {  // a new scene, even one at the old one's address
+        sceneLoads_ = engine.sceneLoads();
         seenButtonAt_ = -1;
+        ship_ = {};
     }
     const double now = engine.clock().realTime;
     if (tapping_) {  // a tap is a press in one frame and a release in the next
@@ -60,7 +77,7 @@ bool Autopilot::Steer(host::Engine& engine, host::Input& input) {
     const LevelStates state = LevelEvents::RequestLevelState();
     if (state != LevelStates::waves && state != LevelStates::boss) return false;
     host::Scene& scene = *engine.scene();
-    host::Entity* ship = scene.FindWithTag("Player");
+    host::Entity* ship = Ship(scene);
     host::Camera* camera = host::Camera::Main(scene);
     if (!ship || !camera) return false;
 
@@ -69,7 +86,8 @@ bool Autopilot::Steer(host::Engine& engine, host::Input& input) {
     const host::Vec3 shipPos = ship->position();
     float targetY = 0;
     float best = std::numeric_limits<float>::max();
-    for (host::Entity* enemy : scene.FindAllWithTag("Enemy")) {
+    scene.FindAllWithTag(k::Tags::ENEMY, enemies_);
+    for (host::Entity* enemy : enemies_) {
         const host::Vec3 p = enemy->position();
         const float d = (p - shipPos).SqrMagnitude();
         if (p.x > shipPos.x && d < best) {

@@ -5,7 +5,9 @@
 // nearest enemy. Deterministic: it draws no random numbers.
 #include "platform/input/InputBackend.hpp"
 #include "platform/math/Vec.hpp"
+#include "platform/scene/EntityRef.hpp"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,11 @@ public:
 private:
     host::Entity* FindButton(const host::Scene& scene) const;
     bool Steer(host::Engine& engine, host::Input& input);
+    host::Entity* Ship(host::Scene& scene);
 
     bool tapping_ = false;
     double seenButtonAt_ = -1;
-    const host::Scene* scene_ = nullptr;
+    std::uint64_t sceneLoads_ = 0;
+    host::EntityRef ship_;                 // found once, looked up again when it goes
+    std::vector<host::Entity*> enemies_;  // one buffer for every frame
 };

@@ -33,7 +33,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         {"--help", &cl.help},         {"-h", &cl.help},
         {"--headless", &cl.headless}, {"--autopilot", &cl.autopilot},
         {"--fullscreen", &cl.fullscreen}, {"--achievements", &cl.listAchievements},
-        {"--level", &cl.level},
+        {"--level", &cl.level},       {"--watch-screen", &cl.watchScreen},
     };
     const std::map<std::string, Setter> options = {
         {"--data-dir", [&](const std::string& v) -> std::string {
@@ -127,5 +127,6 @@ std::string CommandLine::Usage() {
            "  --fullscreen        start in fullscreen (F11 toggles it)\n"
            "  --screenshot FILE   render one frame offscreen to a PNG and exit\n"
            "  --at SECONDS        game time of the screenshot's frame (default 0)\n"
-           "  --achievements      list every achievement with its state and exit\n";
+           "  --achievements      list every achievement with its state and exit\n"
+           "  --watch-screen      tell the texts on the screen in windowed play too (headless runs do)\n";
 }

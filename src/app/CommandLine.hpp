@@ -14,6 +14,8 @@ struct CommandLine {
     bool listAchievements = false;
     /// Start in the level scene instead of the splash.
     bool level = false;
+    /// The timeline tells what the screen shows in windowed play too.
+    bool watchScreen = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<double> seconds;

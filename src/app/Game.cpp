@@ -156,6 +156,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         RegisterContent(engine);
         Timeline timeline(engine.clock(), out);
         ScreenWatcher screen(timeline);
+        screen.watchTexts = backends->headless() || cl.watchScreen;
         engine.AddSystem(&screen);
         if (!noWindow.empty()) timeline.Say(noWindow + ": running headless with the autopilot");
         const double seconds = cl.seconds.value_or(kDefaultHeadlessSeconds);

@@ -1,12 +1,14 @@
 #include "app/ScreenWatcher.hpp"
 
 #include "app/Timeline.hpp"
+#include "platform/render/RenderWorld.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Text.hpp"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -18,15 +20,37 @@ std::string Join(const std::string& head, const std::vector<std::string>& texts)
 
 }  // namespace
 
-void ScreenWatcher::Collect(host::Engine& engine, std::vector<Shown>& out) const {
-    const double now = engine.clock().realTime;
-    for (host::Entity* root : engine.scene()->Roots()) {
-        for (host::Canvas* canvas : root->GetAllInChildren<host::Canvas>()) {
-            if (!canvas->isActiveAndEnabled()) continue;
-            for (const host::Text* text : canvas->entity().GetAllInChildren<host::Text>()) {
-                if (!text->isActiveAndEnabled() || text->text.empty()) continue;
-                const bool seen = std::any_of(out.begin(), out.end(), [&](const Shown& s) { return s.widget == text; });
-                if (!seen) out.push_back({text, text->text, now, false});  // a canvas in a canvas: once
+const std::vector<host::Canvas*>& ScreenWatcher::Canvases(const host::Scene& scene) {
+    // Canvases add themselves to the render world's overlays as they become active, so the
+    // scene needs walking only when that list changes.
+    const host::RenderWorld* world = scene.FindSystem<host::RenderWorld>();
+    const std::span<host::ScreenOverlay* const> overlays =
+        world ? world->overlays() : std::span<host::ScreenOverlay* const>{};
+    if (std::equal(overlays.begin(), overlays.end(), overlays_.begin(), overlays_.end())) return canvases_;
+    overlays_.assign(overlays.begin(), overlays.end());
+    canvases_.clear();
+    for (host::Entity* root : scene.Roots()) root->AppendAllInChildren(canvases_);
+    // Only the active ones are kept: each of them is in the overlays, so its going away (even
+    // with its entity destroyed) changes the list and this walk runs again.
+    std::erase_if(canvases_, [](const host::Canvas* c) { return !c->isActiveAndEnabled(); });
+    return canvases_;
+}
+
+void ScreenWatcher::Collect(const host::Scene& scene, double now) {
+    now_.clear();
+    for (host::Canvas* canvas : Canvases(scene)) {
+        texts_.clear();
+        canvas->entity().AppendAllInChildren(texts_);
+        for (const host::Text* text : texts_) {
+            if (!text->isActiveAndEnabled() || text->text.empty()) continue;
+            auto same = [&](const Shown& s) { return s.widget == text; };
+            if (std::any_of(now_.begin(), now_.end(), same)) continue;  // a canvas in a canvas: once
+            auto before = std::find_if(shown_.begin(), shown_.end(), same);
+            if (before != shown_.end() && before->text == text->text) {
+                now_.push_back(std::move(*before));  // unchanged: keeps its age
+                before->widget = nullptr;            // carried over, so not gone
+            } else {
+                now_.push_back({text, text->text, now, false});
             }
         }
     }
@@ -37,6 +61,8 @@ void ScreenWatcher::EndFrame(host::Engine& engine) {
         sceneLoads_ = engine.sceneLoads();
         scene_ = engine.scene();
         shown_.clear();
+        overlays_.clear();
+        canvases_.clear();
         if (scene_) timeline_.Say("scene \"" + scene_->name() + "\"");
     }
     if (const bool paused = engine.clock().timeScale == 0; paused != paused_) {
@@ -45,18 +71,13 @@ void ScreenWatcher::EndFrame(host::Engine& engine) {
     }
     if (!scene_) return;
 
-    std::vector<Shown> now;
-    Collect(engine, now);
+    if (!watchTexts) return;
+
+    Collect(*scene_, engine.clock().realTime);
     std::vector<std::string> gone;
-    for (const Shown& before : shown_) {
-        auto still = std::find_if(now.begin(), now.end(), [&](const Shown& s) { return s.widget == before.widget; });
-        if (still == now.end() || still->text != before.text) {
-            if (before.told) gone.push_back(before.text);
-        } else {
-            *still = before;  // unchanged: keeps its age
-        }
-    }
-    shown_ = std::move(now);
+    for (const Shown& before : shown_)  // what was not carried over went away or changed
+        if (before.widget && before.told) gone.push_back(before.text);
+    std::swap(shown_, now_);
     if (!gone.empty()) timeline_.Say(Join("screen hides", gone));
 
     std::vector<std::string> settled;

@@ -9,8 +9,10 @@
 #include <vector>
 
 namespace host {
+class Canvas;
+class ScreenOverlay;
 class Text;
-}
+}  // namespace host
 
 class Timeline;
 
@@ -20,6 +22,9 @@ public:
 
     /// Seconds of real time a text must stay unchanged before it is told.
     double settleTime = 0.05;
+    /// Whether the texts on the screen are told (scenes and pauses always are). Watching them
+    /// walks the interface every frame: headless runs want it, windowed play need not pay.
+    bool watchTexts = true;
 
     void EndFrame(host::Engine& engine) override;
 
@@ -30,11 +35,17 @@ private:
         double since;  // real time it got this text
         bool told;
     };
-    void Collect(host::Engine& engine, std::vector<Shown>& out) const;
+    void Collect(const host::Scene& scene, double now);
+    const std::vector<host::Canvas*>& Canvases(const host::Scene& scene);
 
     Timeline& timeline_;
     const host::Scene* scene_ = nullptr;
     std::uint64_t sceneLoads_ = 0;
     std::vector<Shown> shown_;
+    // Kept from frame to frame so that a frame in which nothing changes allocates nothing.
+    std::vector<Shown> now_;
+    std::vector<const host::Text*> texts_;
+    std::vector<host::ScreenOverlay*> overlays_;  // the active overlays canvases_ was made for
+    std::vector<host::Canvas*> canvases_;         // the active canvases, in the scene's tree order
     bool paused_ = false;
 };

@@ -125,6 +125,11 @@ public:
         CollectInChildren(out, includeInactive);
         return out;
     }
+    /// As GetAllInChildren, appended to `out`: a caller that asks every frame keeps one buffer.
+    template <class T>
+    void AppendAllInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        CollectInChildren(out, includeInactive);
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     /// Calls the named operation on every component that has it; false when none has.
     bool SendMessage(std::string_view operation);

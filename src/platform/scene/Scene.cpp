@@ -215,9 +215,14 @@ Entity* Scene::FindWithTag(std::string_view tag) const {
 
 std::vector<Entity*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<Entity*> out;
+    FindAllWithTag(tag, out);
+    return out;
+}
+
+void Scene::FindAllWithTag(std::string_view tag, std::vector<Entity*>& out) const {
+    out.clear();
     for (const Slot& slot : slots_)
         if (Entity* e = slot.entity.get(); e && e->activeInHierarchy_ && !e->destroyed_ && e->tag == tag) out.push_back(e);
-    return out;
 }
 
 Entity* Scene::FindRoot(std::string_view name) const {

@@ -45,6 +45,8 @@ public:
     /// The first entity with `tag` that is active in the scene, or null.
     Entity* FindWithTag(std::string_view tag) const;
     std::vector<Entity*> FindAllWithTag(std::string_view tag) const;
+    /// The same into `out` (cleared first), for callers that ask every frame with one buffer.
+    void FindAllWithTag(std::string_view tag, std::vector<Entity*>& out) const;
     /// The first root entity with `name` (active or not), or null.
     Entity* FindRoot(std::string_view name) const;
     std::vector<Entity*> Roots() const;
