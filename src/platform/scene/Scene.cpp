@@ -258,6 +258,8 @@ void Scene::RunFrameHooks() {
     for (std::size_t i = 0, n = frameHooks_.items.size(); i < n; ++i)
         if (Component* c = frameHooks_.items[i]) c->OnFrame();
     frameHooks_.Compact(&Component::frameSlot_);
+    const float dt = engine_.clock().deltaTime;
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Frame(dt);
 }
 
 void Scene::RunRoutinesAndCalls() {

@@ -10,6 +10,8 @@ public:
     virtual ~SceneSystem() = default;
     /// One fixed physics step, after the components' physics-step hooks.
     virtual void FixedStep(float /*dt*/) {}
+    /// Every frame, after the components' per-frame hooks; `dt` is the frame's scaled game time.
+    virtual void Frame(float /*dt*/) {}
     /// After destroys of the frame: visibility notifications and the like.
     virtual void LateFrame() {}
 };
