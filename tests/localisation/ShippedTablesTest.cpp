@@ -22,7 +22,7 @@ std::set<std::string> KeysOf(const StringMap& strings) {
 class ShippedTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        host::Resources::SetRoot(std::filesystem::path(STARWAKE_SOURCE_DIR) / "assets");
+        host::Resources::SetRoot(host::Resources::SourceAssets());
         oldSink_ = host::Log::SetSink([this](host::LogLevel level, std::string_view line) {
             if (level != host::LogLevel::Info) problems_ += std::string(line) + "\n";
         });

@@ -77,7 +77,7 @@ TEST_F(ResourcesTest, RefusesPathsThatLeaveTheAssetsFolder) {
 
 TEST_F(ResourcesTest, RootOrderIsOverrideThenEnvironmentThenRepository) {
     host::Resources::SetRoot({});
-    EXPECT_EQ(host::Resources::Root(), std::filesystem::path(STARWAKE_SOURCE_DIR) / "assets");
+    EXPECT_EQ(host::Resources::Root(), host::Resources::SourceAssets());
 
     ::setenv("STARWAKE_ASSETS", (root_ / "env").c_str(), 1);
     EXPECT_EQ(host::Resources::Root(), root_ / "env");

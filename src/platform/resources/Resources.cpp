@@ -16,12 +16,10 @@ std::filesystem::path& RootOverride() {
 
 std::filesystem::path DefaultRoot() {
     if (const char* env = std::getenv("STARWAKE_ASSETS"); env && *env) return env;
-#ifdef STARWAKE_SOURCE_DIR
     // A build run from its own tree finds the repository's assets without any setting.
-    std::filesystem::path source = std::filesystem::path(STARWAKE_SOURCE_DIR) / "assets";
+    std::filesystem::path source = Resources::SourceAssets();
     std::error_code ec;
-    if (std::filesystem::is_directory(source, ec)) return source;
-#endif
+    if (!source.empty() && std::filesystem::is_directory(source, ec)) return source;
     return "assets";
 }
 
@@ -33,6 +31,14 @@ bool StaysInside(const std::filesystem::path& relative) {
 }
 
 }  // namespace
+
+std::filesystem::path Resources::SourceAssets() {
+#ifdef STARWAKE_SOURCE_DIR
+    return std::filesystem::path(STARWAKE_SOURCE_DIR) / "assets";
+#else
+    return {};
+#endif
+}
 
 std::filesystem::path Resources::Root() {
     return RootOverride().empty() ? DefaultRoot() : RootOverride();

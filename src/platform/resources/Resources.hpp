@@ -18,6 +18,8 @@ public:
     static std::filesystem::path Root();
     /// Overrides the assets folder (tests, tools); an empty path restores the default order.
     static void SetRoot(std::filesystem::path root);
+    /// The assets/ folder of the repository this build was made from (empty when unknown).
+    static std::filesystem::path SourceAssets();
 
     /// The file a resource path names, or nothing when the path is refused.
     static std::optional<std::filesystem::path> FileOf(std::string_view path);
