@@ -11,6 +11,11 @@
 
 namespace testing_support {
 
+/// A whole document around `body` (the children of <bulletml>); the body starts on line 3.
+inline std::string BulletmlDocument(std::string_view body) {
+    return "<?xml version=\"1.0\"?>\n<bulletml>\n" + std::string(body) + "\n</bulletml>\n";
+}
+
 class PatternFixture : public EngineFixture {
 protected:
     PatternFixture() {
@@ -27,9 +32,7 @@ protected:
         emitter->SetDocument(path);
         emitter->Restart();
     }
-    static std::string Wrap(std::string_view body) {
-        return "<?xml version=\"1.0\"?>\n<bulletml>\n" + std::string(body) + "\n</bulletml>\n";
-    }
+    static std::string Wrap(std::string_view body) { return BulletmlDocument(body); }
     /// Runs `n` pattern steps directly.
     void Steps(int n) {
         for (int i = 0; i < n; ++i) manager().Step();
