@@ -10,6 +10,7 @@
 #include "core/PrefsManager.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/device/SdlHaptics.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputSystem.hpp"
@@ -140,6 +141,10 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         if (!backends) backends = MakeHeadlessBackends(engine, kHeadlessFrame);
         engine.Provide<host::RenderBackend>(&backends->render());
         engine.Provide<host::AudioBackend>(&backends->audio());
+        // Vibration where the player holds a device that rumbles (never in headless runs).
+        std::unique_ptr<host::SdlHaptics> haptics;
+        if (!backends->headless()) haptics = std::make_unique<host::SdlHaptics>();
+        engine.Provide<host::Haptics>(haptics.get());
 
         // Engine systems run in this order at the start and the end of each frame.
         host::InputSystem input(engine);
@@ -178,6 +183,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         engine.RemoveSystem(&draw);
         engine.RemoveSystem(&taps);
         engine.Provide<host::AudioBackend>(nullptr);
+        engine.Provide<host::Haptics>(nullptr);
         engine.Provide<host::RenderBackend>(nullptr);
     }
     if (!prefs->Flush()) exitCode = 1;

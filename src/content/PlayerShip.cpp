@@ -18,6 +18,7 @@
 #include "player/Health.hpp"
 #include "player/PlayerParts.hpp"
 #include "player/Turret_Control.hpp"
+#include "presentation/HitRumble.hpp"
 
 #include <array>
 #include <memory>
@@ -100,6 +101,7 @@ void RegisterPlayerShip(host::Engine& engine) {
         health.effectOnDeath = std::string(content::kShipExplosion);
         ship.Add<Controls>();
         ship.Add<PlayerParts>();
+        ship.Add<HitRumble>();  // vibrates on hits, when the switch is on
 
         host::Entity& glow = ship.scene().CreateEntity("Engine Glow", &ship);
         glow.localPosition = {-0.85f, -0.01f, 0};

@@ -1,0 +1,71 @@
+#include "core/EventManager.hpp"
+#include "platform/device/Haptics.hpp"
+#include "platform/device/SdlHaptics.hpp"
+#include "presentation/HitRumble.hpp"
+#include "support/GameFixture.hpp"
+#include "support/LogCapture.hpp"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+using testing::ElementsAre;
+
+namespace {
+
+class RecordingHaptics : public host::Haptics {
+public:
+    void Rumble(float strength, int milliseconds) override {
+        rumbles.push_back(std::to_string(static_cast<int>(strength * 100)) + "% " + std::to_string(milliseconds) + " ms");
+    }
+    std::vector<std::string> rumbles;
+};
+
+class HitRumbleTest : public testing_support::GameFixture {
+protected:
+    HitRumbleTest() {
+        engine.Provide<host::Haptics>(&haptics);
+        scene().CreateEntity("Player").Add<HitRumble>();
+    }
+    ~HitRumbleTest() override { engine.Provide<host::Haptics>(nullptr); }
+    RecordingHaptics haptics;
+};
+
+TEST_F(HitRumbleTest, HitsRumbleTheDeathHarderAndTheShipsStartNot) {
+    EventManager::UpdateHealthBar(3);  // the ship's start
+    EventManager::UpdateHealthBar(2);
+    EventManager::UpdateHealthBar(2.5f);  // healed: no hit
+    EventManager::UpdateHealthBar(1.5f);
+    EventManager::UpdateHealthBar(0);
+    EXPECT_THAT(haptics.rumbles, ElementsAre("55% 140 ms", "55% 140 ms", "100% 450 ms"));
+}
+
+TEST_F(HitRumbleTest, TheSwitchOffKeepsTheDeviceStillAndItsReadAtEachHit) {
+    PrefsManager::SetVibration(false);
+    EventManager::UpdateHealthBar(3);
+    EventManager::UpdateHealthBar(2);
+    EXPECT_TRUE(haptics.rumbles.empty());
+    PrefsManager::SetVibration(true);
+    EventManager::UpdateHealthBar(1);
+    EXPECT_EQ(haptics.rumbles.size(), 1u);
+}
+
+TEST_F(HitRumbleTest, WithoutAHapticsBackEndNothingHappens) {
+    engine.Provide<host::Haptics>(nullptr);
+    EventManager::UpdateHealthBar(3);
+    EventManager::UpdateHealthBar(2);
+    EXPECT_TRUE(haptics.rumbles.empty());
+}
+
+TEST(SdlHaptics, AMachineWithoutARumbleDeviceIsSilentlyStill) {
+    testing_support::LogCapture log;
+    host::SdlHaptics haptics;
+    if (haptics.hasDevice()) GTEST_SKIP() << "this machine has a rumble device";
+    haptics.Rumble(1, 100);
+    haptics.Rumble(0.5f, 10);
+    EXPECT_FALSE(haptics.hasDevice());
+    EXPECT_TRUE(log.Problems().empty()) << testing::PrintToString(log.Problems());
+}
+
+}  // namespace
