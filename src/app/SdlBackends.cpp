@@ -31,6 +31,7 @@ public:
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) render_->RefreshScreenSize();
         });
         input_.OpenAccelerometer();
+        input_.OpenGameControllers();
     }
 
     host::RenderBackend& render() override { return *render_; }

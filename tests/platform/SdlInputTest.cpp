@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -47,12 +48,26 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID
     e.tfinger.y = y;
     return e;
 }
-SDL_Event Key(Uint32 type, SDL_Keycode sym, SDL_Scancode code, Uint8 repeat = 0) {
+SDL_Event Key(Uint32 type, SDL_Keycode sym, SDL_Scancode code, Uint8 repeat = 0, Uint16 mod = 0) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = sym;
     e.key.keysym.scancode = code;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
+    return e;
+}
+SDL_Event PadButton(Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = button;
+    return e;
+}
+SDL_Event PadAxis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
     return e;
 }
 SDL_Event Window(Uint8 event, int a = 0, int b = 0) {
@@ -111,7 +126,28 @@ TEST_F(SdlEventMapperTest, SingleEvents) {
         {"android back", Key(SDL_KEYDOWN, SDLK_AC_BACK, SDL_SCANCODE_AC_BACK), {InputEvent::Back()}},
         {"escape repeating", Key(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 1), {}},
         {"escape released", Key(SDL_KEYUP, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), {}},
-        {"another key", Key(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE), {}},
+        {"another key", Key(SDL_KEYDOWN, SDLK_F5, SDL_SCANCODE_F5), {}},
+        {"space", Key(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE), {InputEvent::Confirm()}},
+        {"enter", Key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN), {InputEvent::Confirm()}},
+        {"keypad enter", Key(SDL_KEYDOWN, SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER), {InputEvent::Confirm()}},
+        {"alt+enter is the window's", Key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, 0, KMOD_LALT), {}},
+        {"enter repeating", Key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, 1), {}},
+        {"right arrow", Key(SDL_KEYDOWN, SDLK_RIGHT, SDL_SCANCODE_RIGHT),
+         {InputEvent::Navigate({1, 0}), InputEvent::Direction({1, 0})}},
+        {"W by its place", Key(SDL_KEYDOWN, SDLK_z, SDL_SCANCODE_W),
+         {InputEvent::Navigate({0, 1}), InputEvent::Direction({0, 1})}},
+        {"an arrow released that was not held", Key(SDL_KEYUP, SDLK_LEFT, SDL_SCANCODE_LEFT), {}},
+        {"pad A", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), {InputEvent::Confirm()}},
+        {"pad A released", PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A), {}},
+        {"pad Start", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START), {InputEvent::Back()}},
+        {"pad B", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B), {InputEvent::Back()}},
+        {"pad X", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X), {}},
+        {"d-pad down", PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+         {InputEvent::Navigate({0, -1}), InputEvent::Direction({0, -1})}},
+        {"stick in its dead zone", PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 6000), {}},
+        {"stick fully down, SDL's y grows downwards", PadAxis(SDL_CONTROLLER_AXIS_LEFTY, 32767),
+         {InputEvent::Navigate({0, -1}), InputEvent::Direction({0, -1})}},
+        {"right stick", PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 32767), {}},
         {"focus gained", Window(SDL_WINDOWEVENT_FOCUS_GAINED), {InputEvent::Focus(true)}},
         {"focus lost, nothing held", Window(SDL_WINDOWEVENT_FOCUS_LOST), {InputEvent::Focus(false)}},
         {"window shown", Window(SDL_WINDOWEVENT_SHOWN), {}},
@@ -128,6 +164,38 @@ TEST_F(SdlEventMapperTest, SingleEvents) {
         fresh.Map(c.event, out);
         EXPECT_EQ(out, c.effects) << c.what;
     }
+}
+
+MATCHER_P2(DirectionNear, x, y, "") {
+    return arg.type == InputEvent::Type::Direction && std::abs(arg.position.x - x) < 1e-5f &&
+           std::abs(arg.position.y - y) < 1e-5f;
+}
+
+TEST_F(SdlEventMapperTest, HeldKeysPadAndStickMakeOneDirectionOfAtMostUnitLength) {
+    const float diagonal = std::sqrt(0.5f);
+    EXPECT_THAT(Map(Key(SDL_KEYDOWN, SDLK_RIGHT, SDL_SCANCODE_RIGHT)),
+                ElementsAre(InputEvent::Navigate({1, 0}), DirectionNear(1, 0)));
+    // A repeat steps the menu again but changes nothing held.
+    EXPECT_THAT(Map(Key(SDL_KEYDOWN, SDLK_RIGHT, SDL_SCANCODE_RIGHT, 1)), ElementsAre(InputEvent::Navigate({1, 0})));
+    EXPECT_THAT(Map(Key(SDL_KEYDOWN, SDLK_UP, SDL_SCANCODE_UP)),
+                ElementsAre(InputEvent::Navigate({0, 1}), DirectionNear(diagonal, diagonal)));
+    EXPECT_THAT(Map(Key(SDL_KEYUP, SDLK_UP, SDL_SCANCODE_UP)), ElementsAre(DirectionNear(1, 0)));
+    // The d-pad's right adds nothing beyond unit length; its left cancels the key.
+    EXPECT_THAT(Map(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)),
+                ElementsAre(InputEvent::Navigate({1, 0})));
+    EXPECT_THAT(Map(PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)), ElementsAre());
+    EXPECT_THAT(Map(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT)),
+                ElementsAre(InputEvent::Navigate({-1, 0}), DirectionNear(0, 0)));
+    EXPECT_THAT(Map(PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT)), ElementsAre(DirectionNear(1, 0)));
+    EXPECT_THAT(Map(Key(SDL_KEYUP, SDLK_RIGHT, SDL_SCANCODE_RIGHT)), ElementsAre(DirectionNear(0, 0)));
+    // The stick steps the menu once as it passes half way, not again while it stays there.
+    EXPECT_THAT(Map(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 20000)),
+                ElementsAre(InputEvent::Navigate({1, 0}), DirectionNear((20000 / 32767.0f - 0.2f) / 0.8f, 0)));
+    EXPECT_THAT(Map(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767)), ElementsAre(DirectionNear(1, 0)));
+    // A controller that goes lets go of its stick; a lost focus lets go of the keys.
+    EXPECT_THAT(Map(Plain(SDL_CONTROLLERDEVICEREMOVED)), ElementsAre(DirectionNear(0, 0)));
+    Map(Key(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A));
+    EXPECT_THAT(Map(Window(SDL_WINDOWEVENT_FOCUS_LOST)), ElementsAre(DirectionNear(0, 0), InputEvent::Focus(false)));
 }
 
 TEST_F(SdlEventMapperTest, OnlyTheFirstFingerIsThePointerUntilItLifts) {
@@ -210,6 +278,63 @@ TEST_F(SdlInputTest, QueuedEventsAreFedInTheNextFrame) {
     engine.Frame(kFrame);
     EXPECT_FALSE(in.backPressed());
     EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(SdlInputTest, KeysSteerStepConfirmAndGoBackUntilThePointerIsUsed) {
+    const host::Input& in = system.input();
+    Push(Key(SDL_KEYDOWN, SDLK_d, SDL_SCANCODE_D));
+    Push(Key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN));
+    engine.Frame(kFrame);
+    EXPECT_EQ(in.direction(), (host::Vec2{1, 0}));
+    EXPECT_EQ(in.navigation(), (host::Vec2{1, 0}));
+    EXPECT_TRUE(in.confirmPressed());
+    EXPECT_TRUE(in.keysInUse());
+    engine.Frame(kFrame);  // held, not pressed again
+    EXPECT_EQ(in.direction(), (host::Vec2{1, 0}));
+    EXPECT_EQ(in.navigation(), (host::Vec2{}));
+    EXPECT_FALSE(in.confirmPressed());
+    Push(Key(SDL_KEYUP, SDLK_d, SDL_SCANCODE_D));
+    Push(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 80));
+    engine.Frame(kFrame);
+    EXPECT_EQ(in.direction(), (host::Vec2{}));
+    EXPECT_FALSE(in.keysInUse());
+}
+
+// A virtual controller, plugged in while the game runs, as SDL reports a real one.
+TEST_F(SdlInputTest, AGameControllerConnectedWhileRunningIsPickedUpAndDropsWhenItGoes) {
+    ASSERT_TRUE(sdl.OpenGameControllers());
+    EXPECT_EQ(sdl.gameControllers(), 0u);
+    SDL_VirtualJoystickDesc pad{};
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    pad.name = "test pad";
+    const int device = SDL_JoystickAttachVirtualEx(&pad);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    engine.Frame(kFrame);
+    EXPECT_EQ(sdl.gameControllers(), 1u);
+    SDL_Joystick* joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr);
+    const host::Input& in = system.input();
+
+    // Its buttons and stick, by SDL's mapping of the virtual device (button i is controller button i).
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, -32767);
+    engine.Frame(kFrame);
+    EXPECT_TRUE(in.confirmPressed());
+    EXPECT_EQ(in.direction(), (host::Vec2{0, 1}));
+    EXPECT_EQ(in.navigation(), (host::Vec2{0, 1}));
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 1);
+    engine.Frame(kFrame);
+    EXPECT_TRUE(in.backPressed());
+    EXPECT_FALSE(in.confirmPressed());
+
+    SDL_JoystickClose(joystick);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0);
+    engine.Frame(kFrame);
+    EXPECT_EQ(sdl.gameControllers(), 0u);
+    EXPECT_EQ(in.direction(), (host::Vec2{}));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // The input model the game reads: the primary pointer (the first touch finger or the left mouse
-// button), the back key (Escape, Android back), and the accelerometer's x.
+// button), the back key (Escape, Android back, a gamepad's Start or B), the accelerometer's x,
+// and the keys and gamepads of a desktop: a held steering direction (arrow keys, WASD, a
+// gamepad's left stick or d-pad), one-frame menu steps and the confirm button (Enter, Space,
+// a gamepad's A).
 // One object per engine, owned by the InputSystem (engine.Find<Input>()); back ends (SDL,
 // scripted, autopilot) feed it at the start of each frame (phase 1), right after NewFrame().
 #include "platform/math/Vec.hpp"
@@ -21,9 +24,24 @@ public:
     bool backPressed() const { return back_; }
     /// The accelerometer's x in g; 0 where there is no sensor.
     float accelerationX() const { return accelX_; }
+    /// The held steering direction: x right, y up, at most 1 long (a stick pushed part way is
+    /// shorter); zero while nothing is held.
+    Vec2 direction() const { return direction_; }
+    /// The menu step asked for in this frame: one of the four unit directions (a key press or
+    /// its repeat, a d-pad press, the stick pushed past half way), or zero.
+    Vec2 navigation() const { return navigation_; }
+    /// True in the frame Enter, Space or a gamepad's A went down.
+    bool confirmPressed() const { return confirm_; }
+    /// True when the player's latest input was a key or a gamepad, false after a pointer press:
+    /// menus show their focus only to players who walk them with keys.
+    bool keysInUse() const { return keysInUse_; }
+    /// Takes this frame's back key for the caller: backPressed() is false for the rest of the
+    /// frame (a menu that went back with it keeps the pause button from seeing it too).
+    void ConsumeBack() { back_ = false; }
 
     // Fed by back ends.
     void PointerDown(Vec2 screen) {
+        keysInUse_ = false;
         position_ = screen;
         if (!held_) pressed_ = true;
         held_ = true;
@@ -34,17 +52,31 @@ public:
         if (held_) released_ = true;
         held_ = false;
     }
-    void PressBack() { back_ = true; }
+    void PressBack() { back_ = keysInUse_ = true; }
     void SetAccelerationX(float x) { accelX_ = x; }
+    void SetDirection(Vec2 direction) {
+        direction_ = direction;
+        if (direction != Vec2{}) keysInUse_ = true;
+    }
+    void PressNavigation(Vec2 step) {
+        navigation_ = step;
+        keysInUse_ = true;
+    }
+    void PressConfirm() { confirm_ = keysInUse_ = true; }
 
     /// Clears the one-frame flags; the input system calls it at the start of each frame,
     /// before the back ends feed that frame's events.
-    void NewFrame() { pressed_ = released_ = back_ = false; }
+    void NewFrame() {
+        pressed_ = released_ = back_ = confirm_ = false;
+        navigation_ = {};
+    }
 
 private:
     Vec2 position_;
     bool held_ = false, pressed_ = false, released_ = false, back_ = false;
     float accelX_ = 0;
+    Vec2 direction_, navigation_;
+    bool confirm_ = false, keysInUse_ = false;
 };
 
 }  // namespace host

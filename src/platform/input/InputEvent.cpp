@@ -15,6 +15,9 @@ void InputEvent::ApplyTo(Input& input, Engine& engine) const {
     case Type::FocusGained: engine.SetFocus(true); break;
     case Type::FocusLost: engine.SetFocus(false); break;
     case Type::Quit: engine.Quit(); break;
+    case Type::Direction: input.SetDirection(position); break;
+    case Type::Navigate: input.PressNavigation(position); break;
+    case Type::Confirm: input.PressConfirm(); break;
     }
 }
 

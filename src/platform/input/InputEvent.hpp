@@ -1,7 +1,8 @@
 #pragma once
 // One input effect, as every back end produces it: the pointer went down, moved or went up at a
 // screen position (pixels, (0, 0) at the bottom-left), the back key was pressed, the
-// accelerometer's x changed (in g), the application gained or lost focus, or quit was asked.
+// accelerometer's x changed (in g), the held steering direction changed, a menu step or the
+// confirm button was pressed, the application gained or lost focus, or quit was asked.
 #include "platform/math/Vec.hpp"
 
 namespace host {
@@ -10,10 +11,14 @@ class Engine;
 class Input;
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, Back, AccelerationX, FocusGained, FocusLost, Quit };
+    enum class Type {
+        PointerDown, PointerMove, PointerUp, Back, AccelerationX, FocusGained, FocusLost, Quit,
+        Direction, Navigate, Confirm,
+    };
 
     Type type = Type::PointerMove;
-    /// Screen position of pointer events.
+    /// Screen position of pointer events; the direction of Direction (x right, y up, at most
+    /// 1 long) and Navigate (a unit step).
     Vec2 position;
     /// The accelerometer's x in g (AccelerationX only).
     float value = 0;
@@ -25,8 +30,11 @@ struct InputEvent {
     static InputEvent AccelerationX(float g) { return {Type::AccelerationX, {}, g}; }
     static InputEvent Focus(bool gained) { return {gained ? Type::FocusGained : Type::FocusLost, {}, 0}; }
     static InputEvent Quit() { return {Type::Quit, {}, 0}; }
+    static InputEvent Direction(Vec2 held) { return {Type::Direction, held, 0}; }
+    static InputEvent Navigate(Vec2 step) { return {Type::Navigate, step, 0}; }
+    static InputEvent Confirm() { return {Type::Confirm, {}, 0}; }
 
-    /// Feeds the effect: pointer, back and accelerometer into `input`; focus and quit into the
+    /// Feeds the effect: pointer, keys and accelerometer into `input`; focus and quit into the
     /// engine (a focus change fed during the input phase is delivered in the same frame).
     void ApplyTo(Input& input, Engine& engine) const;
 

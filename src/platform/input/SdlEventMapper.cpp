@@ -1,6 +1,50 @@
 #include "platform/input/SdlEventMapper.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace host {
+namespace {
+
+constexpr Vec2 kLeft{-1, 0}, kRight{1, 0}, kDown{0, -1}, kUp{0, 1};
+
+/// The unit step of an arrow key, or of W, A, S, D by their place on the keyboard.
+std::optional<Vec2> KeyStep(SDL_Scancode code) {
+    switch (code) {
+    case SDL_SCANCODE_LEFT: case SDL_SCANCODE_A: return kLeft;
+    case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_D: return kRight;
+    case SDL_SCANCODE_DOWN: case SDL_SCANCODE_S: return kDown;
+    case SDL_SCANCODE_UP: case SDL_SCANCODE_W: return kUp;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Vec2> DpadStep(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return kLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return kRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return kDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return kUp;
+    default: return std::nullopt;
+    }
+}
+
+Vec2 Normalised(Vec2 v) {
+    const float length = std::hypot(v.x, v.y);
+    return length > 1 ? v / length : v;
+}
+
+}  // namespace
+
+bool& SdlEventMapper::Held::of(Vec2 step) {
+    if (step.x < 0) return left;
+    if (step.x > 0) return right;
+    return step.y < 0 ? down : up;
+}
+
+Vec2 SdlEventMapper::Held::vector() const {
+    return Normalised({static_cast<float>(right) - static_cast<float>(left), static_cast<float>(up) - static_cast<float>(down)});
+}
 
 void SdlEventMapper::SetWindowSize(int width, int height) {
     width_ = width;
@@ -56,13 +100,16 @@ void SdlEventMapper::Map(const SDL_Event& event, std::vector<InputEvent>& out) {
         }
         return;
     }
-    case SDL_KEYDOWN: {
-        const auto& k = event.key;
-        if (k.repeat) return;
-        if (k.keysym.sym == SDLK_ESCAPE || k.keysym.scancode == SDL_SCANCODE_AC_BACK)
-            out.push_back(InputEvent::Back());
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: MapKey(event.key, event.type == SDL_KEYDOWN, out); return;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: MapButton(event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN, out); return;
+    case SDL_CONTROLLERAXISMOTION: MapAxis(event.caxis, out); return;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        dpad_ = {};
+        stick_ = {};
+        SendDirection(out);
         return;
-    }
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(InputEvent::Focus(true)); break;
@@ -70,6 +117,8 @@ void SdlEventMapper::Map(const SDL_Event& event, std::vector<InputEvent>& out) {
             if (mouseHeld_ || finger_) out.push_back(InputEvent::PointerUp(last_));
             mouseHeld_ = false;
             finger_.reset();
+            keys_ = {};
+            SendDirection(out);
             out.push_back(InputEvent::Focus(false));
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: SetWindowSize(event.window.data1, event.window.data2); break;
@@ -84,6 +133,58 @@ void SdlEventMapper::Map(const SDL_Event& event, std::vector<InputEvent>& out) {
         return;
     default: return;
     }
+}
+
+void SdlEventMapper::MapKey(const SDL_KeyboardEvent& k, bool down, std::vector<InputEvent>& out) {
+    if (const std::optional<Vec2> step = KeyStep(k.keysym.scancode)) {
+        keys_.of(*step) = down;
+        if (down) out.push_back(InputEvent::Navigate(*step));
+        SendDirection(out);
+        return;
+    }
+    if (!down || k.repeat) return;
+    const SDL_Keycode sym = k.keysym.sym;
+    if (sym == SDLK_ESCAPE || k.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        out.push_back(InputEvent::Back());
+    } else if (sym == SDLK_SPACE || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && !(k.keysym.mod & KMOD_ALT))) {
+        out.push_back(InputEvent::Confirm());
+    }
+}
+
+void SdlEventMapper::MapButton(const SDL_ControllerButtonEvent& b, bool down, std::vector<InputEvent>& out) {
+    if (const std::optional<Vec2> step = DpadStep(b.button)) {
+        dpad_.of(*step) = down;
+        if (down) out.push_back(InputEvent::Navigate(*step));
+        SendDirection(out);
+        return;
+    }
+    if (!down) return;
+    if (b.button == SDL_CONTROLLER_BUTTON_A) out.push_back(InputEvent::Confirm());
+    if (b.button == SDL_CONTROLLER_BUTTON_START || b.button == SDL_CONTROLLER_BUTTON_B) out.push_back(InputEvent::Back());
+}
+
+void SdlEventMapper::MapAxis(const SDL_ControllerAxisEvent& a, std::vector<InputEvent>& out) {
+    if (a.axis != SDL_CONTROLLER_AXIS_LEFTX && a.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    const float value = std::clamp(static_cast<float>(a.value) / 32767.0f, -1.0f, 1.0f);
+    const bool x = a.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    float& held = x ? stick_.x : stick_.y;
+    const float before = held;
+    held = x ? value : -value;  // SDL's y grows downwards
+    if (std::abs(held) >= kStep && std::abs(before) < kStep) {
+        const float sign = held < 0 ? -1.0f : 1.0f;
+        out.push_back(InputEvent::Navigate(x ? Vec2{sign, 0} : Vec2{0, sign}));
+    }
+    SendDirection(out);
+}
+
+void SdlEventMapper::SendDirection(std::vector<InputEvent>& out) {
+    Vec2 stick;
+    if (const float length = std::hypot(stick_.x, stick_.y); length > kDeadZone)
+        stick = stick_ / length * (std::min(length, 1.0f) - kDeadZone) / (1 - kDeadZone);
+    const Vec2 direction = Normalised(keys_.vector() + dpad_.vector() + stick);
+    if (direction == direction_) return;
+    direction_ = direction;
+    out.push_back(InputEvent::Direction(direction));
 }
 
 }  // namespace host

@@ -5,9 +5,16 @@
 //   - left mouse button down/up, and motion while it is held, at the mouse position;
 //   - the first finger that touches (until it lifts; later fingers are ignored) at its
 //     normalised position times the window size;
-//   - Escape or the Android back key (SDL_SCANCODE_AC_BACK) pressed, key repeats excluded: back;
-//   - window focus gained/lost; losing focus also lifts a held pointer, since its release may
-//     never arrive while the application is in the background;
+//   - Escape or the Android back key (SDL_SCANCODE_AC_BACK) pressed, key repeats excluded, and
+//     a game controller's Start or B: back;
+//   - the arrow keys and W, A, S, D (by their place on the keyboard, so ZQSD on a French one),
+//     a game controller's d-pad and its left stick (a dead zone of kDeadZone, then scaled to
+//     reach 1): the held steering direction, sent whenever it changes; a press of one of them
+//     (key repeats included), or the stick pushed past kStep on an axis: a menu step;
+//   - Enter (without Alt, which toggles fullscreen), Space, a game controller's A: confirm;
+//   - window focus gained/lost; losing focus also lifts a held pointer and lets go of held
+//     keys, since their releases may never arrive while the application is in the background;
+//   - a game controller removed: its d-pad and stick let go;
 //   - quit (SDL_QUIT, SDL_APP_TERMINATING);
 //   - accelerometer updates of the opened sensor: x in g, positive towards the side of the
 //     device that points down (the pull of gravity, not SDL's upward reading).
@@ -27,6 +34,9 @@ namespace host {
 
 class SdlEventMapper {
 public:
+    /// The part of the stick's travel that counts as rest, and where it makes a menu step.
+    static constexpr float kDeadZone = 0.2f, kStep = 0.5f;
+
     /// The window size in the units of mouse coordinates (SDL window coordinates).
     void SetWindowSize(int width, int height);
     int windowWidth() const { return width_; }
@@ -43,8 +53,26 @@ public:
     void Map(const SDL_Event& event, std::vector<InputEvent>& out);
 
 private:
+    // Held left, right, down, up.
+    struct Held {
+        bool left = false, right = false, down = false, up = false;
+        /// The flag of a unit step's direction.
+        bool& of(Vec2 step);
+        /// The direction they hold together, at most 1 long.
+        Vec2 vector() const;
+    };
     Vec2 FromWindow(float x, float y) const;
     Vec2 FromNormalised(float x, float y) const;
+    void MapKey(const SDL_KeyboardEvent& key, bool down, std::vector<InputEvent>& out);
+    void MapButton(const SDL_ControllerButtonEvent& button, bool down, std::vector<InputEvent>& out);
+    void MapAxis(const SDL_ControllerAxisEvent& axis, std::vector<InputEvent>& out);
+    /// Sends the held direction when it changed.
+    void SendDirection(std::vector<InputEvent>& out);
+
+    Held keys_, dpad_;
+    /// The left stick as read, x right and y up, each in [-1, 1].
+    Vec2 stick_;
+    Vec2 direction_;
 
     int width_ = 0, height_ = 0;
     float density_ = 1;

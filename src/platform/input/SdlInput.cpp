@@ -9,6 +9,45 @@ namespace host {
 SdlInput::~SdlInput() {
     if (sensor_) SDL_SensorClose(sensor_);
     if (sensorSubsystem_) SDL_QuitSubSystem(SDL_INIT_SENSOR);
+    for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+    if (controllerSubsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool SdlInput::OpenGameControllers() {
+    if (!controllerSubsystem_) {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            Log::Info(std::string("no game controllers (") + SDL_GetError() + ")");
+            return false;
+        }
+        controllerSubsystem_ = true;
+    }
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
+    return true;
+}
+
+void SdlInput::OpenController(int deviceIndex) {
+    if (!controllerSubsystem_ || !SDL_IsGameController(deviceIndex)) return;
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    for (SDL_GameController* c : controllers_)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) return;  // announced twice
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (!c) {
+        Log::Warning(std::string("cannot open the game controller (") + SDL_GetError() + ")");
+        return;
+    }
+    controllers_.push_back(c);
+    const char* name = SDL_GameControllerName(c);
+    Log::Info(std::string("game controller connected: ") + (name ? name : "unnamed"));
+}
+
+void SdlInput::CloseController(SDL_JoystickID instance) {
+    for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) != instance) continue;
+        Log::Info("game controller disconnected");
+        SDL_GameControllerClose(*it);
+        controllers_.erase(it);
+        return;
+    }
 }
 
 bool SdlInput::OpenAccelerometer() {
@@ -42,6 +81,8 @@ void SdlInput::Feed(Engine& engine, Input& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (listener_) listener_(event);
+        if (event.type == SDL_CONTROLLERDEVICEADDED) OpenController(event.cdevice.which);
+        if (event.type == SDL_CONTROLLERDEVICEREMOVED) CloseController(event.cdevice.which);
         effects_.clear();
         mapper_.Map(event, effects_);
         for (const InputEvent& e : effects_) e.ApplyTo(input, engine);

@@ -1,7 +1,10 @@
 #pragma once
 // The SDL input back end: drains SDL's event queue every frame and feeds the mapped effects
 // (see SdlEventMapper) into the Input and the engine. SDL's video (or at least events)
-// subsystem must be initialised by the application; the accelerometer is opened on request.
+// subsystem must be initialised by the application; the accelerometer and game controllers
+// are opened on request. Controllers are SDL game controllers (SDL's own mapping database):
+// those present are opened, and any connected later while running is opened when SDL reports
+// it (SDL_CONTROLLERDEVICEADDED) and closed when it goes.
 #include "platform/input/InputBackend.hpp"
 #include "platform/input/SdlEventMapper.hpp"
 
@@ -31,6 +34,11 @@ public:
     /// Opens the first accelerometer, initialising SDL's sensor subsystem; false (and the
     /// accelerometer's x stays 0) where the device has none.
     bool OpenAccelerometer();
+    /// Starts SDL's game-controller subsystem and opens every controller there is; false (no
+    /// gamepad input) where it cannot start.
+    bool OpenGameControllers();
+    /// How many controllers are open.
+    std::size_t gameControllers() const { return controllers_.size(); }
     void SetListener(Listener listener) { listener_ = std::move(listener); }
 
     SdlEventMapper& mapper() { return mapper_; }
@@ -40,8 +48,13 @@ public:
 private:
     SdlEventMapper mapper_;
     SDL_Window* window_ = nullptr;
+    void OpenController(int deviceIndex);
+    void CloseController(SDL_JoystickID instance);
+
     SDL_Sensor* sensor_ = nullptr;
     bool sensorSubsystem_ = false;
+    bool controllerSubsystem_ = false;
+    std::vector<SDL_GameController*> controllers_;
     Listener listener_;
     std::vector<InputEvent> effects_;
 };
