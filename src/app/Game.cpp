@@ -25,6 +25,7 @@
 #include "platform/render/VisualRandom.hpp"
 #include "platform/services/LocalGameServices.hpp"
 #include "platform/services/MemoryGameServices.hpp"
+#include "platform/ui/FocusNavigation.hpp"
 #include "platform/ui/PointerEvents.hpp"
 #include "services/Achievements.hpp"
 
@@ -153,6 +154,8 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         if (autopilotOn) input.AddBackend(&autopilot);
         host::PointerEvents taps;
         engine.AddSystem(&taps);
+        host::FocusNavigation menuKeys;
+        engine.AddSystem(&menuKeys);
         host::DrawPass draw(backends->render());
         if (!cl.screenshot) engine.AddSystem(&draw);  // a screenshot draws only its own frame
         PrefsSaver saver(*prefs);
@@ -181,6 +184,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         engine.RemoveSystem(&screen);
         engine.RemoveSystem(&saver);
         engine.RemoveSystem(&draw);
+        engine.RemoveSystem(&menuKeys);
         engine.RemoveSystem(&taps);
         engine.Provide<host::AudioBackend>(nullptr);
         engine.Provide<host::Haptics>(nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 // A game fixture with what the interface needs: a null render back end (1280x720) with the draw
-// pass, the input system fed by a script (the real input path), tap dispatch, a seeded visual
+// pass, the input system fed by a script (the real input path), tap dispatch and menu keys, a seeded visual
 // generator, and the English string table of the game's resources.
 #include "localisation/Localisation.hpp"
 #include "platform/device/Device.hpp"
@@ -11,6 +11,7 @@
 #include "platform/render/VisualRandom.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/ui/FocusNavigation.hpp"
 #include "platform/ui/PointerEvents.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "support/GameFixture.hpp"
@@ -28,12 +29,14 @@ protected:
         engine.Provide<host::RenderBackend>(&backend);
         engine.Provide<host::VisualRandom>(&visualRandom);
         engine.AddSystem(&pointer);
+        engine.AddSystem(&menuKeys);
         engine.AddSystem(&draw);
         host::Device::SetLanguageOverride("English");
         Localisation::Unload();
     }
     ~InterfaceFixture() override {
         engine.RemoveSystem(&pointer);
+        engine.RemoveSystem(&menuKeys);
         engine.RemoveSystem(&draw);
         host::Device::SetLanguageOverride("");
         Localisation::Unload();
@@ -75,6 +78,7 @@ protected:
     host::NullRenderBackend backend;
     host::VisualRandom visualRandom{1234};
     host::PointerEvents pointer;
+    host::FocusNavigation menuKeys;
     host::DrawPass draw{backend};
 };
 
