@@ -25,6 +25,14 @@ constexpr float kRelativeGain = 10;
 // Absolute mode aims one unit right of the finger, so the finger does not hide the ship.
 constexpr host::Vec3 kFingerOffset{1, 0, 0};
 
+/// `world` moved into the box of the screen that Relative mode and the keys keep the ship in.
+host::Vec3 InsideBox(const host::Camera& camera, host::Vec3 world) {
+    host::Vec3 v = camera.WorldToViewportPoint(world);
+    v.x = std::clamp(v.x, kBoxLeft, kBoxRight);
+    v.y = std::clamp(v.y, kBoxBottom, kBoxTop);
+    return camera.ViewportToWorldPoint(v);
+}
+
 }  // namespace
 
 void Controls::OnActivate() {
@@ -59,8 +67,10 @@ void Controls::Movement_Control() {
     const host::Input* input = engine().Find<host::Input>();
     if (!input || !input->pointerHeld()) {
         tracking_ = false;
+        if (input) Key_Control(input->direction());
         return;
     }
+    keyTargetSet_ = false;  // the pointer takes over from the keys
     const host::Camera* camera = host::Camera::Main(scene());
     if (!camera) return;
 
@@ -77,16 +87,34 @@ void Controls::Movement_Control() {
         // physics step) nor in this mode (the mode may change during a press).
         if (input->pointerPressed() || !tracking_) startingPos_ = finger;
         const host::Vec3 moved = finger - startingPos_;
-        host::Vec3 v = camera->WorldToViewportPoint(ship + moved * kRelativeGain);
-        v.x = std::clamp(v.x, kBoxLeft, kBoxRight);
-        v.y = std::clamp(v.y, kBoxBottom, kBoxTop);
-        target = camera->ViewportToWorldPoint(v);
+        target = InsideBox(*camera, ship + moved * kRelativeGain);
         startingPos_ = finger;
         tracking_ = true;
     }
 
     const float t = std::clamp(clock().deltaTime * player_Speed_, 0.0f, 1.0f);
     transform_->SetPosition({std::lerp(ship.x, target.x, t), std::lerp(ship.y, target.y, t), 0});
+}
+
+void Controls::Key_Control(host::Vec2 direction) {
+    const host::Camera* camera = host::Camera::Main(scene());
+    if (!camera) return;
+    const host::Vec3 ship = transform_->position();
+    const float dt = clock().deltaTime;
+    const host::Vec3 step = host::Vec3{direction.x, direction.y, 0} * (keySpeed * dt);
+    if (controlType == Type::Relative) {
+        keyTargetSet_ = false;
+        if (direction != host::Vec2{}) transform_->SetPosition(InsideBox(*camera, ship + step));
+        return;
+    }
+    if (!keyTargetSet_) {
+        if (direction == host::Vec2{}) return;
+        keyTarget_ = ship;
+        keyTargetSet_ = true;
+    }
+    keyTarget_ = InsideBox(*camera, keyTarget_ + step);
+    const float t = std::clamp(dt * player_Speed_, 0.0f, 1.0f);
+    transform_->SetPosition({std::lerp(ship.x, keyTarget_.x, t), std::lerp(ship.y, keyTarget_.y, t), 0});
 }
 
 void Controls::OnTriggerBegin(host::Collider& other) {

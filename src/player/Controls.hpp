@@ -5,6 +5,13 @@
 // vertical speed ("Speed", world units per second) and turns body contact with enemies and
 // obstacles into damage. While a known level run is in `initializing` or `start` the pointer
 // moves nothing.
+//
+// On a desktop the keys (arrows, WASD) and a gamepad's left stick or d-pad steer too, whenever
+// the pointer is not held (Input::direction): in `Relative` mode they move the ship itself at
+// `keySpeed`, as a finger sliding at that speed would; in `Absolute` mode they move the point the
+// ship chases at `keySpeed`, starting from where the ship is, and the ship follows it as it
+// follows a finger and comes to rest on it when the keys are let go. Both stay inside the
+// Relative box of the screen. The pointer wins while it is held and takes the point over.
 #include "core/GameTypes.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/scene/Component.hpp"
@@ -18,6 +25,9 @@ public:
     using Type = ControlType;
 
     Type controlType = Type::Absolute;
+    /// How fast the keys move the ship (Relative) or its target point (Absolute), in world
+    /// units per second at full tilt (a stick pushed part way moves slower).
+    float keySpeed = 9;
 
     void OnActivate() override;
     void OnDeactivate() override;
@@ -29,6 +39,9 @@ public:
     void GetLevel(Level* newLevel) { level_ = newLevel; }
     /// One movement step; called from the physics step.
     void Movement_Control();
+    /// One movement step of the keys with the held `direction`; called by Movement_Control
+    /// while the pointer is not held.
+    void Key_Control(host::Vec2 direction);
 
     /// Rate of the movement interpolation, per second.
     float playerSpeed() const { return player_Speed_; }
@@ -46,4 +59,7 @@ private:
     /// The previous movement step was a Relative step of the current press, so startingPos_
     /// holds the finger of that step.
     bool tracking_ = false;
+    /// The point the keys move in Absolute mode, while they have one (world units).
+    host::Vec3 keyTarget_;
+    bool keyTargetSet_ = false;
 };

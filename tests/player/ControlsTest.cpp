@@ -113,6 +113,48 @@ TEST_F(ControlsTest, RelativeRepeatsTheFingerMovementTenTimes) {
     EXPECT_THAT(Ship(), Near(Vec3{1, 0, 0}, 1e-4f));
 }
 
+// Keys and gamepads (Input::direction) steer while the pointer is not held.
+TEST_F(ControlsTest, KeysMoveTheShipInRelativeModeAtKeySpeedInsideTheBox) {
+    PrefsManager::SetControl(ControlType::Relative);
+    Place({0, 0, 0});
+    input.SetDirection({1, 0});
+    Step();
+    EXPECT_THAT(Ship(), Near(Vec3{9 * 0.02f, 0, 0}, 1e-4f));
+    Step(200);
+    EXPECT_THAT(Ship(), Near(Vec3{(0.95f - 0.5f) * 1280 / kPixelsPerUnit, 0, 0}, 1e-3f));  // the box's right edge
+    input.SetDirection({});
+    const Vec3 stopped = Ship();
+    Step(5);
+    EXPECT_EQ(Ship(), stopped);  // let go, the ship stays
+}
+
+TEST_F(ControlsTest, KeysMoveTheChasedPointInAbsoluteModeAndTheShipComesToRestOnIt) {
+    Place({0, 0, 0});
+    input.SetDirection({0, 1});
+    Step(10);  // the point is 10 × 0.02 × 9 = 1.8 units up; the ship follows behind it
+    EXPECT_GT(Ship().y, 0.5f);
+    EXPECT_LT(Ship().y, 1.8f);
+    input.SetDirection({});
+    Step(100);
+    EXPECT_THAT(Ship(), Near(Vec3{0, 1.8f, 0}, 1e-3f));
+}
+
+TEST_F(ControlsTest, AHeldPointerWinsOverTheKeys) {
+    for (ControlType mode : {ControlType::Absolute, ControlType::Relative}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        PrefsManager::SetControl(mode);
+        Place({0, 0, 0});
+        Press(Screen(0, 0));
+        input.SetDirection({-1, 0});
+        Step(20);
+        // Absolute chases one unit right of the finger; Relative sees a still finger.
+        EXPECT_GE(Ship().x, 0.0f);
+        Release();
+        input.SetDirection({});
+        Step(1);
+    }
+}
+
 struct BoxCase {
     const char* name;
     Vec2 fingerMove;  // world units
