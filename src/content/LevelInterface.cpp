@@ -13,6 +13,7 @@
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/FocusNavigator.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
@@ -115,6 +116,11 @@ void BuildPauseMenu(host::Scene& scene, Entity& canvas, Entity& control, host::B
         if (Entity* m = menuRef.Get()) m->SetActive(false);
     });
     restart.onClick.AddCall(pauseControl, "RestartLevel");
+
+    // Keys and pads walk it; the back key resumes, as a second press of Escape or Start should.
+    auto& keys = menu.Add<host::FocusNavigator>();
+    keys.first = resume.entity().ref();
+    keys.back = resume.entity().ref();
 }
 
 void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& control) {
@@ -129,6 +135,8 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
     next.onClick.AddCall(control.ref(), "RestartLevel");  // next run or retry: the level scene again
     host::Button& home = LabelledButton(scene, "Button_MainMenu", window, {0, -90}, "MainMenu");
     home.entity().Add<UI_Button_LoadMainMenu>();
+
+    statistics.Add<host::FocusNavigator>().first = next.entity().ref();
 
     auto& ui = outro.Add<UI_Outro>();
     ui.panel_Statistics = statistics.ref();
@@ -173,4 +181,5 @@ void BuildControlPrompt(host::Scene& scene) {
     auto& select = prompt.Add<FirstControlSelect>();
     select.absolute = &card("Button_Absolute", 400, "ui_control_absolute", "Absolute");
     select.relative = &card("Button_Relative", 880, "ui_control_relative", "Relative");
+    prompt.Add<host::FocusNavigator>().first = select.absolute->entity().ref();
 }

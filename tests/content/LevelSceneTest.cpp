@@ -131,6 +131,41 @@ TEST_F(LevelSceneTest, APauseAtTheEndOfARunOpensThePauseMenuOverTheStatisticsAnd
     }
 }
 
+TEST_F(LevelSceneTest, KeysWalkTheControlPromptThePauseMenuAndTheOutro) {
+    const host::Vec2 right{1, 0}, down{0, -1};
+    Load();
+    RunFor(1);
+    Feed(InputEvent::Navigate(right));  // shows the focus on the first card
+    Feed(InputEvent::Navigate(right));
+    Feed(InputEvent::Confirm());
+    EXPECT_EQ(state, LevelStates::start);
+    EXPECT_EQ(PrefsManager::Control(), ControlType::Relative);
+    RunFor(3);
+    ASSERT_EQ(state, LevelStates::waves);
+
+    // Escape pauses and, with the menu open, goes back: it resumes.
+    Feed(InputEvent::Back());
+    ASSERT_TRUE(Active("Panel_Pause"));
+    Feed(InputEvent::Navigate(down));  // opened by a key, the focus shows at once: Restart now
+    Feed(InputEvent::Back());
+    EXPECT_EQ(engine.clock().timeScale, 1.0f);
+    EXPECT_FALSE(Active("Panel_Pause"));
+    Feed(InputEvent::Back());
+    Feed(InputEvent::Navigate(down));  // from Resume, where an opened menu starts
+    Feed(InputEvent::Confirm());
+    Frames(1);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(engine.clock().timeScale, 1.0f);
+
+    RunFor(3);
+    LevelEvents::FinishLevel(true);
+    RunFor(2.1);
+    ASSERT_TRUE(Active("Panel_Statistics"));
+    Feed(InputEvent::Confirm());  // Continue
+    Frames(1);
+    EXPECT_EQ(runs, 3);
+}
+
 TEST_F(LevelSceneTest, AFinishShowsTheOutcomeWithItsButtonAndContinueStartsTheNextRun) {
     struct Case {
         bool outcome;
