@@ -57,10 +57,22 @@ void Controls::OnPhysicsStep() {
     if (!transform_) transform_ = &entity();
     if (!level_ || (level_->state != LevelStates::initializing && level_->state != LevelStates::start))
         Movement_Control();
+    else
+        tracking_ = false;  // a press held through these states starts where the finger is then
+    pressPending_ = false;
     const float step = clock().deltaTime;
     const host::Vec3 now = transform_->position();
     if (animator_ && step > 0) animator_->SetFloat("Speed", (now.y - previousPos_.y) / step);
     previousPos_ = now;
+}
+
+void Controls::OnFrame() {
+    // A release and the next press may both fall in frames without a physics step; the next
+    // Relative step must still start from this press, not from the finger of the last one.
+    const host::Input* input = engine().Find<host::Input>();
+    if (!input || !input->pointerPressed()) return;
+    pressPending_ = true;
+    pressAt_ = input->pointerPosition();
 }
 
 void Controls::Movement_Control() {
@@ -82,10 +94,14 @@ void Controls::Movement_Control() {
         target = finger + kFingerOffset;
         tracking_ = false;
     } else {
-        // The first step of a press has no finger movement. That is the first Relative step
-        // that sees the press, which need not be in the frame it began (a frame may have no
-        // physics step) nor in this mode (the mode may change during a press).
-        if (input->pointerPressed() || !tracking_) startingPos_ = finger;
+        // A press starts from where the finger went down, also when the frame it began in had
+        // no physics step. A press that began in another mode starts here.
+        if (input->pointerPressed())
+            startingPos_ = finger;
+        else if (pressPending_)
+            startingPos_ = camera->ScreenToWorldPoint({pressAt_.x, pressAt_.y, 0});
+        else if (!tracking_)
+            startingPos_ = finger;
         const host::Vec3 moved = finger - startingPos_;
         target = InsideBox(*camera, ship + moved * kRelativeGain);
         startingPos_ = finger;

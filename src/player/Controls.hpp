@@ -33,6 +33,7 @@ public:
     void OnDeactivate() override;
     void OnFirstFrame() override;
     void OnPhysicsStep() override;
+    void OnFrame() override;
     void OnTriggerBegin(host::Collider& other) override;
 
     void ChangeControls(Type newType) { controlType = newType; }
@@ -62,4 +63,8 @@ private:
     /// The point the keys move in Absolute mode, while they have one (world units).
     host::Vec3 keyTarget_;
     bool keyTargetSet_ = false;
+    /// A press began since the last physics step, at this screen position (seen by the
+    /// per-frame hook, so also a press in a frame without a physics step).
+    bool pressPending_ = false;
+    host::Vec2 pressAt_;
 };

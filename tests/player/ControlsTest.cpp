@@ -204,6 +204,25 @@ TEST_F(ControlsTest, ARelativePressInAFrameWithoutAStepDoesNotLeap) {
     EXPECT_EQ(Ship(), (Vec3{0, 0, 0}));
 }
 
+// Neither the release nor the next press has a physics step in its frame: the press still
+// starts the movement, from where the finger went down.
+TEST_F(ControlsTest, ARelativeReleaseAndPressInFramesWithoutAStepDoNotLeap) {
+    PrefsManager::SetControl(ControlType::Relative);
+    Place({0, 0, 0});
+    Press(Screen(-6, -4));
+    Step();
+    Release();
+    Frames(1, 0.001f);
+    Press(Screen(3, 3));
+    Frames(1, 0.001f);
+    MoveFinger(Screen(3.1f, 3));
+    Frames(1, 0.001f);
+    input.NewFrame();
+    Step();
+    // The finger moved 0.1 since the press: the target 1 unit right, a fifth of it in one step.
+    EXPECT_THAT(Ship(), Near(Vec3{0.2f, 0, 0}, 1e-3f));
+}
+
 TEST_F(ControlsTest, AModeChangeAppliesAtTheNextStep) {
     Place({0, 0, 0});
     Press(Screen(2, 0));
