@@ -7,6 +7,8 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/time/Clock.hpp"
 
+#include <cmath>
+
 namespace {
 // The view trigger: the collider of the main camera, or of the rig the camera rides on.
 bool IsMainCamera(const host::Collider& c) {
@@ -16,11 +18,23 @@ bool IsMainCamera(const host::Collider& c) {
         if (child->tag == k::Tags::MAIN_CAMERA) return true;
     return false;
 }
+
+// Tiles move on a grid of 1/4096 world unit. Sums of grid values near the view are exact
+// floats, so neighbours stay exactly one tile width apart however long they scroll, and land on
+// the same screen pixel edge; separate float sums drift apart by fractions of a pixel and open
+// a seam. A step differs from camera_SPD's by at most 1/8192 unit.
+float OnGrid(float x) {
+    constexpr float kGrid = 4096;
+    return std::round(x * kGrid) / kGrid;
+}
+
 }  // namespace
 
 void Background_Control::OnPhysicsStep() {
     host::Entity& tile = entity();
-    tile.SetPosition(tile.position() + host::Vec3{camera_SPD * clock().deltaTime, 0, 0});
+    host::Vec3 at = tile.position();
+    at.x = OnGrid(at.x) + OnGrid(camera_SPD * clock().deltaTime);
+    tile.SetPosition(at);
 }
 
 void Background_Control::OnTriggerBegin(host::Collider& other) {

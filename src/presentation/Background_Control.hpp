@@ -1,6 +1,7 @@
 #pragma once
 // One tile of the level's endless backdrop. Every physics step it slides along x by
-// `camera_SPD` world units per second. When it first overlaps the camera's view trigger (the
+// `camera_SPD` world units per second, on a grid of 1/4096 unit, so that neighbours stay
+// exactly one tile width apart. When it first overlaps the camera's view trigger (the
 // collider on the entity tagged "MainCamera", or on the rig that entity rides on, which covers
 // the view) it spawns the next tile edge to edge on its right, if `spawnNew`; 10 seconds of
 // game time after its contact with that collider ended it destroys itself. So the strip renews

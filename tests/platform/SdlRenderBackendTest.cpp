@@ -134,20 +134,28 @@ TEST_F(SdlRenderBackendTest, TheBlinkOverlayColoursTheOpaquePartsAndGoesAway) {
 
 TEST_F(SdlRenderBackendTest, TilesThatMeetLeaveNoSeamAtAnyFractionOfAPixel) {
     WriteSprite("glass", R"(<rect width="100" height="100" fill="#ffffff" fill-opacity="0.5"/>)");
-    MainCamera();
+    MainCamera().orthographicSize = 5.625f;  // 16 pixels a unit: the fractions below are exact
     auto& left = Sprite("glass");
     auto& right = Sprite("glass");
-    left.size = right.size = {10, 2};
-    // The left tile starts off the screen, as the backdrop's tiles do.
-    for (float shift : {0.0f, 0.013f, 0.37f, 0.5f, 0.61f}) {
-        left.entity().localPosition = {-4.5f + shift, 0, 0};
-        right.entity().localPosition = {5.5f + shift, 0, 0};
-        Render();
-        SCOPED_TRACE(testing::Message() << "shifted by " << shift);
-        // Every column up to the right tile's end has the same half-white: none doubled or left out.
-        const int to = static_cast<int>(160 + (10.5f + shift) * 18) - 1;
-        for (int x = 0; x < std::min(to, kWidth); ++x)
-            EXPECT_TRUE(Near(At(x, 90), Rgba{128, 128, 128, 255}, 2)) << "column " << x;
+    // Tile widths of whole and of fractional pixels; the left tile starts off the screen, as the
+    // backdrop's tiles do, its left edge at every eighth of a pixel (halves included).
+    for (float width : {10.0f, 12.0f, 11.34375f, 11.53125f, 9.96875f}) {
+        left.size = right.size = {width, 2};
+        for (int eighth = 0; eighth < 16; ++eighth) {
+            const float edge = -4 - static_cast<float>(eighth) / 8;  // pixels
+            const float x = (edge - 160) / 16 + width / 2;
+            left.entity().localPosition = {x, 0, 0};
+            right.entity().localPosition = {x + width, 0, 0};
+            Render();
+            SCOPED_TRACE(testing::Message() << "width " << width << ", left edge at pixel " << edge);
+            // Every column up to the right tile's end has the same half-white: none doubled or
+            // left out.
+            const int to = std::min(static_cast<int>(edge + 2 * width * 16) - 1, kWidth);
+            int wrong = 0;
+            for (int column = 0; column < to; ++column)
+                if (!Near(At(column, 90), Rgba{128, 128, 128, 255}, 2)) ++wrong;
+            EXPECT_EQ(wrong, 0);
+        }
     }
 }
 

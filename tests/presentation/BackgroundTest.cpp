@@ -75,7 +75,7 @@ TEST_F(BackgroundTileTest, ATileCentredAtZeroSpawnsItsSuccessorAtTwentyWhenItFir
 TEST_F(BackgroundTileTest, AScrollingStripStaysEdgeToEdgeOverTheViewAndDropsTilesThatLeftIt) {
     Camera(0, 24);
     scene().Instantiate("Tile", {0, 0, 0});
-    for (int second = 1; second <= 60; ++second) {
+    for (int second = 1; second <= 120; ++second) {
         RunFor(1);
         const auto tiles = Tiles();
         ASSERT_FALSE(tiles.empty());
@@ -83,8 +83,9 @@ TEST_F(BackgroundTileTest, AScrollingStripStaysEdgeToEdgeOverTheViewAndDropsTile
         // The view (x -12..12) is covered without a gap, and the tiles sit one width apart.
         EXPECT_LE(tiles.front()->position().x - 10, -12 + 1e-3f);
         EXPECT_GE(tiles.back()->position().x + 10, 12);
+        // Exactly: a drift of a fraction of a pixel between neighbours opens a seam.
         for (std::size_t i = 1; i < tiles.size(); ++i)
-            EXPECT_NEAR(tiles[i]->position().x - tiles[i - 1]->position().x, 20, 1e-3f);
+            EXPECT_EQ(tiles[i]->position().x - tiles[i - 1]->position().x, 20);
         // A tile left of the view lives 10 s more: at 2 units per second, 20 units of strip.
         EXPECT_GE(tiles.front()->position().x, -12 - 10 - 20 - 2 * 1.0f - 1e-3f);
         EXPECT_LE(tiles.size(), 5u);

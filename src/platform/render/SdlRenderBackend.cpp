@@ -101,11 +101,27 @@ void SdlRenderBackend::BeginFrame(Color clear) {
 void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
     const Vec2 uvSize = d.uvMax - d.uvMin;
     if (!(d.size.x > 0) || !(d.size.y > 0) || !(uvSize.x > 0) || !(uvSize.y > 0) || !(d.tint.a > 0)) return;
+    const bool partial = d.uvMin != Vec2{0, 0} || d.uvMax != Vec2{1, 1};
+    const SDL_FPoint c = ToSdl(d.center);
+    SDL_FRect dst{c.x - d.size.x * 0.5f, c.y - d.size.y * 0.5f, d.size.x, d.size.y};
+    const SDL_RendererFlip flip = FlipOf(d.flipX, d.flipY);
+    const bool turned = d.rotation != 0 || flip != SDL_FLIP_NONE;
     // The texture holds the whole picture at the size the whole would have on screen.
-    const Vec2 whole{d.size.x / uvSize.x, d.size.y / uvSize.y};
+    Vec2 whole{d.size.x / uvSize.x, d.size.y / uvSize.y};
+    if (snap_ && !turned) {
+        // The software renderer truncates positions towards zero. Each edge goes to the nearest
+        // pixel boundary instead, every edge by the same rule (halves up), so sprites that meet
+        // share their edge at any position and scale: no column is left out (a dark seam) or
+        // drawn twice (a bright one). A sprite covers the pixels whose centres it covers.
+        const float x0 = std::floor(dst.x + 0.5f), x1 = std::floor(dst.x + dst.w + 0.5f);
+        const float y0 = std::floor(dst.y + 0.5f), y1 = std::floor(dst.y + dst.h + 0.5f);
+        if (x1 <= x0 || y1 <= y0) return;
+        dst = {x0, y0, x1 - x0, y1 - y0};
+        // A picture at its drawn size is copied without being stretched (much faster).
+        if (!partial) whole = {dst.w, dst.h};
+    }
     const SpriteTextures::Texture t = sprites_->Picture(d.sprite, whole);
     if (!t.texture) return;
-    const bool partial = d.uvMin != Vec2{0, 0} || d.uvMax != Vec2{1, 1};
     SDL_Rect src{};
     if (partial) {
         const auto x0 = static_cast<int>(std::lround(std::clamp(d.uvMin.x, 0.0f, 1.0f) * static_cast<float>(t.width)));
@@ -114,17 +130,6 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
         const auto y1 = static_cast<int>(std::lround((1 - std::clamp(d.uvMin.y, 0.0f, 1.0f)) * static_cast<float>(t.height)));
         if (x1 <= x0 || y1 <= y0) return;
         src = {x0, y0, x1 - x0, y1 - y0};
-    }
-    const SDL_FPoint c = ToSdl(d.center);
-    SDL_FRect dst{c.x - d.size.x * 0.5f, c.y - d.size.y * 0.5f, d.size.x, d.size.y};
-    const SDL_RendererFlip flip = FlipOf(d.flipX, d.flipY);
-    const bool turned = d.rotation != 0 || flip != SDL_FLIP_NONE;
-    if (snap_ && !turned) {
-        // The software renderer truncates positions towards zero, so a tile that starts left of
-        // the screen and the one after it would share a column of pixels (a bright seam).
-        // Rounding position and size keeps tiles of one size edge to edge, and the size that of
-        // the texture, so the picture is copied without being stretched (much faster).
-        dst = {std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
     }
     auto copy = [&](SDL_Texture* texture) {
         if (turned)
