@@ -13,8 +13,7 @@ void BM_PoolHandOutMostInUse(benchmark::State& state) {
     engine.templates().Register("Bullet", [](host::Entity&) {});
     engine.templates().Register("Other", [](host::Entity&) {});
     auto& pools = engine.scene()->CreateEntity("Pools").Add<Pools>();
-    pools.prefabsToPool = {"Other", "Other", "Other", "Bullet"};
-    pools.size = {50, 50, 50, 50};
+    pools.prefabsToPool = {{"Other", 50}, {"Other", 50}, {"Other", 50}, {"Bullet", 50}};
     engine.Frame(1.0f / 60);
     // 45 of the 50 in use: each hand-out walks past them to a free one.
     std::vector<host::Entity*> inUse;

@@ -3,11 +3,13 @@
 #include "constants/Layers.hpp"
 #include "constants/Tags.hpp"
 #include "content/Effects.hpp"
+#include "content/EnemyBullets.hpp"
 #include "content/PlayerAmmo.hpp"
 #include "content/PlayerShip.hpp"
 #include "content/TargetShips.hpp"
 #include "enemies/Pools.hpp"
 #include "enemies/TargetDrill.hpp"
+#include "platform/bulletml/PatternManager.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Scene.hpp"
@@ -15,6 +17,7 @@
 #include "presentation/PerlinShake.hpp"
 
 #include <string>
+#include <vector>
 
 void BuildLevelCombat(host::Scene& scene) {
     // Bullets take the physics world's bullet path and never test each other.
@@ -25,10 +28,15 @@ void BuildLevelCombat(host::Scene& scene) {
     host::Entity& pools = scene.CreateEntity("Pools");
     pools.tag = std::string(k::Tags::POOLS);
     auto& p = pools.Add<Pools>();
-    p.prefabsToPool = {std::string(content::kPlayerBullet), std::string(content::kPlayerBulletOverdrive),
-                       std::string(content::kHitSpark), std::string(content::kExplosion),
-                       std::string(content::kShipExplosion)};
-    p.size = {40, 40, 20, 8, 1};
+    p.prefabsToPool = {{std::string(content::kPlayerBullet), 40},
+                       {std::string(content::kPlayerBulletOverdrive), 40},
+                       {std::string(content::kHitSpark), 20},
+                       {std::string(content::kExplosion), 8},
+                       {std::string(content::kShipExplosion), 1}};
+    // The enemy bullet bank: each entry is named as its pooled template.
+    std::vector<host::PatternManager::BankEntry> bank;
+    for (std::string_view kind : content::kBulletBank) bank.push_back({std::string(kind), std::string(kind)});
+    scene.System<host::PatternManager>().SetBulletBank(std::move(bank));
 
     // The camera shows 10 world units of height. The shake must hear a request before the
     // nudge: it takes the camera's position of that moment as its rest, and a nudge made first

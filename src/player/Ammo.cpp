@@ -4,6 +4,7 @@
 #include "core/GameRandom.hpp"
 #include "enemies/Pools.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/bulletml/PatternBullet.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -55,10 +56,14 @@ void Ammo::DealDamage(float /*dmg*/, host::Entity& target) {
 }
 
 void Ammo::OnBecameInvisible() {
-    if (entity().tag == k::Tags::ENEMY_AMMO)
-        Spend();
-    else
+    if (entity().tag != k::Tags::ENEMY_AMMO) {
         Invoke("DeactivateMe", 0);
+        return;
+    }
+    // A pattern bullet may turn back into view: the pattern engine removes it once it is a
+    // margin beyond the view.
+    auto* bullet = entity().Get<host::PatternBullet>();
+    if (!bullet || !bullet->bound()) Spend();
 }
 
 void Ammo::DeactivateMe() {
@@ -73,9 +78,16 @@ void Ammo::OnDeactivate() {
 
 void Ammo::Spend() {
     const std::string& tag = entity().tag;
-    // Enemy bullets belong to the pattern engine, whose destroy hook returns them to their pool;
-    // until that engine hands out bullets, an enemy bullet goes back to its pool here.
-    if (tag == k::Tags::PLAYER_AMMO || tag == k::Tags::ENEMY_AMMO) entity().SetActive(false);
+    // Enemy bullets belong to the pattern engine: removing one calls its destroy hook, which
+    // returns it to its pool (a bullet no pattern moves is just switched off).
+    if (tag == k::Tags::ENEMY_AMMO) {
+        if (auto* bullet = entity().Get<host::PatternBullet>())
+            bullet->Remove();
+        else
+            entity().SetActive(false);
+    } else if (tag == k::Tags::PLAYER_AMMO) {
+        entity().SetActive(false);
+    }
 }
 
 Pools* Ammo::FindPools() {

@@ -1,8 +1,10 @@
 #pragma once
 // A bullet: the player's shots ("Player_Ammo") and the enemies' pattern bullets ("Enemy_Ammo").
 // When it touches something its hit table allows, it damages that entity's Health, shows its hit
-// effect from a pool, plays one of its hit sounds and is spent. A player bullet that leaves
-// every camera's view is parked at (0, 100) and returns to its pool.
+// effect from a pool, plays one of its hit sounds and is spent: a player bullet is switched off,
+// an enemy bullet is removed through the pattern engine (PatternBullet::Remove), whose destroy
+// hook returns it to its pool. A player bullet that leaves every camera's view is parked at
+// (0, 100) and returns to its pool; a pattern bullet is removed by the engine a margin beyond.
 //
 // Hit table (the other collider's tag, this bullet's tag): "Enemy" and "Player_Ammo";
 // "Obstacle" and any; "Player" and "Enemy_Ammo"; "Defender" and "Enemy_Ammo". Anything else,

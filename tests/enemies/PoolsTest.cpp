@@ -22,8 +22,7 @@ protected:
         host::Entity& holder = scene().CreateEntity("Pools");
         holder.tag = "Pools";
         pools = &holder.Add<Pools>();
-        pools->prefabsToPool = {"Shot", "Spark", "Shot"};
-        pools->size = {3, 1, 5};
+        pools->prefabsToPool = {{"Shot", 3}, {"Spark", 1}, {"Shot", 5}};
         Frames(1);
     }
     Pools* pools;

@@ -101,8 +101,7 @@ protected:
         host::Entity& e = scene().CreateEntity("Pools");
         e.tag = "Pools";
         auto& pools = e.Add<Pools>();
-        pools.size.assign(templates.size(), size);
-        pools.prefabsToPool = std::move(templates);
+        for (std::string& t : templates) pools.prefabsToPool.push_back({std::move(t), size});
         return pools;
     }
     /// An effect template whose copies note their activation in the journal.
