@@ -35,8 +35,9 @@ std::optional<RecordFile::Error> ParseFloatBits(const RecordFile::Field& field, 
     return std::nullopt;
 }
 
-// Fills `values` from the file's records, or says where they are wrong.
-std::optional<RecordFile::Error> Parse(std::string_view bytes, std::map<std::string, std::variant<int, float, std::string>, std::less<>>& values) {
+}  // namespace
+
+std::optional<RecordFile::Error> FilePrefsStore::Decode(std::string_view bytes, Values& values) {
     RecordFile::Decoded decoded = RecordFile::Decode(bytes, kKind, kVersion);
     if (decoded.error) return decoded.error;
     for (const RecordFile::Record& record : decoded.records) {
@@ -60,6 +61,8 @@ std::optional<RecordFile::Error> Parse(std::string_view bytes, std::map<std::str
     }
     return std::nullopt;
 }
+
+namespace {
 
 bool SameValue(const std::variant<int, float, std::string>& a, const std::variant<int, float, std::string>& b) {
     if (a.index() != b.index()) return false;
@@ -86,8 +89,8 @@ void FilePrefsStore::Load() {
         SetAsideDamaged("cannot be read (" + loaded.error.message() + ")");
         return;
     }
-    Map values;
-    if (auto error = Parse(loaded.bytes, values)) {
+    Values values;
+    if (auto error = Decode(loaded.bytes, values)) {
         SetAsideDamaged("is damaged at byte " + std::to_string(error->offset) + ": " + error->message);
         return;
     }
@@ -147,9 +150,9 @@ void FilePrefsStore::DeleteAll() {
     dirty_ = true;
 }
 
-std::string FilePrefsStore::Encode() const {
+std::string FilePrefsStore::Encode(const Values& values) {
     RecordFile file(kKind, kVersion);
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, value] : values) {
         if (const int* i = std::get_if<int>(&value)) {
             file.Add('i', {key, std::to_string(*i)});
         } else if (const float* f = std::get_if<float>(&value)) {
@@ -175,7 +178,7 @@ bool FilePrefsStore::Flush() {
         Log::Warning("damaged preferences file " + Path().string() + " kept as " + aside->string());
         damagedInPlace_ = false;
     }
-    if (std::error_code error = file_.Save(Encode())) {
+    if (std::error_code error = file_.Save(Encode(values_))) {
         ReportSaveFailure(error.message());
         return false;
     }

@@ -18,10 +18,12 @@
 #include "platform/prefs/AtomicFile.hpp"
 #include "platform/prefs/FileSystem.hpp"
 #include "platform/prefs/PrefsStore.hpp"
+#include "platform/prefs/RecordFile.hpp"
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,6 +33,13 @@ namespace host {
 class FilePrefsStore final : public PrefsStore {
 public:
     static constexpr std::string_view kFileName = "prefs";
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// The file's bytes for `values`.
+    static std::string Encode(const Values& values);
+    /// Reads a whole file into `values`, or says where it is wrong (then `values` is unusable).
+    static std::optional<RecordFile::Error> Decode(std::string_view bytes, Values& values);
 
     /// Loads the preferences of `folder` (which should exist) through the real file system.
     explicit FilePrefsStore(const std::filesystem::path& folder);
@@ -57,17 +66,13 @@ public:
     bool IsDirty() const { return dirty_; }
 
 private:
-    using Value = std::variant<int, float, std::string>;
-    using Map = std::map<std::string, Value, std::less<>>;
-
     void Load();
     void SetAsideDamaged(const std::string& problem);
-    std::string Encode() const;
     void Set(std::string_view key, Value value);
     void ReportSaveFailure(const std::string& problem);
 
     AtomicFile file_;
-    Map values_;
+    Values values_;
     bool dirty_ = false;
     bool damagedInPlace_ = false;  // a damaged file that could not be renamed aside yet
     std::string lastFailure_;      // the last save failure logged, so a failing disk logs once

@@ -132,8 +132,10 @@ void RecordFile::Add(char tag, std::initializer_list<std::string_view> fields) {
     text_ += '\n';
 }
 
-std::string RecordFile::Finish() const {
-    return text_ + std::string(kEnd) + Hex8(Crc32(text_)) + "\n";
+std::string RecordFile::Finish() const { return Seal(text_); }
+
+std::string RecordFile::Seal(std::string_view body) {
+    return std::string(body) + std::string(kEnd) + Hex8(Crc32(body)) + "\n";
 }
 
 RecordFile::Decoded RecordFile::Decode(std::string_view bytes, std::string_view kind, int version) {

@@ -45,6 +45,8 @@ public:
     void Add(char tag, std::initializer_list<std::string_view> fields);
     /// The finished file, checksum line included.
     std::string Finish() const;
+    /// `body` (header and records) followed by its checksum line.
+    static std::string Seal(std::string_view body);
 
     /// Reads a whole file of `kind` at format `version`: any other kind or version, a record
     /// that does not parse, a missing or wrong checksum line, or bytes after it are an error.

@@ -101,6 +101,29 @@ void LocalGameServices::ReportProgress(std::string_view achievementId, double pr
     if (done) done(ok);
 }
 
+std::string LocalGameServices::Encode(const std::vector<Unlock>& unlocked) {
+    RecordFile file(kKind, kVersion);
+    for (const Unlock& unlock : unlocked) file.Add('u', {unlock.id, unlock.time});
+    return file.Finish();
+}
+
+std::optional<RecordFile::Error> LocalGameServices::Decode(std::string_view bytes, std::vector<Unlock>& unlocked) {
+    RecordFile::Decoded decoded = RecordFile::Decode(bytes, kKind, kVersion);
+    if (decoded.error) return decoded.error;
+    for (const RecordFile::Record& record : decoded.records) {
+        if (record.tag != 'u' || record.fields.size() != 2)
+            return RecordFile::Error{record.offset, "expected an unlock record (u, id, time)"};
+        const std::string_view id = record.fields[0].bytes;
+        bool duplicate = false;
+        for (const Unlock& unlock : unlocked) duplicate = duplicate || unlock.id == id;
+        if (duplicate) return RecordFile::Error{record.fields[0].offset, "achievement listed twice"};
+        if (!IsIsoTime(record.fields[1].bytes))
+            return RecordFile::Error{record.fields[1].offset, "malformed time (expected YYYY-MM-DDTHH:MM:SSZ)"};
+        unlocked.push_back(Unlock{std::string(id), std::string(record.fields[1].bytes)});
+    }
+    return std::nullopt;
+}
+
 void LocalGameServices::Load() {
     AtomicFile::LoadResult loaded = file_.Load();
     if (loaded.status == AtomicFile::LoadStatus::Missing) return;
@@ -108,27 +131,8 @@ void LocalGameServices::Load() {
         SetAsideDamaged("cannot be read (" + loaded.error.message() + ")");
         return;
     }
-    RecordFile::Decoded decoded = RecordFile::Decode(loaded.bytes, kKind, kVersion);
-    std::optional<RecordFile::Error> error = decoded.error;
     std::vector<Unlock> unlocked;
-    for (const RecordFile::Record& record : decoded.records) {
-        if (record.tag != 'u' || record.fields.size() != 2) {
-            error = RecordFile::Error{record.offset, "expected an unlock record (u, id, time)"};
-            break;
-        }
-        const std::string_view id = record.fields[0].bytes;
-        bool duplicate = false;
-        for (const Unlock& unlock : unlocked) duplicate = duplicate || unlock.id == id;
-        if (duplicate) {
-            error = RecordFile::Error{record.fields[0].offset, "achievement listed twice"};
-            break;
-        }
-        if (!IsIsoTime(record.fields[1].bytes)) {
-            error = RecordFile::Error{record.fields[1].offset, "malformed time (expected YYYY-MM-DDTHH:MM:SSZ)"};
-            break;
-        }
-        unlocked.push_back(Unlock{std::string(id), std::string(record.fields[1].bytes)});
-    }
+    std::optional<RecordFile::Error> error = Decode(loaded.bytes, unlocked);
     if (error) {
         SetAsideDamaged("is damaged at byte " + std::to_string(error->offset) + ": " + error->message);
         return;
@@ -149,9 +153,7 @@ bool LocalGameServices::Save() {
         }
     }
     if (!damagedInPlace_) {
-        RecordFile file(kKind, kVersion);
-        for (const Unlock& unlock : unlocked_) file.Add('u', {unlock.id, unlock.time});
-        error = file_.Save(file.Finish());
+        error = file_.Save(Encode(unlocked_));
     }
     if (error || damagedInPlace_) {
         Log::Error("could not save achievements to " + Path().string() + ": " + error.message() +

@@ -12,11 +12,13 @@
 #include "platform/prefs/AtomicFile.hpp"
 #include "platform/prefs/FileSystem.hpp"
 #include "platform/prefs/PosixFileSystem.hpp"
+#include "platform/prefs/RecordFile.hpp"
 #include "platform/services/GameServices.hpp"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,11 @@ public:
     /// The unlocked achievements, first unlocked first.
     const std::vector<Unlock>& Unlocked() const { return unlocked_; }
     const std::filesystem::path& Path() const { return file_.Path(); }
+
+    /// The file's bytes for `unlocked`.
+    static std::string Encode(const std::vector<Unlock>& unlocked);
+    /// Reads a whole file into `unlocked`, or says where it is wrong (then `unlocked` is unusable).
+    static std::optional<RecordFile::Error> Decode(std::string_view bytes, std::vector<Unlock>& unlocked);
 
     /// The name of the user running the game (account database, then $USER); empty if none.
     static std::string OperatingSystemUserName();
