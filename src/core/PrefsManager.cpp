@@ -1,11 +1,14 @@
 #include "core/PrefsManager.hpp"
 
 #include "core/EventManager.hpp"
+#include "core/Saturating.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/prefs/DamagedPrefs.hpp"
 #include "platform/prefs/PrefsStore.hpp"
 #include "services/Achievements.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -21,9 +24,19 @@ host::PrefsStore* StoreOrWarn(const char* key) {
     return s;
 }
 
-int GetIntWithDefault(const char* key, int def) {
+// A stored value the game could not have written (another type, or out of its range) is set
+// aside and replaced by the default.
+void Replace(host::PrefsStore& s, const char* key, std::string_view problem, const std::string& def) {
+    host::DamagedPrefs::SetAside(s, key, "profile value", problem, "the default " + def + " is used");
+}
+
+int GetIntWithDefault(const char* key, int def, bool (*valid)(int) = nullptr) {
     host::PrefsStore* s = Bound();
     if (!s) return def;
+    const host::PrefsKind kind = s->KindOf(key);
+    if (kind != host::PrefsKind::Missing && kind != host::PrefsKind::Int) Replace(*s, key, "is not an int", std::to_string(def));
+    else if (kind == host::PrefsKind::Int && valid && !valid(s->GetInt(key, def)))
+        Replace(*s, key, "is out of range", std::to_string(def));
     if (!s->HasKey(key)) s->SetInt(key, def);
     return s->GetInt(key, def);
 }
@@ -41,11 +54,25 @@ float PrefsManager::Difficulty() {
     constexpr float kDefault = 0.01f;
     host::PrefsStore* s = Bound();
     if (!s) return kDefault;
+    const host::PrefsKind kind = s->KindOf("Difficulty");
+    if (kind != host::PrefsKind::Missing && kind != host::PrefsKind::Float) {
+        Replace(*s, "Difficulty", "is not a float", "0.01");
+    } else if (kind == host::PrefsKind::Float) {
+        // The setter stores at most 1; below, the lowest value that every use of the difficulty
+        // (wave counts, hit points, mission numbers) can still turn into an int.
+        const float stored = s->GetFloat("Difficulty", kDefault);
+        if (!std::isfinite(stored)) Replace(*s, "Difficulty", "is not a finite number", "0.01");
+        else if (stored > 1.0f || stored < kLowestDifficulty) Replace(*s, "Difficulty", "is out of range", "0.01");
+    }
     if (!s->HasKey("Difficulty")) s->SetFloat("Difficulty", kDefault);
     return s->GetFloat("Difficulty", kDefault);
 }
 
 void PrefsManager::SetDifficulty(float value) {
+    if (std::isnan(value) || value < kLowestDifficulty) {
+        host::Log::Warning("difficulty " + std::to_string(value) + " not stored: not a number in range");
+        return;
+    }
     if (host::PrefsStore* s = StoreOrWarn("Difficulty")) s->SetFloat("Difficulty", std::min(value, 1.0f));
 }
 
@@ -81,7 +108,7 @@ void PrefsManager::SetCoins(int value) {
     host::PrefsStore* s = StoreOrWarn("Coins");
     if (!s) return;
     const int previous = s->HasKey("Coins") ? s->GetInt("Coins", 0) : 0;
-    s->SetInt("TotalCoins", total + value - previous);
+    s->SetInt("TotalCoins", Saturating::Clamp(std::int64_t{total} + value - previous));
     s->SetInt("Coins", value);
 }
 
@@ -92,7 +119,8 @@ bool PrefsManager::ControlsSelected() { return GetIntWithDefault("ControlsSelect
 void PrefsManager::SetControlsSelected(bool value) { SetInt("ControlsSelected", value ? 1 : 0); }
 
 ControlType PrefsManager::Control() {
-    return static_cast<ControlType>(GetIntWithDefault("ControlType", static_cast<int>(ControlType::Absolute)));
+    auto known = [](int value) { return value == static_cast<int>(ControlType::Absolute) || value == static_cast<int>(ControlType::Relative); };
+    return static_cast<ControlType>(GetIntWithDefault("ControlType", static_cast<int>(ControlType::Absolute), known));
 }
 
 void PrefsManager::SetControl(ControlType value) {

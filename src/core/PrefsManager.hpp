@@ -3,6 +3,10 @@
 // when it is missing; setters may normalise the value, keep a companion key in step, announce
 // the change on EventManager or report an achievement.
 //
+// Every getter checks the stored value where it enters the game: a value of another type, a
+// difficulty that is not a finite number in [kLowestDifficulty, 1] or an unknown control type is
+// reported, kept aside under "<key>.damaged" (host::DamagedPrefs) and replaced by the default.
+//
 // Process-wide: the application binds the preferences store at start-up. Unbound, every
 // getter answers its default and setters are dropped with a warning.
 #include "core/GameTypes.hpp"
@@ -15,10 +19,15 @@ class PrefsManager {
 public:
     PrefsManager() = delete;
 
+    /// The lowest stored difficulty that is used (the setter has no lower bound, but a hundred
+    /// million presses of the difficulty window would be needed to go below it).
+    static constexpr float kLowestDifficulty = -1.0e6f;
+
     static void Bind(host::PrefsStore* store);
     static host::PrefsStore* Store();
 
-    /// "Difficulty", default 0.01; stores min(value, 1); no lower bound.
+    /// "Difficulty", default 0.01; stores min(value, 1); NaN and values below kLowestDifficulty
+    /// are not stored (a warning says so).
     static float Difficulty();
     static void SetDifficulty(float value);
     /// "Kills", default 0; a stored negative reads (and is rewritten) as 0. Setting exactly

@@ -103,6 +103,11 @@ void FilePrefsStore::SetAsideDamaged(const std::string& problem) {
 
 bool FilePrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+PrefsKind FilePrefsStore::KindOf(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? PrefsKind::Missing : KindOfValue(it->second);
+}
+
 int FilePrefsStore::GetInt(std::string_view key, int fallback) const {
     auto it = values_.find(key);
     const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);

@@ -33,7 +33,7 @@ namespace host {
 class FilePrefsStore final : public PrefsStore {
 public:
     static constexpr std::string_view kFileName = "prefs";
-    using Value = std::variant<int, float, std::string>;
+    using Value = PrefsValue;
     using Values = std::map<std::string, Value, std::less<>>;
 
     /// The file's bytes for `values`.
@@ -50,6 +50,7 @@ public:
     FilePrefsStore& operator=(const FilePrefsStore&) = delete;
 
     bool HasKey(std::string_view key) const override;
+    PrefsKind KindOf(std::string_view key) const override;
     int GetInt(std::string_view key, int fallback = 0) const override;
     float GetFloat(std::string_view key, float fallback = 0.0f) const override;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override;

@@ -11,9 +11,13 @@ namespace host {
 
 class MemoryPrefsStore final : public PrefsStore {
 public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = PrefsValue;
 
     bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
+    PrefsKind KindOf(std::string_view key) const override {
+        auto it = values_.find(key);
+        return it == values_.end() ? PrefsKind::Missing : KindOfValue(it->second);
+    }
     int GetInt(std::string_view key, int fallback = 0) const override { return Get<int>(key, fallback); }
     float GetFloat(std::string_view key, float fallback = 0.0f) const override { return Get<float>(key, fallback); }
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override {

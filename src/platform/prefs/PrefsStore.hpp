@@ -10,14 +10,22 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace host {
+
+/// The type of the value a key holds.
+enum class PrefsKind { Missing, Int, Float, String };
+/// A stored value; its alternatives are in the order of PrefsKind after Missing.
+using PrefsValue = std::variant<int, float, std::string>;
+inline PrefsKind KindOfValue(const PrefsValue& value) { return static_cast<PrefsKind>(value.index() + 1); }
 
 class PrefsStore {
 public:
     virtual ~PrefsStore() = default;
 
     virtual bool HasKey(std::string_view key) const = 0;
+    virtual PrefsKind KindOf(std::string_view key) const = 0;
     /// The stored int; `fallback` when the key is missing or holds another type.
     virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
     /// The stored float; `fallback` when the key is missing or holds another type (an int is
