@@ -2,11 +2,13 @@
 
 #include "FuzzCheck.hpp"
 #include "core/PrefsManager.hpp"
+#include "core/Saturating.hpp"
 #include "platform/prefs/MemoryPrefsStore.hpp"
 #include "platform/services/MemoryGameServices.hpp"
 #include "player/Upgrade.hpp"
 #include "services/Achievements.hpp"
 
+#include <cmath>
 #include <variant>
 
 namespace fuzz {
@@ -22,20 +24,33 @@ void CheckProfile(const host::FilePrefsStore::Values& values) {
     PrefsManager::Bind(&store);
     Achievements::Bind(&services);
 
-    PrefsManager::Difficulty();
+    const float difficulty = PrefsManager::Difficulty();
+    FUZZ_CHECK(std::isfinite(difficulty) && difficulty <= 1.0f && difficulty >= PrefsManager::kLowestDifficulty);
     FUZZ_CHECK(PrefsManager::Kills() >= 0);
     PrefsManager::Coins();
     PrefsManager::TotalCoins();
     PrefsManager::ControlsSelected();
-    PrefsManager::Control();
+    const ControlType control = PrefsManager::Control();
+    FUZZ_CHECK(control == ControlType::Absolute || control == ControlType::Relative);
     PrefsManager::Vibration();
     PrefsManager::OST();
     PrefsManager::SFX();
-    for (Upgrade::Type type : {Upgrade::Type::Armor, Upgrade::Type::MainGun, Upgrade::Type::Defenders, Upgrade::Type::Drones}) {
+    for (Upgrade::Type type : Upgrade::kTypes) {
         Upgrade upgrade(type);
-        upgrade.InitializeUsingPrefsData();
-        for (int index = 0; index < 4; ++index) upgrade.GetValueFromPrefs(index);
+        FUZZ_CHECK(upgrade.InitializeUsingPrefsData() == store.HasKey(upgrade.name));
+        if (!store.HasKey(upgrade.name)) continue;
+        FUZZ_CHECK(upgrade.currentLevel >= Upgrade::LowestLevel(type) && upgrade.currentLevel <= upgrade.maxLevel);
+        FUZZ_CHECK(upgrade.maxLevel <= Upgrade::kTopLevel);
+        FUZZ_CHECK(upgrade.UpgradePrice() >= 0);
+        FUZZ_CHECK(upgrade.GetValueFromPrefs(0) == upgrade.currentLevel);
+        if (upgrade.CanUpgrade()) {
+            const int coins = PrefsManager::Coins();
+            upgrade.BuyUpgradeLevel();
+            FUZZ_CHECK(PrefsManager::Coins() <= coins);
+        }
     }
+    PrefsManager::SetKills(Saturating::Add(PrefsManager::Kills(), 1));
+    FUZZ_CHECK(PrefsManager::Kills() >= 1);
 
     PrefsManager::Bind(nullptr);
     Achievements::Bind(nullptr);

@@ -5,6 +5,7 @@
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/PrefsManager.hpp"
+#include "core/Saturating.hpp"
 #include "enemies/Pools.hpp"
 #include "enemies/Score.hpp"
 #include "platform/log/Log.hpp"
@@ -86,7 +87,7 @@ void Health::Die() {
     } else if (self.tag == k::Tags::ENEMY) {
         if (self.Get<Boss>()) LevelEvents::BossDied();
         EventManager::ObjectDestroyed(&self, true);
-        PrefsManager::SetKills(PrefsManager::Kills() + 1);
+        PrefsManager::SetKills(Saturating::Add(PrefsManager::Kills(), 1));
     }
 
     self.SetActive(false);

@@ -1,7 +1,9 @@
 #include "player/Upgrade.hpp"
 
 #include "core/PrefsManager.hpp"
+#include "core/Saturating.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/prefs/DamagedPrefs.hpp"
 #include "platform/prefs/PrefsStore.hpp"
 
 #include <charconv>
@@ -14,6 +16,48 @@ std::string_view Upgrade::NameOf(Type type) {
     case Type::Drones: return "Drones";
     }
     return "";
+}
+
+namespace {
+
+std::optional<Upgrade::Type> TypeNamed(std::string_view name) {
+    for (Upgrade::Type type : Upgrade::kTypes)
+        if (Upgrade::NameOf(type) == name) return type;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Upgrade::Record Upgrade::SeedOf(Type type) {
+    // Armor: L hit points; MainGun: L guns; Defenders and Drones: L escorts.
+    switch (type) {
+    case Type::Armor: return {3, 10, 50, 5};
+    case Type::MainGun: return {1, 5, 150, 3};
+    case Type::Defenders: return {0, 4, 250, 3};
+    case Type::Drones: return {0, 5, 500, 2};
+    }
+    return {};
+}
+
+int Upgrade::LowestLevel(Type type) { return type == Type::Armor ? 1 : 0; }
+
+int Upgrade::UpgradePrice() const {
+    return Saturating::Multiply(Saturating::Multiply(startingCost, upgradeCostMultiplier),
+                                Saturating::Add(currentLevel, 1));
+}
+
+std::optional<std::string> Upgrade::RangeProblem(std::string_view upgradeName, const std::array<int, 4>& values) {
+    const std::optional<Type> type = TypeNamed(upgradeName);
+    const int lowest = type ? LowestLevel(*type) : 0;
+    const auto [current, max, cost, multiplier] = values;
+    if (max < lowest || max > kTopLevel)
+        return "has a top level of " + std::to_string(max) + " (" + std::to_string(lowest) + " to " +
+               std::to_string(kTopLevel) + " expected)";
+    if (current < lowest || current > max)
+        return "has level " + std::to_string(current) + " (" + std::to_string(lowest) + " to its top level " +
+               std::to_string(max) + " expected)";
+    if (cost < 0 || multiplier < 0) return "has a negative cost";
+    return std::nullopt;
 }
 
 int Upgrade::Pos(std::string_view element, int elementNumber, std::string_view data) {
@@ -49,15 +93,27 @@ std::string Upgrade::Format(int current, int max, int cost, int multiplier) {
 std::optional<std::string> Upgrade::ReadRecord() const {
     host::PrefsStore* store = PrefsManager::Store();
     if (!store || !store->HasKey(name)) return std::nullopt;
-    std::string text = store->GetString(name);
-    if (Parse(text)) return text;
-    std::string backup = name + ".damaged";
-    for (int n = 2; store->HasKey(backup); ++n) backup = name + ".damaged." + std::to_string(n);
-    host::Log::Warning("upgrade record \"" + name + "\" is damaged (\"" + text + "\"); kept as \"" + backup +
-                       "\", the record starts anew");
-    store->SetString(backup, text);
-    store->DeleteKey(name);
-    return std::nullopt;
+    std::optional<std::string> problem;
+    std::string text;
+    if (store->KindOf(name) != host::PrefsKind::String) {
+        problem = "is not a text";
+    } else {
+        text = store->GetString(name);
+        if (auto values = Parse(text)) problem = RangeProblem(name, *values);
+        else problem = "is damaged: not of the form <level><top level><cost><multiplier>";
+    }
+    if (!problem) return text;
+    const std::optional<Type> type = TypeNamed(name);
+    std::string seed;
+    if (type) {
+        const Record r = SeedOf(*type);
+        seed = Format(r.currentLevel, r.maxLevel, r.startingCost, r.upgradeCostMultiplier);
+    }
+    host::DamagedPrefs::SetAside(*store, name, "upgrade record", *problem,
+                                 type ? "the seed " + seed + " is used" : "the record starts anew");
+    if (!type) return std::nullopt;
+    store->SetString(name, seed);
+    return seed;
 }
 
 bool Upgrade::InitializeUsingPrefsData() {
@@ -95,6 +151,6 @@ void Upgrade::UpdateData() {
 bool Upgrade::CanUpgrade() const { return PrefsManager::Coins() >= UpgradePrice() && currentLevel < maxLevel; }
 
 void Upgrade::BuyUpgradeLevel() {
-    PrefsManager::SetCoins(PrefsManager::Coins() - UpgradePrice());
-    ++currentLevel;
+    PrefsManager::SetCoins(Saturating::Subtract(PrefsManager::Coins(), UpgradePrice()));
+    currentLevel = Saturating::Add(currentLevel, 1);
 }

@@ -233,5 +233,26 @@ TEST_F(HealthTest, ThePlayerStartsWithTheArmorLevel) {
     EXPECT_THAT(journal.Take(), ElementsAre("health 7"));
 }
 
+TEST_F(HealthTest, AKillCountAtTheTopOfItsRangeStaysThere) {
+    prefs.SetInt("Kills", 2147483647);
+    Health& enemy = Destructible("Fighter", "Enemy", 1);
+    Frames(1);
+    enemy.TakeDamage(100);
+    EXPECT_EQ(PrefsManager::Kills(), 2147483647);
+}
+
+// Armor 0 or below would give a ship without hit points: the record is set aside, the seed used.
+TEST_F(HealthTest, APlayerWithAnArmorRecordOutOfRangeGetsTheSeedsHitPoints) {
+    for (const char* record : {"<0><10><50><5>", "<-5><10><50><5>", "<-2147483648><10><50><5>"}) {
+        prefs.SetString("Armor", record);
+        Health& player = Destructible("Ship", "Player");
+        Frames(1);
+        EXPECT_EQ(player.health, 3) << record;
+        EXPECT_EQ(prefs.GetString("Armor"), "<3><10><50><5>");
+        scene().Destroy(player.entity());
+        prefs.DeleteAll();
+    }
+}
+
 }  // namespace
 }  // namespace combat_test
