@@ -30,8 +30,7 @@ void CheckProfile(const host::FilePrefsStore::Values& values) {
     PrefsManager::Coins();
     PrefsManager::TotalCoins();
     PrefsManager::ControlsSelected();
-    const ControlType control = PrefsManager::Control();
-    FUZZ_CHECK(control == ControlType::Absolute || control == ControlType::Relative);
+    PrefsManager::Control();
     PrefsManager::Vibration();
     PrefsManager::OST();
     PrefsManager::SFX();

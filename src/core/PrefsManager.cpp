@@ -30,13 +30,11 @@ void Replace(host::PrefsStore& s, const char* key, std::string_view problem, con
     host::DamagedPrefs::SetAside(s, key, "profile value", problem, "the default " + def + " is used");
 }
 
-int GetIntWithDefault(const char* key, int def, bool (*valid)(int) = nullptr) {
+int GetIntWithDefault(const char* key, int def) {
     host::PrefsStore* s = Bound();
     if (!s) return def;
     const host::PrefsKind kind = s->KindOf(key);
     if (kind != host::PrefsKind::Missing && kind != host::PrefsKind::Int) Replace(*s, key, "is not an int", std::to_string(def));
-    else if (kind == host::PrefsKind::Int && valid && !valid(s->GetInt(key, def)))
-        Replace(*s, key, "is out of range", std::to_string(def));
     if (!s->HasKey(key)) s->SetInt(key, def);
     return s->GetInt(key, def);
 }
@@ -119,8 +117,7 @@ bool PrefsManager::ControlsSelected() { return GetIntWithDefault("ControlsSelect
 void PrefsManager::SetControlsSelected(bool value) { SetInt("ControlsSelected", value ? 1 : 0); }
 
 ControlType PrefsManager::Control() {
-    auto known = [](int value) { return value == static_cast<int>(ControlType::Absolute) || value == static_cast<int>(ControlType::Relative); };
-    return static_cast<ControlType>(GetIntWithDefault("ControlType", static_cast<int>(ControlType::Absolute), known));
+    return static_cast<ControlType>(GetIntWithDefault("ControlType", static_cast<int>(ControlType::Absolute)));
 }
 
 void PrefsManager::SetControl(ControlType value) {

@@ -3,9 +3,8 @@
 // when it is missing; setters may normalise the value, keep a companion key in step, announce
 // the change on EventManager or report an achievement.
 //
-// Every getter checks the stored value where it enters the game: a value of another type, a
-// difficulty that is not a finite number in [kLowestDifficulty, 1] or an unknown control type is
-// reported, kept aside under "<key>.damaged" (host::DamagedPrefs) and replaced by the default.
+// Every getter checks the stored value where it enters the game: a value of another type or a
+// difficulty that is not a finite number in [kLowestDifficulty, 1] is reported, kept aside under "<key>.damaged" (host::DamagedPrefs) and replaced by the default.
 //
 // Process-wide: the application binds the preferences store at start-up. Unbound, every
 // getter answers its default and setters are dropped with a warning.

@@ -59,7 +59,7 @@ TEST_F(PrefsManagerDamageTest, TheDifficultySetterStoresNoNaN) {
     EXPECT_EQ(log.Problems().size(), 2u);
 }
 
-TEST_F(PrefsManagerDamageTest, AValueOfAnotherTypeOrAnUnknownControlTypeIsSetAside) {
+TEST_F(PrefsManagerDamageTest, AValueOfAnotherTypeIsSetAside) {
     struct Case {
         const char* key;
         void (*store)(host::PrefsStore&);
@@ -73,9 +73,7 @@ TEST_F(PrefsManagerDamageTest, AValueOfAnotherTypeOrAnUnknownControlTypeIsSetAsi
          [] { EXPECT_EQ(PrefsManager::Kills(), 0); }},
         {"OST", [](host::PrefsStore& s) { s.SetFloat("OST", 0.0f); }, host::PrefsKind::Float,
          [] { EXPECT_TRUE(PrefsManager::OST()); }},
-        {"ControlType", [](host::PrefsStore& s) { s.SetInt("ControlType", 7); }, host::PrefsKind::Int,
-         [] { EXPECT_EQ(PrefsManager::Control(), ControlType::Absolute); }},
-        {"ControlType", [](host::PrefsStore& s) { s.SetInt("ControlType", -1); }, host::PrefsKind::Int,
+        {"ControlType", [](host::PrefsStore& s) { s.SetString("ControlType", "1"); }, host::PrefsKind::String,
          [] { EXPECT_EQ(PrefsManager::Control(), ControlType::Absolute); }},
     };
     for (const Case& c : cases) {
@@ -87,9 +85,6 @@ TEST_F(PrefsManagerDamageTest, AValueOfAnotherTypeOrAnUnknownControlTypeIsSetAsi
         EXPECT_EQ(prefs.KindOf(backup), c.kept) << c.key;
         EXPECT_EQ(log.Count(LogLevel::Warning, {c.key, backup}), 1) << c.key;
     }
-    prefs.DeleteAll();
-    prefs.SetInt("ControlType", 1);
-    EXPECT_EQ(PrefsManager::Control(), ControlType::Relative);
 }
 
 // The profile file as found on a player's disk, its difficulty edited to NaN, infinity or 1e30.
