@@ -2,6 +2,7 @@
 // their type and value, and the default takes their place.
 #include "core/LevelManager.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
+#include "platform/resources/Resources.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
@@ -91,7 +92,7 @@ TEST_F(PrefsManagerDamageTest, AValueOfAnotherTypeIsSetAside) {
 TEST_F(PrefsManagerDamageTest, AProfileFileWithADifficultyOutOfRangeStartsAtTheDefault) {
     for (const char* fixture : {"difficulty-nan.prefs", "difficulty-inf.prefs", "difficulty-1e30.prefs"}) {
         testing_support::TempDir dir;
-        std::filesystem::copy_file(std::filesystem::path(STARWAKE_SOURCE_DIR) / "tests/core/fixtures" / fixture,
+        std::filesystem::copy_file(host::Resources::SourceAssets().parent_path() / "tests/core/fixtures" / fixture,
                                    dir / std::string(host::FilePrefsStore::kFileName));
         std::uint32_t stored = 0;
         {

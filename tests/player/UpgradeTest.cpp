@@ -3,6 +3,7 @@
 #include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
+#include "platform/resources/Resources.hpp"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ TEST_F(UpgradeTest, ARecordThatIsNotATextIsKeptWithItsTypeAndValue) {
 // The profile file as found on a disk, "Armor" written by hand as an int.
 TEST_F(UpgradeTest, AnIntRecordInTheProfileFileSurvivesInTheFile) {
     testing_support::TempDir dir;
-    std::filesystem::copy_file(std::filesystem::path(STARWAKE_SOURCE_DIR) / "tests/player/fixtures/armor-int.prefs",
+    std::filesystem::copy_file(host::Resources::SourceAssets().parent_path() / "tests/player/fixtures/armor-int.prefs",
                                dir / std::string(host::FilePrefsStore::kFileName));
     {
         host::FilePrefsStore file(dir.path());
