@@ -71,6 +71,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
              cl.screenshotAt = s;
              return "";
          }},
+        {"--pattern", [&](const std::string& v) -> std::string {
+             if (v.empty()) return "--pattern needs a pattern file or name";
+             cl.pattern = v;
+             return "";
+         }},
+        {"--rank", [&](const std::string& v) -> std::string {
+             double r;
+             if (!ParseNumber(v, r) || r < 0 || r > 1) return "--rank needs a number from 0 to 1, not \"" + v + "\"";
+             cl.rank = r;
+             return "";
+         }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -108,6 +119,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         }
     }
     if (cl.screenshotAt && !cl.screenshot) cl.error = "--at is only meaningful with --screenshot";
+    if (cl.rank && !cl.pattern) cl.error = "--rank is only meaningful with --pattern";
     return cl;
 }
 
@@ -119,6 +131,9 @@ std::string CommandLine::Usage() {
            "  --autopilot         a bot plays through the real input path\n"
            "  --seconds S         stop after S seconds of game time (headless runs always stop)\n"
            "  --level             start in the level instead of the splash and the menu\n"
+           "  --pattern FILE      play one BulletML document in the pattern lab (a file, or a\n"
+           "                      name under assets/patterns such as Cruiser_4)\n"
+           "  --rank R            the lab's starting rank, 0 to 1 (default 0.5; keys change it)\n"
            "  --seed N            seed of the gameplay random generator\n"
            "  --data-dir DIR      where the preferences and achievements live\n"
            "                      (default: the platform's per-user data folder;\n"

@@ -22,6 +22,9 @@ struct CommandLine {
     std::optional<std::string> language;
     std::optional<std::filesystem::path> screenshot;
     std::optional<double> screenshotAt;
+    /// The pattern lab's document, and its starting rank.
+    std::optional<std::string> pattern;
+    std::optional<double> rank;
     /// Empty when the arguments were understood; otherwise what was wrong, for the user.
     std::string error;
 

@@ -2,11 +2,13 @@
 
 #include "app/Autopilot.hpp"
 #include "app/Backends.hpp"
+#include "app/PatternLabReport.hpp"
 #include "app/ScreenWatcher.hpp"
 #include "app/Timeline.hpp"
 #include "constants/Scenes.hpp"
 #include "content/AchievementIds.hpp"
 #include "content/Content.hpp"
+#include "content/PatternLabScene.hpp"
 #include "core/PrefsManager.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/device/Device.hpp"
@@ -112,6 +114,16 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         if (!local) return 1;
         return ListAchievements(*local, out);
     }
+    std::optional<PatternLabSettings> lab;
+    if (cl.pattern) {
+        lab = FindLabPattern(*cl.pattern);
+        if (!lab) {
+            std::fprintf(stderr, "starwake: \"%s\" is neither a file nor a pattern under assets/patterns\n",
+                         cl.pattern->c_str());
+            return 1;
+        }
+        if (cl.rank) lab->rank = static_cast<float>(*cl.rank);
+    }
     PrefsManager::Bind(prefs.get());
     Achievements::Bind(services.get());
 
@@ -168,7 +180,13 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         engine.AddSystem(&screen);
         if (!noWindow.empty()) timeline.Say(noWindow + ": running headless with the autopilot");
         const double seconds = cl.seconds.value_or(kDefaultHeadlessSeconds);
-        if (cl.level)
+        std::optional<PatternLabReport> labReport;
+        if (lab) {
+            engine.AddSystem(&labReport.emplace(timeline));
+            engine.RegisterScene(std::string(content::kPatternLabScene),
+                                 [settings = *lab](host::Scene& scene) { BuildPatternLabScene(scene, settings); });
+            engine.LoadScene(content::kPatternLabScene);
+        } else if (cl.level)
             engine.LoadScene(k::Scenes::SCENE___TEST);
         else
             engine.LoadScene(0);  // the splash opens the game
@@ -181,6 +199,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         }
         timeline.Say("run over");
         if (engine.scene()) engine.scene()->Unload();
+        if (labReport) engine.RemoveSystem(&*labReport);
         engine.RemoveSystem(&screen);
         engine.RemoveSystem(&saver);
         engine.RemoveSystem(&draw);

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-void BuildLevelCombat(host::Scene& scene) {
+void BuildShipArena(host::Scene& scene) {
     // Bullets take the physics world's bullet path and never test each other.
     auto& physics = scene.System<host::PhysicsWorld>();
     physics.SetBulletLayer(k::Layers::AMMO, true);
@@ -51,7 +51,10 @@ void BuildLevelCombat(host::Scene& scene) {
     camera.Add<Camera_Control>();
 
     scene.Instantiate(content::kPlayerShip, {-6, 0, 0});
+}
 
+void BuildLevelCombat(host::Scene& scene) {
+    BuildShipArena(scene);
     host::Entity& drill = scene.CreateEntity("Target Drill");
     drill.Add<TargetDrill>().targetTemplate = std::string(content::kTargetShip);
 }

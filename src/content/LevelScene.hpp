@@ -8,6 +8,9 @@ class Scene;
 void BuildLevelScene(host::Scene& scene);
 /// Pools, the player's ship, the main camera and what the ship fights.
 void BuildLevelCombat(host::Scene& scene);
+/// The ground of every fight (the level's and the pattern lab's): the bullet physics, the
+/// pools, the main camera and the player's ship.
+void BuildShipArena(host::Scene& scene);
 /// The intro's title and bars, the outro, the pause button and menu.
 void BuildLevelInterface(host::Scene& scene);
 /// The first control choice, on a canvas of its own over the interface.

@@ -11,6 +11,11 @@ TEST(CommandLine, ParsesFlagsAndOptionsInBothForms) {
     EXPECT_DOUBLE_EQ(*cl.seconds, 12.5);
     EXPECT_EQ(cl.dataDir->string(), "/tmp/x");
     EXPECT_EQ(cl.language, "Russian");
+
+    cl = CommandLine::Parse({"--pattern", "Cruiser_4", "--rank=0.25"});
+    EXPECT_EQ(cl.error, "");
+    EXPECT_EQ(cl.pattern, "Cruiser_4");
+    EXPECT_DOUBLE_EQ(*cl.rank, 0.25);
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
@@ -32,6 +37,8 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {{"--headless=1"}, "--headless takes no value"},
         {{"--at", "3"}, "--at is only meaningful with --screenshot"},
         {{"--data-dir="}, "--data-dir needs a folder"},
+        {{"--pattern", "Fighter_1", "--rank", "1.5"}, "--rank needs a number from 0 to 1, not \"1.5\""},
+        {{"--rank", "0.5"}, "--rank is only meaningful with --pattern"},
     };
     for (const Case& c : cases) EXPECT_EQ(CommandLine::Parse(c.args).error, c.error) << c.args[0];
 }
