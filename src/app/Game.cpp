@@ -177,7 +177,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         Timeline timeline(engine.clock(), out);
         ScreenWatcher screen(timeline);
         screen.watchTexts = backends->headless() || cl.watchScreen;
-        engine.AddSystem(&screen);
+        if (!lab) engine.AddSystem(&screen);  // the lab's readouts change every frame; it reports itself
         if (!noWindow.empty()) timeline.Say(noWindow + ": running headless with the autopilot");
         const double seconds = cl.seconds.value_or(kDefaultHeadlessSeconds);
         std::optional<PatternLabReport> labReport;

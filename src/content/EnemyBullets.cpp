@@ -61,3 +61,9 @@ void RegisterEnemyBullets(host::Engine& engine) {
     for (const Kind& kind : kKinds)
         engine.templates().Register(std::string(kind.name), [&kind](host::Entity& root) { Build(root, kind); });
 }
+
+std::vector<host::PatternManager::BankEntry> EnemyBulletBank() {
+    std::vector<host::PatternManager::BankEntry> bank;
+    for (std::string_view kind : content::kBulletBank) bank.push_back({std::string(kind), std::string(kind)});
+    return bank;
+}

@@ -1,8 +1,11 @@
 #pragma once
 // The enemy bullet bank: the pooled bullet templates that pattern documents fire, one per kind.
 // Each template is named as its bank entry (the bullet's label in a document picks it).
+#include "platform/bulletml/PatternManager.hpp"
+
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace host {
 class Engine;
@@ -25,3 +28,5 @@ inline constexpr std::array<std::string_view, 5> kBulletBank = {kBulletOrb, kBul
 }  // namespace content
 
 void RegisterEnemyBullets(host::Engine& engine);
+/// The bank for the pattern manager: each kind shown by the template of its own name.
+std::vector<host::PatternManager::BankEntry> EnemyBulletBank();

@@ -25,6 +25,8 @@ void BuildShipArena(host::Scene& scene) {
     physics.SetBulletLayer(k::Layers::AMMO, true);
     physics.SetLayerCollision(k::Layers::AMMO, k::Layers::AMMO, false);
 
+    scene.System<host::PatternManager>().SetBulletBank(EnemyBulletBank());
+
     host::Entity& pools = scene.CreateEntity("Pools");
     pools.tag = std::string(k::Tags::POOLS);
     auto& p = pools.Add<Pools>();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,9 +51,7 @@ std::vector<Case> AllCases() {
 class PatternLibraryTest : public testing_support::EngineFixture, public testing::WithParamInterface<Case> {
 protected:
     PatternLibraryTest() {
-        std::vector<host::PatternManager::BankEntry> bank;
-        for (std::string_view kind : content::kBulletBank) bank.push_back({std::string(kind), std::string(kind)});
-        manager().SetBulletBank(std::move(bank));
+        manager().SetBulletBank(EnemyBulletBank());
         manager().SetPlayerPositionQuery([](host::Entity*) { return host::Vec2{-6, 0}; });
         // The view of a 16:9 screen 10 units high, with the engine's margin.
         manager().SetRemovalArea({-8.9f - manager().removalMargin, -5 - manager().removalMargin},
