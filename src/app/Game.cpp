@@ -120,7 +120,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         if (!lab) {
             std::fprintf(stderr, "starwake: \"%s\" is neither a file nor a pattern under assets/patterns\n",
                          cl.pattern->c_str());
-            return 1;
+            return 2;  // a bad value on the command line, as the parser's own faults
         }
         if (cl.rank) lab->rank = static_cast<float>(*cl.rank);
     }

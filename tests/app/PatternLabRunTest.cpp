@@ -45,7 +45,7 @@ TEST(PatternLabRun, ALibraryDocumentByNameAndAFaultWithItsLine) {
     EXPECT_NE(text.find("pattern: cannot run"), std::string::npos) << text;
 
     text = RunLab("No_Such_Pattern", "1", dir, &exitCode);
-    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(exitCode, 2);
 }
 
 }  // namespace
