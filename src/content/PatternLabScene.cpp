@@ -3,8 +3,10 @@
 #include "content/Backgrounds.hpp"
 #include "content/LevelScene.hpp"
 #include "content/PatternLab.hpp"
+#include "constants/SortingLayers.hpp"
 #include "content/UiParts.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/resources/Resources.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
@@ -32,6 +34,10 @@ void BuildPatternLabScene(host::Scene& scene, const PatternLabSettings& settings
     host::Entity& emitter = scene.CreateEntity("Lab Emitter");
     emitter.localPosition = {6, 0, 0};
     auto& source = emitter.Add<host::PatternEmitter>();
+    auto& marker = emitter.Add<host::SpriteRenderer>();  // a fighter, so the source is in sight
+    marker.SetSprite("enemy_fighter");
+    marker.size = {1.0f, 0.6f};
+    marker.SetSortingLayer(k::SortingLayers::SHIPS);
 
     host::Entity& canvas = content::ui::ScreenCanvas(scene, "Canvas_Lab", 0);
     host::Entity& panel =
