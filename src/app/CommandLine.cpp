@@ -133,7 +133,7 @@ std::string CommandLine::Usage() {
            "  --level             start in the level instead of the splash and the menu\n"
            "  --pattern FILE      play one BulletML document in the pattern lab (a file, or a\n"
            "                      name under assets/patterns such as Cruiser_4)\n"
-           "  --rank R            the lab's starting rank, 0 to 1 (default 0.5; keys change it)\n"
+           "  --rank R            the lab's starting rank, 0 to 1 (default 0.5; + and - change it)\n"
            "  --seed N            seed of the gameplay random generator\n"
            "  --data-dir DIR      where the preferences and achievements live\n"
            "                      (default: the platform's per-user data folder;\n"

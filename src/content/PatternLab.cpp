@@ -66,8 +66,8 @@ void PatternLab::WatchFile() {
 
 void PatternLab::OnFrame() {
     if (const host::Input* input = engine().Find<host::Input>()) {
-        if (input->keyPressed(host::Key::Up)) rank = std::min(1.0f, rank + rankStep);
-        if (input->keyPressed(host::Key::Down)) rank = std::max(0.0f, rank - rankStep);
+        // Not the arrow keys: those steer the ship.
+        rank = std::clamp(rank + rankStep * static_cast<float>(input->adjustment()), 0.0f, 1.0f);
     }
     WatchFile();
     if (loaded_ && emitter) {
@@ -95,6 +95,6 @@ std::string PatternLab::Status() const {
 void PatternLab::ShowReadout() {
     if (!readout) return;
     char line[160];
-    std::snprintf(line, sizeof line, "rank %.2f (up/down)   %.1f us a step", static_cast<double>(rank), stepCost_ * 1e6);
+    std::snprintf(line, sizeof line, "rank %.2f (+/-)   %.1f us a step", static_cast<double>(rank), stepCost_ * 1e6);
     readout->text = document + "\n" + Status() + "\n" + line;
 }

@@ -25,7 +25,7 @@ public:
     /// The emitter that plays it, and the readout text (may be null headless).
     host::PatternEmitter* emitter = nullptr;
     host::Text* readout = nullptr;
-    /// $rank, 0 to 1; the up and down keys step it by `rankStep`.
+    /// $rank, 0 to 1; the adjustment keys (+ and -, Page Up and Page Down) step it by `rankStep`.
     float rank = 0.5f;
     float rankStep = 0.05f;
     /// Seconds of game time between the end of a run and the next.

@@ -47,20 +47,20 @@ protected:
 
 TEST_F(PatternLabTest, TheKeysStepTheRankWithinZeroToOneAndThePatternsReadIt) {
     Open(Burst(1));
-    auto press = [&](host::Key key, int times) {
+    auto press = [&](int step, int times) {
         for (int i = 0; i < times; ++i) {
-            input.PressKey(key);
+            input.PressAdjust(step);
             Frames(1);
             input.NewFrame();
         }
     };
-    press(host::Key::Up, 3);
+    press(1, 3);
     EXPECT_FLOAT_EQ(lab->rank, 0.65f);
-    press(host::Key::Up, 20);
+    press(1, 20);
     EXPECT_FLOAT_EQ(lab->rank, 1.0f);
-    press(host::Key::Down, 30);
+    press(-1, 30);
     EXPECT_FLOAT_EQ(lab->rank, 0.0f);
-    press(host::Key::Up, 1);
+    press(1, 1);
     EXPECT_FLOAT_EQ(scene().System<host::PatternManager>().Difficulty(), 0.05f);
 }
 

@@ -26,6 +26,8 @@ struct Probe : host::Component {
         if (in.pointerHeld()) s += 'H';
         if (in.pointerReleased()) s += 'R';
         if (in.backPressed()) s += 'B';
+        if (in.adjustment() > 0) s += '+';
+        if (in.adjustment() < 0) s += '-';
         if (s.empty()) s = "-";
         s += " " + std::to_string(static_cast<int>(in.pointerPosition().x)) + "," +
              std::to_string(static_cast<int>(in.pointerPosition().y));
@@ -66,11 +68,13 @@ TEST_F(InputTest, DragMovesEvenlyOneStepPerFrameThenLifts) {
     EXPECT_THAT(probe.frames, ElementsAre("PH 0,0", "H 10,20", "H 20,40", "H 30,60", "R 30,60"));
 }
 
-TEST_F(InputTest, BackKeyCountsInItsFrameOnlyAndTheAccelerometerKeepsItsValue) {
+TEST_F(InputTest, BackAndAdjustmentCountInTheirFrameOnlyAndTheAccelerometerKeepsItsValue) {
     script.At(ScriptedInput::Frame(2), InputEvent::Back());
     script.At(ScriptedInput::Frame(2), InputEvent::AccelerationX(-0.25f));
-    Frames(3);
-    EXPECT_THAT(probe.frames, ElementsAre("- 0,0", "B 0,0", "- 0,0"));
+    script.At(ScriptedInput::Frame(4), InputEvent::Adjust(1));
+    script.At(ScriptedInput::Frame(6), InputEvent::Adjust(-1));
+    Frames(6);
+    EXPECT_THAT(probe.frames, ElementsAre("- 0,0", "B 0,0", "- 0,0", "+ 0,0", "- 0,0", "- 0,0"));
     EXPECT_FLOAT_EQ(engine.Find<host::Input>()->accelerationX(), -0.25f);
 }
 

@@ -3,7 +3,7 @@
 // button), the back key (Escape, Android back, a gamepad's Start or B), the accelerometer's x,
 // and the keys and gamepads of a desktop: a held steering direction (arrow keys, WASD, a
 // gamepad's left stick or d-pad), one-frame menu steps and the confirm button (Enter, Space,
-// a gamepad's A).
+// a gamepad's A), and a one-frame adjustment for tools (+ and -, Page Up and Page Down).
 // One object per engine, owned by the InputSystem (engine.Find<Input>()); back ends (SDL,
 // scripted, autopilot) feed it at the start of each frame (phase 1), right after NewFrame().
 #include "platform/math/Vec.hpp"
@@ -30,6 +30,9 @@ public:
     /// The menu step asked for in this frame: one of the four unit directions (a key press or
     /// its repeat, a d-pad press, the stick pushed past half way), or zero.
     Vec2 navigation() const { return navigation_; }
+    /// +1 in a frame + (or =, its unshifted key) or Page Up was pressed, -1 for - or Page Down,
+    /// else 0: a tool's value step (the pattern lab's rank), apart from steering.
+    int adjustment() const { return adjust_; }
     /// True in the frame Enter, Space or a gamepad's A went down.
     bool confirmPressed() const { return confirm_; }
     /// True when the player's latest input was a key or a gamepad, false after a pointer press:
@@ -63,12 +66,14 @@ public:
         keysInUse_ = true;
     }
     void PressConfirm() { confirm_ = keysInUse_ = true; }
+    void PressAdjust(int step) { adjust_ = step < 0 ? -1 : 1; }
 
     /// Clears the one-frame flags; the input system calls it at the start of each frame,
     /// before the back ends feed that frame's events.
     void NewFrame() {
         pressed_ = released_ = back_ = confirm_ = false;
         navigation_ = {};
+        adjust_ = 0;
     }
 
 private:
@@ -77,6 +82,7 @@ private:
     float accelX_ = 0;
     Vec2 direction_, navigation_;
     bool confirm_ = false, keysInUse_ = false;
+    int adjust_ = 0;
 };
 
 }  // namespace host

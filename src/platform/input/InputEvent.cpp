@@ -18,6 +18,7 @@ void InputEvent::ApplyTo(Input& input, Engine& engine) const {
     case Type::Direction: input.SetDirection(position); break;
     case Type::Navigate: input.PressNavigation(position); break;
     case Type::Confirm: input.PressConfirm(); break;
+    case Type::Adjust: input.PressAdjust(value < 0 ? -1 : 1); break;
     }
 }
 

@@ -2,7 +2,7 @@
 // One input effect, as every back end produces it: the pointer went down, moved or went up at a
 // screen position (pixels, (0, 0) at the bottom-left), the back key was pressed, the
 // accelerometer's x changed (in g), the held steering direction changed, a menu step or the
-// confirm button was pressed, the application gained or lost focus, or quit was asked.
+// confirm button or an adjustment key was pressed, the application gained or lost focus, or quit was asked.
 #include "platform/math/Vec.hpp"
 
 namespace host {
@@ -13,14 +13,14 @@ class Input;
 struct InputEvent {
     enum class Type {
         PointerDown, PointerMove, PointerUp, Back, AccelerationX, FocusGained, FocusLost, Quit,
-        Direction, Navigate, Confirm,
+        Direction, Navigate, Confirm, Adjust,
     };
 
     Type type = Type::PointerMove;
     /// Screen position of pointer events; the direction of Direction (x right, y up, at most
     /// 1 long) and Navigate (a unit step).
     Vec2 position;
-    /// The accelerometer's x in g (AccelerationX only).
+    /// The accelerometer's x in g (AccelerationX only); +1 or -1 for Adjust.
     float value = 0;
 
     static InputEvent PointerDown(Vec2 screen) { return {Type::PointerDown, screen, 0}; }
@@ -33,6 +33,7 @@ struct InputEvent {
     static InputEvent Direction(Vec2 held) { return {Type::Direction, held, 0}; }
     static InputEvent Navigate(Vec2 step) { return {Type::Navigate, step, 0}; }
     static InputEvent Confirm() { return {Type::Confirm, {}, 0}; }
+    static InputEvent Adjust(int step) { return {Type::Adjust, {}, step < 0 ? -1.0f : 1.0f}; }
 
     /// Feeds the effect: pointer, keys and accelerometer into `input`; focus and quit into the
     /// engine (a focus change fed during the input phase is delivered in the same frame).

@@ -148,6 +148,10 @@ void SdlEventMapper::MapKey(const SDL_KeyboardEvent& k, bool down, std::vector<I
         out.push_back(InputEvent::Back());
     } else if (sym == SDLK_SPACE || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && !(k.keysym.mod & KMOD_ALT))) {
         out.push_back(InputEvent::Confirm());
+    } else if (sym == SDLK_PLUS || sym == SDLK_EQUALS || sym == SDLK_KP_PLUS || sym == SDLK_PAGEUP) {
+        out.push_back(InputEvent::Adjust(1));
+    } else if (sym == SDLK_MINUS || sym == SDLK_KP_MINUS || sym == SDLK_PAGEDOWN) {
+        out.push_back(InputEvent::Adjust(-1));
     }
 }
 

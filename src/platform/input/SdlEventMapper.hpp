@@ -12,6 +12,8 @@
 //     reach 1): the held steering direction, sent whenever it changes; a press of one of them
 //     (key repeats included), or the stick pushed past kStep on an axis: a menu step;
 //   - Enter (without Alt, which toggles fullscreen), Space, a game controller's A: confirm;
+//   - + (or =, its unshifted key), keypad +, Page Up: adjust +1; -, keypad -, Page Down: -1
+//     (key repeats excluded);
 //   - window focus gained/lost; losing focus also lifts a held pointer and lets go of held
 //     keys, since their releases may never arrive while the application is in the background;
 //   - a game controller removed: its d-pad and stick let go;
