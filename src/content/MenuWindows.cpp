@@ -105,8 +105,11 @@ Question QuestionDialog(host::Scene& scene, const char* name, Entity& dialogs, c
 
     Entity& panel = Element(scene, "Window", overlay, kCentre, kCentre, {0, 0}, kDialog);
     Picture(panel, "ui_dialog_panel");
-    // A tap on the panel itself is taken here, so that only a tap beside it closes the dialog.
-    panel.Add<host::Button>().pressedColor = host::Color::White();
+    // A tap on the panel itself is taken here and does nothing, so that only a tap beside it
+    // closes the dialog; the button is never interactable, so keys never focus it.
+    auto& swallow = panel.Add<host::Button>();
+    swallow.interactable = false;
+    swallow.disabledColor = host::Color::White();
     Label(Element(scene, "Text_Title", panel, {0.5f, 1}, {0.5f, 1}, {0, 0}, {900, 120}), titleKey, 56);
     Label(Element(scene, "Text_Question", panel, kCentre, kCentre, At(kDialog, 480, 225), {880, 150}), questionKey, 46);
     auto answer = [&](const char* button, float x, const char* key) -> host::Button& {
