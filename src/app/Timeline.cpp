@@ -1,10 +1,12 @@
 #include "app/Timeline.hpp"
 
 #include "core/EventManager.hpp"
+#include "core/GUIEvents.hpp"
 #include "core/Level.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/PrefsManager.hpp"
 #include "player/Health.hpp"
+#include "player/Upgrade.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/time/Clock.hpp"
 
@@ -43,6 +45,7 @@ Timeline::Timeline(const host::Clock& clock, std::FILE* out) : clock_(clock), ou
     EventManager::OnPlayerHealthChangeEvent.Subscribe<&Timeline::PlayerHealth>(this);
     EventManager::OnDropPickupEvent.Subscribe<&Timeline::DropPickedUp>(this);
     Health::OnDamageTaken.Subscribe<&Timeline::Hit>(this);
+    GUIEvents::UpdateUIEvent.Subscribe<&Timeline::ShopChanged>(this);
 }
 
 Timeline::~Timeline() {
@@ -56,6 +59,7 @@ Timeline::~Timeline() {
     EventManager::OnPlayerHealthChangeEvent.Unsubscribe<&Timeline::PlayerHealth>(this);
     EventManager::OnDropPickupEvent.Unsubscribe<&Timeline::DropPickedUp>(this);
     Health::OnDamageTaken.Unsubscribe<&Timeline::Hit>(this);
+    GUIEvents::UpdateUIEvent.Unsubscribe<&Timeline::ShopChanged>(this);
 }
 
 void Timeline::Say(std::string_view line) {
@@ -68,6 +72,17 @@ void Timeline::LevelCreated(Level* level) {
     std::snprintf(line, sizeof line, "level run created: %d waves at difficulty %.2f", level->wavesLeft,
                   static_cast<double>(level->levelDifficulty));
     Say(line);
+}
+
+void Timeline::ShopChanged() {
+    std::string line = "shop:";
+    for (Upgrade::Type type : {Upgrade::Type::Armor, Upgrade::Type::MainGun, Upgrade::Type::Defenders,
+                               Upgrade::Type::Drones}) {
+        Upgrade u(type);
+        u.InitializeUsingPrefsData();
+        line += " " + u.name + " " + std::to_string(u.currentLevel) + "/" + std::to_string(u.maxLevel) + ",";
+    }
+    Say(line + " coins " + std::to_string(PrefsManager::Coins()));
 }
 
 void Timeline::StateChanged(LevelStates state) { Say(std::string("level state: ") + StateName(state)); }

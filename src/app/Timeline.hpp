@@ -33,6 +33,8 @@ public:
     void CameraShake(float seconds);
     void PlayerHealth(float health);
     void DropPickedUp(DropType drop);
+    /// The upgrade records and the coin balance, after a purchase (GUIEvents.ForceUpdateUI).
+    void ShopChanged();
     /// Health's diagnostic tap: a hit, or a death with its effect and the stored kill count.
     void Hit(host::Entity* entity, float damage, float healthLeft);
 

@@ -1,0 +1,39 @@
+#include "app/Timeline.hpp"
+#include "core/GUIEvents.hpp"
+#include "player/Upgrade.hpp"
+#include "support/GameFixture.hpp"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+class TimelineTest : public testing_support::GameFixture {
+protected:
+    /// What the timeline printed while `run` ran.
+    template <class F>
+    std::string Printed(F run) {
+        std::FILE* out = std::tmpfile();
+        {
+            Timeline timeline(engine.clock(), out);
+            run();
+        }
+        std::string text;
+        std::rewind(out);
+        for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+        std::fclose(out);
+        return text;
+    }
+};
+
+TEST_F(TimelineTest, APurchaseShowsTheShopsLevelsAndTheCoinsLeft) {
+    Upgrade(Upgrade::Type::Armor).NewData(3, 10, 50, 5);
+    Upgrade(Upgrade::Type::MainGun).NewData(1, 5, 150, 3);
+    Upgrade(Upgrade::Type::Defenders).NewData(1, 4, 250, 3);
+    Upgrade(Upgrade::Type::Drones).NewData(0, 5, 500, 2);
+    PrefsManager::SetCoins(50);
+    const std::string text = Printed([] { GUIEvents::ForceUpdateUI(); });
+    EXPECT_NE(text.find("shop: Armor 3/10, MainGun 1/5, Defenders 1/4, Drones 0/5, coins 50"), std::string::npos) << text;
+}
+
+}  // namespace
