@@ -2,7 +2,8 @@
 // Presses the on-screen pause button on its own entity by itself, exactly as a tap would, when
 // the back key goes down or the application loses focus during play (`waves`, `boss`, `end`).
 // It still sees the back key while the game is paused; what a second press does is up to what
-// the button's click is bound to.
+// the button's click is bound to. A menu opened over it that goes back on the back key (the
+// level's pause menu, through its FocusNavigator) takes the key before this sees it.
 #include "core/GameTypes.hpp"
 #include "platform/scene/Component.hpp"
 
