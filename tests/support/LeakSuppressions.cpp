@@ -1,6 +1,10 @@
 // Leaks inside system libraries that the tests cannot free. LeakSanitizer (sanitizer builds)
 // asks the program for this list by name; other builds never call it.
 extern "C" const char* __lsan_default_suppressions() {
-    // fontconfig loses a few hundred bytes while it parses its configuration, once per process.
-    return "leak:libfontconfig.so\n";
+    // fontconfig loses a few hundred bytes while it parses its configuration, once per process;
+    // on an X display, D-Bus (SDL's session bus) and Mesa's software GL driver (kept loaded by
+    // XvfbDisplay so that its name is known) lose a little once per process too.
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:swrast_dri.so\n";
 }

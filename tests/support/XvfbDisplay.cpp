@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,12 @@
 namespace testing_support {
 
 XvfbDisplay::XvfbDisplay(int width, int height) {
+    // SDL unloads Mesa's GL driver when its video stops; kept loaded, the sanitizer can name it
+    // in the leak report and its suppression (LeakSuppressions.cpp) applies. Nothing where the
+    // driver lives elsewhere.
+    static void* const keepGlDriver =
+        ::dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
+    (void)keepGlDriver;
     if (const char* old = std::getenv("DISPLAY")) oldDisplay_ = old;
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) {
