@@ -14,6 +14,7 @@
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/FocusNavigator.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/PointerClick.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -118,6 +119,10 @@ Question QuestionDialog(host::Scene& scene, const char* name, Entity& dialogs, c
     };
     host::Button& yes = answer("Button_Yes", 290, "Yes");
     host::Button& no = answer("Button_No", 670, "No");
+    // Keys and pads: the answers take the focus, "No" first; the back key answers "No".
+    auto& keys = panel.Add<host::FocusNavigator>();
+    keys.first = no.entity().ref();
+    keys.back = no.entity().ref();
     return {overlay, yes, no};
 }
 

@@ -166,6 +166,26 @@ TEST_F(SettingsWindowsTest, TheExitQuestionQuitsOnYesAndClosesOnNoOrATapBesideIt
     EXPECT_TRUE(engine.quitRequested());
 }
 
+TEST_F(SettingsWindowsTest, KeysAnswerTheExitQuestionNoFirstAndTheBackKeySaysNo) {
+    Show(Window::Settings);
+    host::Entity& dialog = *Find("Dialog_Exit");
+    TapPart("Button_Exit");
+    Feed(host::InputEvent::Confirm());  // "No" has the focus
+    EXPECT_FALSE(dialog.activeSelf());
+    EXPECT_FALSE(engine.quitRequested());
+
+    TapPart("Button_Exit");
+    Feed(host::InputEvent::Back());
+    EXPECT_FALSE(dialog.activeSelf());
+    EXPECT_FALSE(engine.quitRequested());
+
+    TapPart("Button_Exit");
+    Feed(host::InputEvent::Navigate({-1, 0}));  // after a tap the first step only shows the ring
+    Feed(host::InputEvent::Navigate({-1, 0}));
+    Feed(host::InputEvent::Confirm());
+    EXPECT_TRUE(engine.quitRequested());
+}
+
 // The profile window: statistics, steppers and the reset.
 
 TEST_F(SettingsWindowsTest, TheStatisticsShowTheProfile) {
