@@ -1,12 +1,16 @@
 #include "platform/time/Routine.hpp"
 
 #include "platform/log/Log.hpp"
+#include "platform/time/RoutineFrames.hpp"
 #include "platform/time/RoutineRunner.hpp"
 
 #include <exception>
 #include <string>
 
 namespace host {
+
+void* Routine::promise_type::operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Free(frame, size); }
 
 Routine Routine::promise_type::get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
 

@@ -15,6 +15,7 @@
 // destructed), and routines waiting on it go on. An exception escaping a routine is logged and
 // ends that routine only.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 
 namespace host {
@@ -31,6 +32,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
+        // Frames come from RoutineFrames, which keeps ended ones for the next routine.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

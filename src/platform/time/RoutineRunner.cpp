@@ -10,42 +10,55 @@ RoutineRunner::~RoutineRunner() {
 }
 
 RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
-    auto record = std::make_unique<RoutineRecord>();
+    Routine::Handle coroutine = routine.Release();
+    if (!coroutine) return {};
+    std::unique_ptr<RoutineRecord> record;
+    if (spare_.empty()) {
+        record = std::make_unique<RoutineRecord>();
+    } else {
+        record = std::move(spare_.back());
+        spare_.pop_back();
+        *record = RoutineRecord{};
+    }
     RoutineRecord& r = *record;
     r.id = nextId_++;
     r.owner = owner;
     r.runner = this;
-    r.handle = routine.Release();
-    if (!r.handle) return {};
+    r.handle = coroutine;
     r.handle.promise().record = &r;
     records_.push_back(std::move(record));
-    byId_[r.id] = &r;
-    byOwner_[owner].push_back(&r);
+    ++live_;
     RoutineHandle handle{r.id, this};
     Resume(r);
     return handle;
 }
 
+RoutineRecord* RoutineRunner::Find(std::uint64_t id) const {
+    auto it = std::lower_bound(records_.begin(), records_.end(), id, [](const auto& r, std::uint64_t v) { return r->id < v; });
+    if (it == records_.end() || (*it)->id != id || (*it)->dead) return nullptr;
+    return it->get();
+}
+
 bool RoutineRunner::IsRunning(std::uint64_t id) const {
-    auto it = byId_.find(id);
-    return it != byId_.end() && !it->second->dead && !it->second->stopRequested;
+    const RoutineRecord* r = Find(id);
+    return r && !r->stopRequested;
 }
 
 void RoutineRunner::Stop(RoutineHandle handle) {
-    auto it = byId_.find(handle.id);
-    if (it == byId_.end()) return;
-    RoutineRecord& r = *it->second;
-    r.stopRequested = true;
-    if (r.running == 0) Finish(r);
+    RoutineRecord* r = Find(handle.id);
+    if (!r) return;
+    r->stopRequested = true;
+    if (r->running == 0) Finish(*r);
 }
 
 void RoutineRunner::StopAll(const Component* owner) {
-    auto it = byOwner_.find(owner);
-    if (it == byOwner_.end()) return;
-    std::vector<RoutineRecord*> mine = it->second;  // Finish edits the owner's list
-    for (RoutineRecord* r : mine) {
-        r->stopRequested = true;
-        if (r->running == 0) Finish(*r);
+    if (live_ == 0) return;
+    // Index loop: ending a routine destroys its frame, whose locals may start others.
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        RoutineRecord& r = *records_[i];
+        if (r.owner != owner || r.dead) continue;
+        r.stopRequested = true;
+        if (r.running == 0) Finish(r);
     }
 }
 
@@ -72,15 +85,9 @@ void RoutineRunner::Resume(RoutineRecord& r) {
 void RoutineRunner::Finish(RoutineRecord& r) {
     if (r.dead) return;
     r.dead = true;
+    --live_;
     r.handle.destroy();
     r.handle = {};
-    byId_.erase(r.id);
-    auto it = byOwner_.find(r.owner);
-    if (it != byOwner_.end()) {
-        auto& list = it->second;
-        list.erase(std::remove(list.begin(), list.end(), &r), list.end());
-        if (list.empty()) byOwner_.erase(it);
-    }
     // The record itself is swept by the next Tick, so the resume order stays the start order.
 }
 
@@ -91,8 +98,14 @@ void RoutineRunner::Tick() {
         RoutineRecord* r = records_[i].get();
         if (Due(*r)) Resume(*r);
     }
-    records_.erase(std::remove_if(records_.begin(), records_.end(), [](auto& p) { return p->dead; }),
-                   records_.end());
+    auto kept = records_.begin();
+    for (auto& r : records_) {
+        if (r->dead)
+            spare_.push_back(std::move(r));
+        else
+            *kept++ = std::move(r);
+    }
+    records_.erase(kept, records_.end());
 }
 
 }  // namespace host

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -43,21 +42,24 @@ public:
     bool IsRunning(std::uint64_t id) const;
     /// Resumes every routine whose wait is over; called once per frame.
     void Tick();
-    std::size_t Count() const { return byId_.size(); }
+    std::size_t Count() const { return live_; }
     const Clock& clock() const { return clock_; }
 
 private:
     friend struct RoutineHandle;
     friend struct WaitForSeconds;
     friend struct NextFrame;
+    RoutineRecord* Find(std::uint64_t id) const;
     bool Due(const RoutineRecord& r) const;
     void Resume(RoutineRecord& r);
     void Finish(RoutineRecord& r);
 
     const Clock& clock_;
+    // In start order, so also in id order; ended records stay until the next Tick sweeps them
+    // into `spare_`, from which new routines take theirs: steady play allocates no records.
     std::vector<std::unique_ptr<RoutineRecord>> records_;
-    std::unordered_map<std::uint64_t, RoutineRecord*> byId_;
-    std::unordered_map<const Component*, std::vector<RoutineRecord*>> byOwner_;
+    std::vector<std::unique_ptr<RoutineRecord>> spare_;
+    std::size_t live_ = 0;
     std::uint64_t nextId_ = 1;
 };
 
