@@ -1,0 +1,38 @@
+// The whole game headless with the autopilot, as `starwake --level --headless --autopilot
+// --seconds S` runs it, at 60, 600 and 3,600 s of game time. The figure to read is the cost
+// per game second (ms_per_game_second): it should stay flat as the run grows.
+#include "app/CommandLine.hpp"
+#include "app/Game.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+void BM_HeadlessGame(benchmark::State& state) {
+    const auto seconds = static_cast<double>(state.range(0));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("starwake-bench-" + std::to_string(::getpid()));
+    double total = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        const CommandLine cl = CommandLine::Parse(
+            {"--level", "--headless", "--autopilot", "--seconds", std::to_string(seconds), "--data-dir", dir.string()});
+        std::FILE* out = std::fopen("/dev/null", "w");
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(Game::Run(cl, out));
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::fclose(out);
+    }
+    std::filesystem::remove_all(dir);
+    state.counters["ms_per_game_second"] = total / static_cast<double>(state.iterations()) / seconds;
+}
+BENCHMARK(BM_HeadlessGame)->Arg(60)->Arg(600)->Arg(3600)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
