@@ -19,7 +19,7 @@ class Scene;
 class Autopilot : public host::InputBackend {
 public:
     /// Entity names of the buttons the bot taps whenever one of them is active, in priority order.
-    std::vector<std::string> buttonsToTap = {"Button_Absolute"};
+    std::vector<std::string> buttonsToTap = {"Button_Absolute", "Button_Launch"};
     /// Seconds of real time the bot looks at a new screen before it taps.
     float reactionTime = 0.6f;
 

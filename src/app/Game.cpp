@@ -179,6 +179,12 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         screen.watchTexts = backends->headless() || cl.watchScreen;
         if (!lab) engine.AddSystem(&screen);  // the lab's readouts change every frame; it reports itself
         if (!noWindow.empty()) timeline.Say(noWindow + ": running headless with the autopilot");
+        // Without a window there is no one at a browser: the timeline tells of the page instead.
+        if (backends->headless())
+            host::Device::SetUrlOpener([&timeline](const std::string& url) {
+                timeline.Say("opens the web page " + url);
+                return true;
+            });
         const double seconds = cl.seconds.value_or(kDefaultHeadlessSeconds);
         std::optional<PatternLabReport> labReport;
         if (lab) {
@@ -198,6 +204,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
                 engine.Frame(backends->NextFrameDelta());
         }
         timeline.Say("run over");
+        host::Device::SetUrlOpener({});
         if (engine.scene()) engine.scene()->Unload();
         if (labReport) engine.RemoveSystem(&*labReport);
         engine.RemoveSystem(&screen);

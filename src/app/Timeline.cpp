@@ -4,6 +4,7 @@
 #include "core/GUIEvents.hpp"
 #include "core/Level.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/MenuEvents.hpp"
 #include "core/PrefsManager.hpp"
 #include "player/Health.hpp"
 #include "player/Upgrade.hpp"
@@ -36,6 +37,7 @@ const char* DropName(DropType d) {
 
 Timeline::Timeline(const host::Clock& clock, std::FILE* out) : clock_(clock), out_(out) {
     LevelEvents::OnNewLevelCreate.Subscribe<&Timeline::LevelCreated>(this);
+    MenuEvents::LaunchShipEvent.Subscribe<&Timeline::ShipLaunched>(this);
     LevelEvents::OnStateUpdate.Subscribe<&Timeline::StateChanged>(this);
     LevelEvents::OnLevelFinish.Subscribe<&Timeline::LevelFinished>(this);
     EventManager::OnObjectDestoyedByPlayer.Subscribe<&Timeline::ObjectDestroyed>(this);
@@ -50,6 +52,7 @@ Timeline::Timeline(const host::Clock& clock, std::FILE* out) : clock_(clock), ou
 
 Timeline::~Timeline() {
     LevelEvents::OnNewLevelCreate.Unsubscribe<&Timeline::LevelCreated>(this);
+    MenuEvents::LaunchShipEvent.Unsubscribe<&Timeline::ShipLaunched>(this);
     LevelEvents::OnStateUpdate.Unsubscribe<&Timeline::StateChanged>(this);
     LevelEvents::OnLevelFinish.Unsubscribe<&Timeline::LevelFinished>(this);
     EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&Timeline::ObjectDestroyed>(this);
@@ -66,6 +69,8 @@ void Timeline::Say(std::string_view line) {
     std::fprintf(out_, "[%8.2f s] %.*s\n", clock_.time, static_cast<int>(line.size()), line.data());
     std::fflush(out_);
 }
+
+void Timeline::ShipLaunched() { Say("the ship launches from the hangar"); }
 
 void Timeline::LevelCreated(Level* level) {
     char line[128];

@@ -25,6 +25,7 @@ public:
 
     // Hub handlers.
     void LevelCreated(Level* level);
+    void ShipLaunched();
     void StateChanged(LevelStates state);
     void LevelFinished(bool completed);
     void ObjectDestroyed(host::Entity* entity, bool byPlayer);

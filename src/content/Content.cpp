@@ -2,6 +2,7 @@
 
 #include "constants/Scenes.hpp"
 #include "content/Backgrounds.hpp"
+#include "content/DamagePopUp.hpp"
 #include "content/Effects.hpp"
 #include "content/EnemyBullets.hpp"
 #include "content/LevelScene.hpp"
@@ -21,6 +22,8 @@ void RegisterContent(host::Engine& engine) {
     RegisterPlayerAmmo(engine);
     RegisterPlayerShip(engine);
     RegisterTargetShips(engine);
+    RegisterHangar(engine);
+    RegisterDamagePopUp(engine);
     // The scene list, in the order of k::Scenes: a scene's index is its place here.
     engine.RegisterScene(std::string(k::Scenes::SCENE___SPLASH), BuildSplashScene);
     engine.RegisterScene(std::string(k::Scenes::SCENE___MENU), BuildMenuScene);

@@ -1,5 +1,6 @@
 #include "content/LevelScene.hpp"
 
+#include "content/DamagePopUp.hpp"
 #include "content/UiParts.hpp"
 #include "hud/CinematicBars.hpp"
 #include "hud/Pause_Control.hpp"
@@ -7,6 +8,7 @@
 #include "hud/UI_Outro.hpp"
 #include "hud/UI_PauseButton.hpp"
 #include "menu/FirstControlSelect.hpp"
+#include "menu/PopUps_Control.hpp"
 #include "menu/UI_Button_LoadMainMenu.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
@@ -155,6 +157,8 @@ void BuildLevelInterface(host::Scene& scene) {
     Entity& intro = scene.CreateEntity("UI_Intro", &canvas);
     Entity& outro = scene.CreateEntity("UI_Outro", &canvas);
 
+    // Damage numbers float over the play, under the menus.
+    Filling(scene, "Panel_PopUps", canvas).Add<PopUps_Control>()._popUp_Damage = std::string(content::kDamagePopUp);
     BuildIntro(scene, canvas, intro);
     host::Button& pauseButton = BuildPauseButton(scene, canvas);
     BuildOutro(scene, canvas, outro, control);

@@ -202,6 +202,17 @@ TEST_F(SdlEventMapperTest, HeldKeysPadAndStickMakeOneDirectionOfAtMostUnitLength
     EXPECT_THAT(Map(Window(SDL_WINDOWEVENT_FOCUS_LOST)), ElementsAre(DirectionNear(0, 0), InputEvent::Focus(false)));
 }
 
+TEST_F(SdlEventMapperTest, WithoutAnAccelerometerTheMousesPlaceStandsInForTheTilt) {
+    host::SdlEventMapper desktop;
+    desktop.SetWindowSize(800, 600);
+    std::vector<InputEvent> out;
+    desktop.Map(MouseMotion(600, 20, 0), out);
+    desktop.Map(MouseMotion(0, 20, SDL_BUTTON_LMASK), out);
+    desktop.Map(MouseMotion(400, 20, 0, SDL_TOUCH_MOUSEID), out);  // a touch's mouse: the finger steers
+    EXPECT_THAT(out, ElementsAre(InputEvent::AccelerationX(0.5f), InputEvent::AccelerationX(-1.0f),
+                                 InputEvent::PointerMove({0, 580})));
+}
+
 TEST_F(SdlEventMapperTest, OnlyTheFirstFingerIsThePointerUntilItLifts) {
     EXPECT_THAT(Map(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f)), ElementsAre(InputEvent::PointerDown({400, 300})));
     EXPECT_TRUE(Map(Finger(SDL_FINGERDOWN, 2, 0.1f, 0.1f)).empty());

@@ -1,10 +1,13 @@
 #include "platform/device/Device.hpp"
 
 #include "platform/device/LocaleNames.hpp"
+#include "platform/log/Log.hpp"
 
 #include <SDL_locale.h>
+#include <SDL_misc.h>
 #include <SDL_stdinc.h>
 
+#include <cctype>
 #include <cstdlib>
 
 namespace host {
@@ -58,5 +61,41 @@ std::string Device::LanguageName() {
 }
 
 void Device::SetLanguageOverride(std::string name) { LanguageOverride() = std::move(name); }
+
+namespace {
+
+Device::UrlOpener& Opener() {
+    static Device::UrlOpener opener;
+    return opener;
+}
+
+bool IsWebAddress(std::string_view url) {
+    auto starts = [&](std::string_view scheme) {
+        if (url.size() <= scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+        return true;
+    };
+    return starts("http://") || starts("https://");
+}
+
+}  // namespace
+
+bool Device::OpenUrl(std::string_view url) {
+    const std::string address(url);
+    if (!IsWebAddress(url)) {
+        Log::Warning("not a web address, not opened: \"" + address + "\"");
+        return false;
+    }
+    if (Opener()) return Opener()(address);
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("could not open \"" + address + "\": " + SDL_GetError());
+        return false;
+    }
+    Log::Info("opened " + address);
+    return true;
+}
+
+void Device::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
-// The device the game runs on: its language (later also opening a web address and quitting).
+// The device the game runs on: its language, and opening a web address in its browser.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,14 @@ public:
     /// Makes LanguageName() return `name` as it stands (for example "German"); an empty name
     /// goes back to detection.
     static void SetLanguageOverride(std::string name);
+
+    /// Asks the platform to open `url` in the browser (SDL_OpenURL). Only http and https
+    /// addresses are opened: anything else is refused with a warning, so scene data cannot start
+    /// other programs through the opener. False when refused or when the platform could not.
+    static bool OpenUrl(std::string_view url);
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    /// Replaces the platform's opener (tests and headless runs); an empty one goes back to SDL.
+    static void SetUrlOpener(UrlOpener opener);
 };
 
 }  // namespace host

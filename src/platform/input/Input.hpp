@@ -22,6 +22,13 @@ public:
     bool pointerReleased() const { return released_; }
     /// True in the frame the back key was pressed.
     bool backPressed() const { return back_; }
+    /// backPressed(), and uses the press up for the rest of the frame: a control that answers
+    /// the key takes it, so a window it opens does not answer the same press.
+    bool TakeBack() {
+        const bool pressed = back_;
+        back_ = false;
+        return pressed;
+    }
     /// The accelerometer's x in g; 0 where there is no sensor.
     float accelerationX() const { return accelX_; }
     /// The held steering direction: x right, y up, at most 1 long (a stick pushed part way is

@@ -72,7 +72,10 @@ void SdlEventMapper::Map(const SDL_Event& event, std::vector<InputEvent>& out) {
     }
     case SDL_MOUSEMOTION: {
         const auto& m = event.motion;
-        if (m.which == SDL_TOUCH_MOUSEID || !(m.state & SDL_BUTTON_LMASK)) return;
+        if (m.which == SDL_TOUCH_MOUSEID) return;
+        if (accelerometer_ < 0 && width_ > 0)
+            out.push_back(InputEvent::AccelerationX(std::clamp(2.0f * static_cast<float>(m.x) / static_cast<float>(width_) - 1, -1.0f, 1.0f)));
+        if (!(m.state & SDL_BUTTON_LMASK)) return;
         last_ = FromWindow(static_cast<float>(m.x), static_cast<float>(m.y));
         out.push_back(InputEvent::PointerMove(last_));
         return;

@@ -19,7 +19,9 @@
 //   - a game controller removed: its d-pad and stick let go;
 //   - quit (SDL_QUIT, SDL_APP_TERMINATING);
 //   - accelerometer updates of the opened sensor: x in g, positive towards the side of the
-//     device that points down (the pull of gravity, not SDL's upward reading).
+//     device that points down (the pull of gravity, not SDL's upward reading). Without a
+//     sensor (a desktop) the mouse stands in for the tilt: its horizontal place in the window,
+//     held or not, reads -1 g at the left edge to +1 g at the right.
 // Screen y is flipped so (0, 0) is the bottom-left corner, and positions are scaled from window
 // units to the drawable's pixels by the pixel density (2 on a typical high-DPI display), so
 // they meet the camera's screen coordinates. Mouse events that SDL makes up from

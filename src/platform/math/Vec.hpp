@@ -43,6 +43,11 @@ inline Vec3 MoveTowards(Vec3 current, Vec3 target, float step) {
     return current + d / std::sqrt(sq) * step;
 }
 
+/// a + (b - a) * t with t clamped to [0, 1].
+inline float Lerp(float a, float b, float t) { return a + (b - a) * std::fmin(std::fmax(t, 0.0f), 1.0f); }
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * std::fmin(std::fmax(t, 0.0f), 1.0f); }
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * std::fmin(std::fmax(t, 0.0f), 1.0f); }
+
 /// Two positions count as arrived when their squared distance is below 1e-10.
 inline bool Arrived(Vec3 a, Vec3 b) { return (a - b).SqrMagnitude() < 1e-10f; }
 

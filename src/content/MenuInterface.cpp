@@ -1,0 +1,134 @@
+#include "content/MenuParts.hpp"
+#include "content/MenuScene.hpp"
+
+#include "content/UiParts.hpp"
+#include "menu/ButtonEventLauncher.hpp"
+#include "menu/HangarFocus.hpp"
+#include "menu/UI_Button_Back.hpp"
+#include "menu/UI_Button_GoToUrl.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+
+#include <functional>
+#include <string>
+
+// The menu's canvas, 1920x1080 reference pixels. The home panel shows the section tabs in the
+// top-left corner, exit in the top-right, the web page in the bottom-left and the launch in the
+// bottom-right, around the ship. A tab opens its section: the camera glides to the section's
+// bay, the home panel gives way to the section's panel (title plate, back button, window), and
+// the back button (or the back key) returns home. The back key at home is the exit button.
+
+namespace {
+
+using host::Entity;
+using host::Vec2;
+using host::Vec3;
+using namespace content::ui;
+
+/// Puts a section's window on `parent` (centred) and returns it; question dialogs go on
+/// `dialogs`, the canvas's last child, so they cover everything.
+using WindowBuilder = std::function<Entity&(host::Scene&, Entity& parent, Entity& dialogs)>;
+
+struct Section {
+    const char* name;   // entity names: Button_<name>, Panel_<name>
+    const char* title;  // string-table key of its tab and title
+    const char* glyph;
+    Vec3 camera;        // where the camera looks, and how high its view is (half height)
+    float cameraSize;
+    float windowX;      // the window's centre, from the canvas centre, clear of the bay
+    WindowBuilder window;
+};
+
+// The bays are drawn into the hangar's wall: the upgrade racks at x -6, the control room at
+// x 5.5; the profile looks up through the window at the passing ships.
+const Section kSections[] = {
+    {"Upgrades", "Upgrades", "ui_glyph_upgrades", {-4.6f, 0.1f, -100}, 1.5f, 330, nullptr},
+    {"Settings", "Settings", "ui_glyph_settings", {4.1f, 0.1f, -100}, 1.5f, -330, nullptr},
+    {"Profile", "Profile", "ui_glyph_home", {0, 0.9f, -100}, 1.2f, 0, nullptr},
+};
+// Home: the camera's start in the hangar.
+constexpr Vec3 kHomeCamera{0, 0, -100};
+constexpr float kHomeCameraSize = 1.75f;
+// A window is drawn at this scale so the bay beside it stays in view.
+constexpr float kWindowScale = 0.85f;
+
+void Show(host::EntityRef hide, host::EntityRef show) {
+    if (Entity* e = hide.Get()) e->SetActive(false);
+    if (Entity* e = show.Get()) e->SetActive(true);
+}
+
+HangarFocus& Focus(Entity& control, Vec3 camera, float size) {
+    auto& focus = control.Add<HangarFocus>();
+    focus.targetPosition = camera;
+    focus.targetCameraSize = size;
+    control.Get<host::Button>()->onClick.AddCall(control.ref(), "StartCameraFocusEvent");
+    return focus;
+}
+
+/// An icon button with its label under it.
+host::Button& Tab(host::Scene& scene, const Section& s, Entity& parent, Vec2 at) {
+    host::Button& tab = IconButton(scene, std::string("Button_") + s.name, parent, {0, 1}, at, s.glyph);
+    Label(Element(scene, "Label", tab.entity(), {0.5f, 0}, {0.5f, 1}, {0, -4}, {220, 48}), s.title, 34);
+    return tab;
+}
+
+void BuildSection(host::Scene& scene, const Section& s, Entity& canvas, Entity& home, Entity& dialogs, Vec2 tabAt) {
+    Entity& panel = Filling(scene, std::string("Panel_") + s.name, canvas);
+    Entity& plate = Element(scene, "Title", panel, {0.5f, 1}, {0.5f, 1}, {0, -24}, {720, 110});
+    Picture(plate, "ui_section_plate");
+    Label(Element(scene, "Label", plate, kCentre, kCentre, {0, 0}, {640, 82}), s.title, 56);
+    if (s.window) {
+        Entity& slot = Element(scene, "Window", panel, kCentre, kCentre, {s.windowX, -50}, {1200, 860});
+        slot.localScale = {kWindowScale, kWindowScale, 1};
+        s.window(scene, slot, dialogs);
+    }
+    host::Button& back = IconButton(scene, "Button_Back", panel, {0, 1}, {100, -88}, "ui_glyph_back");
+    back.entity().Add<UI_Button_Back>();
+    Focus(back.entity(), kHomeCamera, kHomeCameraSize);
+    back.onClick.AddListener([panel = panel.ref(), home = home.ref()] { Show(panel, home); });
+    panel.SetActive(false);
+
+    host::Button& tab = Tab(scene, s, home, tabAt);
+    Focus(tab.entity(), s.camera, s.cameraSize);
+    tab.onClick.AddListener([panel = panel.ref(), home = home.ref()] { Show(home, panel); });
+}
+
+void BuildHome(host::Scene& scene, Entity& home, Entity& dialogs) {
+    Entity& launch = Element(scene, "Button_Launch", home, {1, 0}, {1, 0}, {-56, 56}, {560, 160});
+    Picture(launch, "ui_launch_button");
+    auto& button = launch.Add<host::Button>();
+    Label(Element(scene, "Label", launch, kCentre, kCentre, {-40, 2}, {400, 120}), "Launch", 64);
+    launch.Add<ButtonEventLauncher>();
+    button.onClick.AddCall(launch.ref(), "EventLaunchShip");
+    button.onClick.AddListener([home = home.ref()] { Show(home, {}); });  // the launch plays alone
+
+    host::Button& web = IconButton(scene, "Button_Web", home, {0, 0}, {100, 100}, "ui_glyph_web");
+    web.entity().Add<UI_Button_GoToUrl>().targetUrl = std::string(content::kProjectPage);
+
+    // Exit: the back key at home.
+    host::Button& exit = IconButton(scene, "Button_Exit", home, {1, 1}, {-100, -100}, "ui_glyph_exit");
+    exit.entity().Add<UI_Button_Back>();
+    (void)dialogs;
+    exit.onClick.AddListener([&scene] { scene.engine().Quit(); });
+}
+
+}  // namespace
+
+void BuildMenuInterface(host::Scene& scene) {
+    Entity& canvas = ScreenCanvas(scene, "Canvas_Menu", 0);
+    Entity& home = Filling(scene, "Panel_Home", canvas);
+    // Dialogs cover everything: created now, they would draw first, so the sections go under a
+    // layer of their own and the dialogs' layer comes last.
+    Entity& sections = Filling(scene, "Sections", canvas);
+    Entity& dialogs = Filling(scene, "Dialogs", canvas);
+    BuildHome(scene, home, dialogs);
+    float x = 100;
+    for (const Section& s : kSections) {
+        BuildSection(scene, s, sections, home, dialogs, {x, -88});
+        x += 190;
+    }
+}

@@ -1,0 +1,7 @@
+#include "menu/ButtonEventLauncher.hpp"
+
+#include "core/MenuEvents.hpp"
+
+ButtonEventLauncher::ButtonEventLauncher() { Expose("EventLaunchShip", &ButtonEventLauncher::EventLaunchShip); }
+
+void ButtonEventLauncher::EventLaunchShip() { MenuEvents::LaunchShip(); }

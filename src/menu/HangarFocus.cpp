@@ -1,0 +1,7 @@
+#include "menu/HangarFocus.hpp"
+
+#include "core/EventManager.hpp"
+
+HangarFocus::HangarFocus() { Expose("StartCameraFocusEvent", &HangarFocus::StartCameraFocusEvent); }
+
+void HangarFocus::StartCameraFocusEvent() { EventManager::FocusCamera(targetPosition, targetCameraSize); }
