@@ -1,6 +1,7 @@
 #include "content/MenuParts.hpp"
 #include "content/MenuScene.hpp"
 
+#include "content/MenuWindows.hpp"
 #include "content/UiParts.hpp"
 #include "menu/ButtonEventLauncher.hpp"
 #include "menu/HangarFocus.hpp"
@@ -19,8 +20,8 @@
 // The menu's canvas, 1920x1080 reference pixels. The home panel shows the section tabs in the
 // top-left corner, exit in the top-right, the web page in the bottom-left and the launch in the
 // bottom-right, around the ship. A tab opens its section: the camera glides to the section's
-// bay, the home panel gives way to the section's panel (title plate, back button, window), and
-// the back button (or the back key) returns home. The back key at home is the exit button.
+// bay, the home panel gives way to the section's panel (its window and a back button), and the
+// back button (or the back key) returns home. The back key at home asks whether to quit.
 
 namespace {
 
@@ -46,9 +47,10 @@ struct Section {
 // The bays are drawn into the hangar's wall: the upgrade racks at x -6, the control room at
 // x 5.5; the profile looks up through the window at the passing ships.
 const Section kSections[] = {
-    {"Upgrades", "Upgrades", "ui_glyph_upgrades", {-4.6f, 0.1f, -100}, 1.5f, 330, nullptr},
-    {"Settings", "Settings", "ui_glyph_settings", {4.1f, 0.1f, -100}, 1.5f, -330, nullptr},
-    {"Profile", "Profile", "ui_glyph_home", {0, 0.9f, -100}, 1.2f, 0, nullptr},
+    {"Upgrades", "Upgrades", "ui_glyph_upgrades", {-4.6f, 0.1f, -100}, 1.5f, 330,
+     [](host::Scene& scene, Entity& parent, Entity&) -> Entity& { return BuildUpgradeWindow(scene, parent); }},
+    {"Settings", "Settings", "ui_glyph_settings", {4.1f, 0.1f, -100}, 1.5f, -330, BuildSettingsWindow},
+    {"Profile", "Profile", "ui_glyph_home", {0, 0.9f, -100}, 1.2f, 0, BuildProfileWindow},
 };
 // Home: the camera's start in the hangar.
 constexpr Vec3 kHomeCamera{0, 0, -100};
@@ -78,14 +80,9 @@ host::Button& Tab(host::Scene& scene, const Section& s, Entity& parent, Vec2 at)
 
 void BuildSection(host::Scene& scene, const Section& s, Entity& canvas, Entity& home, Entity& dialogs, Vec2 tabAt) {
     Entity& panel = Filling(scene, std::string("Panel_") + s.name, canvas);
-    Entity& plate = Element(scene, "Title", panel, {0.5f, 1}, {0.5f, 1}, {0, -24}, {720, 110});
-    Picture(plate, "ui_section_plate");
-    Label(Element(scene, "Label", plate, kCentre, kCentre, {0, 0}, {640, 82}), s.title, 56);
-    if (s.window) {
-        Entity& slot = Element(scene, "Window", panel, kCentre, kCentre, {s.windowX, -50}, {1200, 860});
-        slot.localScale = {kWindowScale, kWindowScale, 1};
-        s.window(scene, slot, dialogs);
-    }
+    Entity& slot = Element(scene, "Window", panel, kCentre, kCentre, {s.windowX, -40}, {1200, 860});
+    slot.localScale = {kWindowScale, kWindowScale, 1};
+    s.window(scene, slot, dialogs);
     host::Button& back = IconButton(scene, "Button_Back", panel, {0, 1}, {100, -88}, "ui_glyph_back");
     back.entity().Add<UI_Button_Back>();
     Focus(back.entity(), kHomeCamera, kHomeCameraSize);
@@ -109,11 +106,10 @@ void BuildHome(host::Scene& scene, Entity& home, Entity& dialogs) {
     host::Button& web = IconButton(scene, "Button_Web", home, {0, 0}, {100, 100}, "ui_glyph_web");
     web.entity().Add<UI_Button_GoToUrl>().targetUrl = std::string(content::kProjectPage);
 
-    // Exit: the back key at home.
-    host::Button& exit = IconButton(scene, "Button_Exit", home, {1, 1}, {-100, -100}, "ui_glyph_exit");
+    // Exit, behind its question: the back key at home.
+    host::Button& exit = IconButton(scene, "Button_Quit", home, {1, 1}, {-100, -100}, "ui_glyph_exit");
     exit.entity().Add<UI_Button_Back>();
-    (void)dialogs;
-    exit.onClick.AddListener([&scene] { scene.engine().Quit(); });
+    exit.onClick.AddListener([question = BuildExitWindow(scene, dialogs).ref()] { Show({}, question); });
 }
 
 }  // namespace

@@ -1,18 +1,17 @@
 #include "content/MenuScene.hpp"
 
+#include "content/AudioSources.hpp"
 #include "content/MenuParts.hpp"
-#include "platform/audio/AudioSource.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
+#include "player/FirstStart.hpp"
 
 void BuildMenuScene(host::Scene& scene) {
+    // First-frame steps run in creation order: the upgrade records are seeded before the shop
+    // reads them.
+    scene.CreateEntity("FirstStart").Add<FirstStart>();
     BuildHangar(scene);
     BuildMenuInterface(scene);
 
-    host::Entity& music = scene.CreateEntity("Music");
-    auto& source = music.Add<host::AudioSource>();
-    source.clip = "music_menu";
-    source.loop = true;
-    source.music = true;
-    source.playOnActivate = true;
+    MusicSource(scene.CreateEntity("Music"), "music_menu");
 }

@@ -9,6 +9,7 @@
 #include "menu/PanelControls.hpp"
 #include "menu/ProfileWIndow.hpp"
 #include "menu/SFX_Window.hpp"
+#include "menu/UI_Button_Back.hpp"
 #include "menu/UpgradeWindow.hpp"
 #include "menu/VibrationWindow.hpp"
 #include "platform/scene/Entity.hpp"
@@ -103,6 +104,7 @@ Question QuestionDialog(host::Scene& scene, const char* name, Entity& dialogs, c
     close.onClick.AddListener([self] {
         if (Entity* e = self.Get()) e->SetActive(false);
     });
+    overlay.Add<UI_Button_Back>();  // the back key closes the question as a tap beside it does
 
     Entity& panel = Element(scene, "Window", overlay, kCentre, kCentre, {0, 0}, kDialog);
     Picture(panel, "ui_dialog_panel");

@@ -174,7 +174,7 @@ TEST_F(HangarTest, TheLayersFollowTheTiltEachFurtherThanTheOneBehindAndGlideBack
     for (const char* plane : planes) EXPECT_NEAR(Find(plane)->localPosition.x, 0, 1e-3) << plane;
 }
 
-TEST_F(HangarTest, TheBackKeyAtHomeIsExitInASectionGoesHomeAndDuringTheLaunchDoesNothing) {
+TEST_F(HangarTest, TheBackKeyInASectionGoesHomeAndAtHomeAsksWhetherToQuit) {
     // In a section: back returns home, and the camera glides back.
     Tap(*Find("Button_Upgrades"));
     EXPECT_TRUE(Active("Panel_Upgrades"));
@@ -188,8 +188,15 @@ TEST_F(HangarTest, TheBackKeyAtHomeIsExitInASectionGoesHomeAndDuringTheLaunchDoe
     RunFor(3);
     EXPECT_LT(CameraAt().SqrMagnitude() - 100 * 100, inSection.SqrMagnitude() - 100 * 100);
 
-    // At home: the exit button.
+    // At home: the question whether to quit; back again closes it, and "Yes" would quit.
     Feed(host::InputEvent::Back());
+    EXPECT_TRUE(Active("Dialog_Exit"));
+    Feed(host::InputEvent::Back());
+    EXPECT_FALSE(Active("Dialog_Exit"));
+    EXPECT_TRUE(Active("Panel_Home"));
+    EXPECT_FALSE(engine.quitRequested());
+    Feed(host::InputEvent::Back());
+    Tap(*Find("Dialog_Exit")->FindChild("Window/Button_Yes"));
     EXPECT_TRUE(engine.quitRequested());
 }
 

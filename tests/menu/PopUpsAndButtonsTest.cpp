@@ -64,6 +64,24 @@ TEST_F(PopUpsAndButtonsTest, TheBackKeyTapsTheControlThatMeansBackAndOnlyOnce) {
     EXPECT_EQ(taps.size(), 2u);
 }
 
+TEST_F(PopUpsAndButtonsTest, AControlCoveredByAWindowLeavesTheBackKeyToTheWindow) {
+    host::Entity& under = ButtonEntity("Under");
+    under.Add<UI_Button_Back>();
+    host::Entity& cover = ButtonEntity("Question");  // over it, drawn later
+    cover.Get<host::RectTransform>()->sizeDelta = {400, 400};
+    cover.Add<UI_Button_Back>();
+    cover.SetActive(false);
+    std::vector<std::string> taps;
+    under.Get<host::Button>()->onClick.AddListener([&] { taps.push_back("under"); });
+    cover.Get<host::Button>()->onClick.AddListener([&] { taps.push_back("question"); });
+    Frames(1);
+    cover.SetActive(true);
+    Feed(host::InputEvent::Back());
+    cover.SetActive(false);
+    Feed(host::InputEvent::Back());
+    EXPECT_EQ(taps, (std::vector<std::string>{"question", "under"}));
+}
+
 TEST_F(PopUpsAndButtonsTest, TheWebButtonOpensItsAddressAndOnlyWebAddressesAreOpened) {
     std::vector<std::string> opened;
     host::Device::SetUrlOpener([&](const std::string& url) {
