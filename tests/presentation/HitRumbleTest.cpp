@@ -68,4 +68,41 @@ TEST(SdlHaptics, AMachineWithoutARumbleDeviceIsSilentlyStill) {
     EXPECT_TRUE(log.Problems().empty()) << testing::PrintToString(log.Problems());
 }
 
+// A virtual pad as SDL reports a real one: the input has opened it, the rumble reaches its motors.
+TEST(SdlHaptics, AnOpenedGameControllerRumblesThroughItsMotors) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    struct Motors {
+        int calls = 0;
+        Uint16 low = 0, high = 0;
+    } motors;
+    SDL_VirtualJoystickDesc pad{};
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    pad.name = "rumble pad";
+    pad.userdata = &motors;
+    pad.Rumble = [](void* data, Uint16 low, Uint16 high) {
+        auto* m = static_cast<Motors*>(data);
+        ++m->calls;
+        m->low = low;
+        m->high = high;
+        return 0;
+    };
+    const int device = SDL_JoystickAttachVirtualEx(&pad);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_GameController* opened = SDL_GameControllerOpen(device);
+    ASSERT_NE(opened, nullptr) << SDL_GetError();
+    {
+        host::SdlHaptics haptics;
+        haptics.Rumble(0.5f, 100);
+    }
+    EXPECT_GE(motors.calls, 1);
+    EXPECT_NEAR(motors.low, 0x7fff, 2);
+    EXPECT_NEAR(motors.high, 0x7fff, 2);
+    SDL_GameControllerClose(opened);
+    SDL_JoystickDetachVirtual(device);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
 }  // namespace

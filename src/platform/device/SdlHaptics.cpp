@@ -44,10 +44,25 @@ void SdlHaptics::Close() {
 }
 
 void SdlHaptics::Rumble(float strength, int milliseconds) {
-    if (!subsystem_ || milliseconds <= 0 || !(strength > 0)) return;
+    if (milliseconds <= 0 || !(strength > 0)) return;
+    strength = std::min(strength, 1.0f);
+    RumbleControllers(strength, milliseconds);
+    if (!subsystem_) return;
     if (!haptic_ && (!looked_ || SDL_GetTicks() - lastLook_ >= kLookAgainMs)) Open();
     if (!haptic_) return;
-    if (SDL_HapticRumblePlay(haptic_, std::min(strength, 1.0f), static_cast<Uint32>(milliseconds)) != 0) Close();
+    if (SDL_HapticRumblePlay(haptic_, strength, static_cast<Uint32>(milliseconds)) != 0) Close();
+}
+
+void SdlHaptics::RumbleControllers(float strength, int milliseconds) {
+    // Game controllers the input has opened rumble through their own motors; many pads have
+    // no haptic device of their own.
+    const auto motor = static_cast<Uint16>(strength * 0xffff);
+    const int count = SDL_NumJoysticks();
+    for (int i = 0; i < count; ++i) {
+        if (!SDL_IsGameController(i)) continue;
+        if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i)))
+            SDL_GameControllerRumble(pad, motor, motor, static_cast<Uint32>(milliseconds));
+    }
 }
 
 }  // namespace host

@@ -1,6 +1,6 @@
 #pragma once
-// Rumble through SDL's haptic API: the first haptic device that can rumble (a phone's vibrator,
-// a force-feedback gamepad). Devices plugged in later are found at the next rumble (looked for
+// Rumble through SDL: every game controller the input has opened (their motors), and the first
+// haptic device that can rumble (a phone's vibrator, a force-feedback stick). Devices plugged in later are found at the next rumble (looked for
 // at most once a second while there is none); a device that goes away is dropped at its first
 // failed rumble. No device means silent no-ops.
 #include "platform/device/Haptics.hpp"
@@ -23,6 +23,7 @@ public:
 private:
     void Open();
     void Close();
+    void RumbleControllers(float strength, int milliseconds);
 
     bool subsystem_ = false;
     SDL_Haptic* haptic_ = nullptr;
