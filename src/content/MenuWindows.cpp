@@ -121,10 +121,9 @@ Question QuestionDialog(host::Scene& scene, const char* name, Entity& dialogs, c
     };
     host::Button& yes = answer("Button_Yes", 290, "Yes");
     host::Button& no = answer("Button_No", 670, "No");
-    // Keys and pads: the answers take the focus, "No" first; the back key answers "No".
-    auto& keys = panel.Add<host::FocusNavigator>();
-    keys.first = no.entity().ref();
-    keys.back = no.entity().ref();
+    // Keys and pads: the answers take the focus, "No" first. The back key is left to the
+    // overlay's own back button (it closes the question as a tap beside it does).
+    panel.Add<host::FocusNavigator>().first = no.entity().ref();
     return {overlay, yes, no};
 }
 
