@@ -191,11 +191,13 @@ TEST_F(HangarTest, TheBackKeyInASectionGoesHomeAndAtHomeAsksWhetherToQuit) {
     // At home: the question whether to quit; back again closes it, and "Yes" would quit.
     Feed(host::InputEvent::Back());
     EXPECT_TRUE(Active("Dialog_Exit"));
+    Frames(1);  // the question's answers are wired before its first frame
     Feed(host::InputEvent::Back());
     EXPECT_FALSE(Active("Dialog_Exit"));
     EXPECT_TRUE(Active("Panel_Home"));
     EXPECT_FALSE(engine.quitRequested());
     Feed(host::InputEvent::Back());
+    Frames(1);
     Tap(*Find("Dialog_Exit")->FindChild("Window/Button_Yes"));
     EXPECT_TRUE(engine.quitRequested());
 }
