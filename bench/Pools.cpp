@@ -1,4 +1,6 @@
-// Hand-out from a pool of 50 copies with most of them in use.
+// Hand-out from pools with many copies in use: a pool of 50 with 45 in use; and 50, 1,000 and
+// 10,000 copies in use ahead of the first free one, beside the walk from the first copy (the
+// answer the pool keeps, found the slow way) over the same copies in the same run.
 #include "enemies/Pools.hpp"
 #include "platform/engine/Engine.hpp"
 
@@ -28,5 +30,50 @@ void BM_PoolHandOutMostInUse(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PoolHandOutMostInUse);
+
+struct Crowd {
+    host::Engine engine;
+    Pools* pools = nullptr;
+    explicit Crowd(int inUse) {
+        engine.RegisterScene("Bench", [](host::Scene&) {});
+        engine.LoadScene(0);
+        engine.templates().Register("Bullet", [](host::Entity&) {});
+        pools = &engine.scene()->CreateEntity("Pools").Add<Pools>();
+        pools->prefabsToPool = {{"Bullet", inUse + 10}};
+        engine.Frame(1.0f / 60);
+        for (int i = 0; i < inUse; ++i) pools->GetObjectFromPool("Bullet")->SetActive(true);
+    }
+};
+
+// A hand-out and the give-back of that copy, with `range(0)` copies in use before it.
+void BM_PoolHandOut(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        host::Entity* e = crowd.pools->GetObjectFromPool("Bullet");
+        e->SetActive(true);
+        e->SetActive(false);
+        benchmark::DoNotOptimize(e);
+    }
+}
+BENCHMARK(BM_PoolHandOut)->Arg(50)->Arg(1000)->Arg(10000);
+
+// The walk from the first copy to the first free one, with the same activation and give-back.
+void BM_PoolWalkFromFirstCopy(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)));
+    const auto& copies = crowd.pools->poolsList()[0]->pooledObjects;
+    for (auto _ : state) {
+        host::Entity* e = nullptr;
+        for (const host::EntityRef& ref : copies)
+            if (host::Entity* c = ref.Get(); !c->activeInHierarchy()) {
+                e = c;
+                break;
+            }
+        e->HandOut();
+        e->SetActive(true);
+        e->SetActive(false);
+        benchmark::DoNotOptimize(e);
+    }
+}
+BENCHMARK(BM_PoolWalkFromFirstCopy)->Arg(50)->Arg(1000)->Arg(10000);
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace host::bulletml {
 namespace {
@@ -72,8 +74,8 @@ std::uint32_t BulletWorld::Lookup(Handle bullet) const {
 }
 
 BulletRecord BulletWorld::RecordAt(std::uint32_t d) const {
-    return BulletRecord{meta_[d].id, {bodies_[d].x, bodies_[d].y}, kin_[d].dir, kin_[d].speed, meta_[d].program,
-                        meta_[d].name, meta_[d].entity, meta_[d].user};
+    return BulletRecord{meta_[d].id, {bodies_.x[d], bodies_.y[d]}, kin_[d].dir, kin_[d].speed, meta_[d].program,
+                        meta_[d].name, entities_[d], meta_[d].user};
 }
 
 bool BulletWorld::Find(Handle bullet, BulletRecord& out) const {
@@ -86,11 +88,9 @@ bool BulletWorld::Find(Handle bullet, BulletRecord& out) const {
 void BulletWorld::Recompute(std::uint32_t d) {
     const Kinematics& k = kin_[d];
     const float a = k.dir * kDegToRad;
-    Body& b = bodies_[d];
-    b.vx = (k.speed * std::cos(a) - k.av) / kUnitsPerWorld;
-    b.vy = (-k.speed * std::sin(a) - k.ah) / kUnitsPerWorld;
-    if (Entity* e = meta_[d].entity; e && !e->parent() && (b.vx != 0 || b.vy != 0))
-        e->localRotation = std::atan2(b.vy, b.vx) / kDegToRad;
+    const float vx = bodies_.vx[d] = (k.speed * std::cos(a) - k.av) / kUnitsPerWorld;
+    const float vy = bodies_.vy[d] = (-k.speed * std::sin(a) - k.ah) / kUnitsPerWorld;
+    if (Entity* e = entities_[d]; e && !e->parent() && (vx != 0 || vy != 0)) e->localRotation = std::atan2(vy, vx) / kDegToRad;
 }
 
 bool BulletWorld::Remove(Handle bullet, bool notify) {
@@ -98,18 +98,22 @@ bool BulletWorld::Remove(Handle bullet, bool notify) {
     if (d == kNone) return false;
     const BulletRecord record = RecordAt(d);
     KillThreads(meta_[d].firstThread);
+    if (entities_[d]) --withEntities_;
+    if (changing_[d]) --changingCount_;
     if (meta_[d].tally != kNone && tallies_[meta_[d].tally].used) --tallies_[meta_[d].tally].tally.alive;
     const std::uint32_t last = static_cast<std::uint32_t>(bodies_.size() - 1);
     if (d != last) {
-        bodies_[d] = bodies_[last];
+        bodies_.MoveLastTo(d);
         kin_[d] = kin_[last];
         changing_[d] = changing_[last];
+        entities_[d] = entities_[last];
         meta_[d] = meta_[last];
         slots_[meta_[d].id.index].dense = d;
     }
-    bodies_.pop_back();
+    bodies_.PopBack();
     kin_.pop_back();
     changing_.pop_back();
+    entities_.pop_back();
     meta_.pop_back();
     Slot& slot = slots_[bullet.index];
     slot.dense = kNone;
@@ -319,7 +323,7 @@ bool BulletWorld::ResolveOwner(const Thread& th, Owner& out) {
     }
     const std::uint32_t d = Lookup(th.owner);
     if (d == kNone) return false;
-    out.pos = {bodies_[d].x, bodies_[d].y};
+    out.pos = {bodies_.x[d], bodies_.y[d]};
     out.kin = &kin_[d];
     out.dense = d;
     return true;
@@ -379,7 +383,7 @@ void BulletWorld::Change(Thread& th, const Instr& in) {
             k.nV = term;
         }
     }
-    if (o.dense != kNone) changing_[o.dense] = 1;
+    if (o.dense != kNone && !changing_[o.dense]) changing_[o.dense] = 1, ++changingCount_;
 }
 
 bool BulletWorld::Fire(std::uint32_t t, const Instr& in) {
@@ -450,7 +454,7 @@ bool BulletWorld::Fire(std::uint32_t t, const Instr& in) {
     }
     const auto d = static_cast<std::uint32_t>(bodies_.size());
     slots_[slot].dense = d;
-    bodies_.push_back(Body{o.pos.x, o.pos.y, 0, 0});
+    bodies_.Push(o.pos.x, o.pos.y);
     Kinematics k;
     k.dir = dir;
     k.speed = speed;
@@ -462,13 +466,16 @@ bool BulletWorld::Fire(std::uint32_t t, const Instr& in) {
     } else if (const std::uint32_t od = Lookup(th.owner); od != kNone) {
         tally = meta_[od].tally;
     }
-    meta_.push_back(Meta{id, view.entity, view.user, th.program, bd.name, kNone, tally});
+    entities_.push_back(view.entity);
+    if (view.entity) ++withEntities_;
+    meta_.push_back(Meta{id, view.user, th.program, bd.name, kNone, tally});
     if (tally != kNone) {
         ++tallies_[tally].tally.alive;
         ++tallies_[tally].tally.fired;
     }
     ++fired_;
     Recompute(d);
+    Write(d);
 
     for (std::uint32_t i = 0; i < bd.actionsCount; ++i) {
         const BulletAction& ba = p.bulletActions[bd.actionsBegin + i];
@@ -561,23 +568,89 @@ void BulletWorld::RunThread(std::uint32_t t) {
 
 // ---- the step -------------------------------------------------------------------------------
 
-void BulletWorld::MoveAll() {
+void BulletWorld::MoveRoots() {
     for (Run& run : runs_) {
         if (!run.active) continue;
         if (run.source) run.origin = run.source->position().xy();
         if (run.kin.Changing()) run.kin.Apply();
     }
-    Body* b = bodies_.data();
-    const std::size_t n = bodies_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (changing_[i]) {
-            kin_[i].Apply();
-            Recompute(static_cast<std::uint32_t>(i));
-            changing_[i] = kin_[i].Changing() ? 1 : 0;
-        }
-        b[i].x += b[i].vx;
-        b[i].y += b[i].vy;
+}
+
+void BulletWorld::Write(std::uint32_t d) {
+    Entity* e = entities_[d];
+    if (!e) return;
+    const float x = bodies_.x[d], y = bodies_.y[d];
+    if (!e->parent()) {
+        e->localPosition.x = x;
+        e->localPosition.y = y;
+    } else {
+        e->SetPosition({x, y, e->position().z});
     }
+}
+
+// A bullet without actions (or changes running) costs its movement, the area test and the
+// write of its entity. Each is its own tight loop without calls, so the compiler keeps the
+// loop's values in registers (x86-64 saves no vector register across a call) and vectorises
+// the movement.
+void BulletWorld::MoveCullAndWrite() {
+    const std::uint32_t n = static_cast<std::uint32_t>(bodies_.size());
+    if (changingCount_ > 0) {
+        const std::uint8_t* changing = changing_.data();
+        for (std::uint32_t i = 0; i < n; ++i)
+            if (changing[i]) {
+                kin_[i].Apply();
+                Recompute(i);
+                if (!kin_[i].Changing()) changing_[i] = 0, --changingCount_;
+            }
+    }
+    removals_.clear();
+    // Without an area the box is endless and nothing is outside.
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vec2 lo = hasArea_ ? areaMin_ : Vec2{-inf, -inf}, hi = hasArea_ ? areaMax_ : Vec2{inf, inf};
+    float* px = bodies_.x.data();
+    float* py = bodies_.y.data();
+    const float* vx = bodies_.vx.data();
+    const float* vy = bodies_.vy.data();
+    std::uint32_t i = 0;
+    // Four at a time (vector registers on every target: SSE, NEON); the rest one by one.
+    using V4 = float __attribute__((vector_size(16)));
+    using M4 = std::int32_t __attribute__((vector_size(16)));
+    const V4 loX = {lo.x, lo.x, lo.x, lo.x}, hiX = {hi.x, hi.x, hi.x, hi.x};
+    const V4 loY = {lo.y, lo.y, lo.y, lo.y}, hiY = {hi.y, hi.y, hi.y, hi.y};
+    for (; i + 4 <= n; i += 4) {
+        V4 x, y, dx, dy;
+        std::memcpy(&x, px + i, sizeof x);
+        std::memcpy(&y, py + i, sizeof y);
+        std::memcpy(&dx, vx + i, sizeof dx);
+        std::memcpy(&dy, vy + i, sizeof dy);
+        x += dx;
+        y += dy;
+        std::memcpy(px + i, &x, sizeof x);
+        std::memcpy(py + i, &y, sizeof y);
+        const M4 out = (x < loX) | (x > hiX) | (y < loY) | (y > hiY);
+        if (out[0] | out[1] | out[2] | out[3])
+            for (std::uint32_t k = 0; k < 4; ++k)
+                if (out[k]) removals_.push_back(meta_[i + k].id);
+    }
+    for (; i < n; ++i) {
+        px[i] += vx[i];
+        py[i] += vy[i];
+        if (px[i] < lo.x || px[i] > hi.x || py[i] < lo.y || py[i] > hi.y) removals_.push_back(meta_[i].id);
+    }
+    if (withEntities_ > 0) {
+        Entity* const* entities = entities_.data();
+        for (i = 0; i < n; ++i)
+            if (Entity* e = entities[i]) {
+                if (!e->parent()) {
+                    e->localPosition.x = px[i];
+                    e->localPosition.y = py[i];
+                } else {
+                    Write(i);
+                }
+            }
+    }
+    // Removed after the walks: the host's hook may remove other bullets too.
+    for (const Handle& id : removals_) Remove(id, true);
 }
 
 void BulletWorld::RunThreads() {
@@ -588,36 +661,14 @@ void BulletWorld::RunThreads() {
     }
 }
 
-void BulletWorld::CullAndWrite() {
-    removals_.clear();
-    const std::size_t n = bodies_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Body& b = bodies_[i];
-        if (hasArea_ && (b.x < areaMin_.x || b.x > areaMax_.x || b.y < areaMin_.y || b.y > areaMax_.y)) {
-            removals_.push_back(meta_[i].id);
-            continue;
-        }
-        if (Entity* e = meta_[i].entity) {
-            if (!e->parent()) {
-                e->localPosition.x = b.x;
-                e->localPosition.y = b.y;
-            } else {
-                e->SetPosition({b.x, b.y, e->position().z});
-            }
-        }
-    }
-    // Removed after the walk: the host's hook may remove other bullets too.
-    for (const Handle& id : removals_) Remove(id, true);
-}
-
 void BulletWorld::Step() {
     ++step_;
     playerKnown_ = false;
     stepRank_ = std::clamp(rank, 0.0f, 1.0f);
     if (!(stepRank_ == stepRank_)) stepRank_ = 0;
-    MoveAll();
+    MoveRoots();
+    MoveCullAndWrite();
     RunThreads();
-    CullAndWrite();
     freeThreads_.insert(freeThreads_.end(), retiredThreads_.begin(), retiredThreads_.end());
     retiredThreads_.clear();
 }

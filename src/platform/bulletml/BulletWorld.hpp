@@ -121,7 +121,8 @@ public:
     void ReleaseTally(std::uint32_t tally);
     Tally TallyOf(std::uint32_t tally) const;
 
-    /// Runs one step: changes and movement, then every thread, then the area check.
+    /// Runs one step: changes, movement and the area check, then every thread (bullets fired
+    /// now appear where they were fired and move from the next step).
     void Step();
 
     /// Removes a bullet; with `notify` the host's Removed is called. False for a stale id.
@@ -139,8 +140,18 @@ public:
     BulletRecord RecordAt(std::uint32_t i) const;
 
 private:
-    struct Body {
-        float x, y, vx, vy;  // world units, world units per step
+    // Positions and velocities, one array each (world units, world units per step), so the
+    // movement runs four bullets at a time.
+    struct Bodies {
+        std::vector<float> x, y, vx, vy;
+        std::size_t size() const { return x.size(); }
+        void Push(float px, float py) {
+            x.push_back(px), y.push_back(py), vx.push_back(0), vy.push_back(0);
+        }
+        void MoveLastTo(std::size_t d) {
+            x[d] = x.back(), y[d] = y.back(), vx[d] = vx.back(), vy[d] = vy.back();
+        }
+        void PopBack() { x.pop_back(), y.pop_back(), vx.pop_back(), vy.pop_back(); }
     };
     struct Kinematics {
         float dir = 0, speed = 0, ah = 0, av = 0;  // BulletML degrees and units per step
@@ -151,7 +162,6 @@ private:
     };
     struct Meta {
         Handle id;
-        Entity* entity = nullptr;
         void* user = nullptr;
         const Program* program = nullptr;
         std::uint32_t name = 0;
@@ -208,9 +218,10 @@ private:
     Vec2 Player();
     float Aim(Vec2 from);
     void Recompute(std::uint32_t dense);
-    void MoveAll();
+    void MoveRoots();
+    void MoveCullAndWrite();
     void RunThreads();
-    void CullAndWrite();
+    void Write(std::uint32_t dense);
     void RunThread(std::uint32_t t);
     bool Fire(std::uint32_t t, const Instr& in);
     void Change(Thread& th, const Instr& in);
@@ -226,9 +237,12 @@ private:
 
     WorldHost* host_;
     Random* random_ = nullptr;
-    std::vector<Body> bodies_;
+    Bodies bodies_;
     std::vector<Kinematics> kin_;
     std::vector<std::uint8_t> changing_;
+    std::vector<Entity*> entities_;
+    std::uint32_t withEntities_ = 0;   // bullets with an entity to write
+    std::uint32_t changingCount_ = 0;  // bullets with a change running
     std::vector<Meta> meta_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
