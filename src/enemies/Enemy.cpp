@@ -1,0 +1,140 @@
+#include "enemies/Enemy.hpp"
+
+#include "constants/Tags.hpp"
+#include "core/EventManager.hpp"
+#include "core/GameRandom.hpp"
+#include "enemies/Pools.hpp"
+#include "platform/bulletml/PatternEmitter.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+#include "player/Health.hpp"
+#include "player/Laser_Turret_Control.hpp"
+
+#include <cmath>
+#include <numbers>
+
+constinit EventOf<void(host::Entity*, Enemy::AttackStep)> Enemy::OnAttackStep;
+
+namespace {
+// The cycle's fixed times, in seconds of game time.
+constexpr float kBuildUpTime = 0.5f;
+constexpr float kLaserTime = 2.0f;
+constexpr float kCooldown = 100.0f;
+constexpr float kFirstDelayWithEmitters = 1.0f;
+}  // namespace
+
+std::string_view Enemy::StepName(AttackStep step) {
+    switch (step) {
+        case AttackStep::BuildUp: return "build-up";
+        case AttackStep::PatternsStarted: return "patterns started";
+        case AttackStep::PatternsEnded: return "patterns ended";
+        case AttackStep::LaserOn: return "laser on";
+        case AttackStep::LaserOff: return "laser off";
+    }
+    return "?";
+}
+
+std::string_view Enemy::TypeName(Types type) {
+    switch (type) {
+        case Types::Fighter: return "Fighter";
+        case Types::Frigate: return "Frigate";
+        case Types::Cruiser: return "Cruiser";
+        case Types::Turret: return "Turret";
+    }
+    return "?";
+}
+
+void Enemy::InitializeShip(bool attack, host::Vec2 direction) {
+    willAttack = attack;
+    if (auto* body = entity().Get<host::Rigidbody2D>()) body->velocity = direction;
+}
+
+void Enemy::OnFirstFrame() {
+    origPos_ = entity().position();
+    FindPools();
+    if (!bulletSource) return;
+    for (std::size_t i = 0; i < bulletSource->size(); ++i) {
+        if (i < shootingPatterns.size()) (*bulletSource)[i]->SetDocument(shootingPatterns[i]);
+        else
+            host::Log::Warning("Enemy \"" + entity().name + "\": no pattern for emitter " + std::to_string(i));
+    }
+}
+
+void Enemy::OnFrame() {
+    const host::Vec3 now = entity().position();
+    const float dx = origPos_.x - now.x, dy = origPos_.y - now.y;
+    if (dx != 0 || dy != 0) entity().SetRotation(std::atan2(dy, dx) * 180.0f / std::numbers::pi_v<float>);
+    origPos_ = now;
+}
+
+float Enemy::FirstAttackDelay() const {
+    host::Random& random = GameRandom(engine());
+    if (!bulletSource) return rof - random.Range(0.0f, rof);
+    if (type == Types::Fighter) return rof - rof / random.Range(2.0f, 4.0f);
+    return kFirstDelayWithEmitters;
+}
+
+void Enemy::OnBecameVisible() {
+    if (!(willAttack && allowedToAttack)) return;
+    StartRoutine(AttackCooldown(FirstAttackDelay()));
+}
+
+void Enemy::OnBecameInvisible() {
+    const Health* health = entity().Get<Health>();
+    if (!entity().activeInHierarchy() || (health && health->health <= 0)) return;
+    EventManager::ObjectDestroyed(&entity(), false);
+    entity().SetActive(false);
+}
+
+host::Routine Enemy::AttackCooldown(float timer) {
+    co_await host::WaitForSeconds{timer};
+    StartRoutine(BuildUp());
+}
+
+host::Routine Enemy::BuildUp() {
+    OnAttackStep.Raise(&entity(), AttackStep::BuildUp);
+    if (bulletSource) {
+        Pools* pools = FindPools();
+        for (host::PatternEmitter* emitter : *bulletSource) {
+            host::Entity* effect = pools ? pools->GetObjectFromPool(buildUpEffect) : nullptr;
+            if (!effect) {
+                host::Log::Warning("Enemy \"" + entity().name + "\": no pool for the build-up effect \"" + buildUpEffect + "\"");
+                break;
+            }
+            // Under the ship, so it rides along; re-parenting also frees a copy left under a ship
+            // that was switched off.
+            effect->SetParent(&entity(), true);
+            effect->SetPosition(emitter->entity().position());
+            effect->SetActive(true);
+        }
+    }
+    co_await host::WaitForSeconds{kBuildUpTime};
+    StartRoutine(LaunchPattern());
+}
+
+host::Routine Enemy::LaunchPattern() {
+    if (bulletSource) {
+        for (host::PatternEmitter* emitter : *bulletSource) emitter->Restart();
+        OnAttackStep.Raise(&entity(), AttackStep::PatternsStarted);
+        for (host::PatternEmitter* emitter : *bulletSource)
+            while (!emitter->Ended()) co_await host::NextFrame{};
+        OnAttackStep.Raise(&entity(), AttackStep::PatternsEnded);
+    } else if (auto* laser = entity().GetInChildren<Laser_Turret_Control>()) {
+        laser->startLaser = true;
+        OnAttackStep.Raise(&entity(), AttackStep::LaserOn);
+        co_await host::WaitForSeconds{kLaserTime};
+        laser->startLaser = false;
+        OnAttackStep.Raise(&entity(), AttackStep::LaserOff);
+    } else {
+        host::Log::Warning("Enemy \"" + entity().name + "\": neither emitters nor a laser turret");
+    }
+    StartRoutine(AttackCooldown(kCooldown));
+}
+
+Pools* Enemy::FindPools() {
+    if (pools_) return pools_;
+    if (host::Entity* holder = scene().FindWithTag(k::Tags::POOLS)) pools_ = holder->Get<Pools>();
+    return pools_;
+}

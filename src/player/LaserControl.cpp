@@ -1,0 +1,16 @@
+#include "player/LaserControl.hpp"
+
+#include "constants/Tags.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/scene/Entity.hpp"
+#include "player/Health.hpp"
+
+void LaserControl::OnTriggerStay(host::Collider& other) {
+    host::Entity& target = other.entity();
+    if (target.tag == k::Tags::PLAYER && entity().tag == k::Tags::ENEMY_AMMO) {
+        if (Health* health = target.Get<Health>()) health->TakeDamage(ammo_Damage);
+    } else if (target.tag == k::Tags::OBSTACLE) {
+        host::Log::Info("killing obstacle");
+    }
+}
