@@ -6,20 +6,36 @@
 #include "platform/input/Input.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderWorld.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "player/Upgrade.hpp"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
+/// The first active entity of that name whose button (if it has one) can be pressed.
 host::Entity* FindActive(host::Entity& root, const std::string& name) {
     if (!root.activeInHierarchy()) return nullptr;
-    if (root.name == name) return &root;
+    if (root.name == name) {
+        const auto* button = root.Get<host::Button>();
+        if (!button || button->interactable) return &root;
+    }
     for (host::Entity* child : root.children())
         if (host::Entity* found = FindActive(*child, name)) return found;
     return nullptr;
+}
+
+/// Whether the coins buy the next level of some upgrade.
+bool CanBuySomething() {
+    for (Upgrade::Type type : {Upgrade::Type::Armor, Upgrade::Type::MainGun, Upgrade::Type::Defenders,
+                               Upgrade::Type::Drones}) {
+        Upgrade u(type);
+        if (u.InitializeUsingPrefsData() && u.CanUpgrade()) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -28,10 +44,13 @@ host::Entity* Autopilot::FindButton(const host::Scene& scene) const {
     // Buttons live on the interface: only the active canvases are searched, not the scene.
     const host::RenderWorld* world = scene.FindSystem<host::RenderWorld>();
     if (!world) return nullptr;
-    for (const std::string& name : buttonsToTap)
+    for (const std::string& name : buttonsToTap) {
+        // The shop is entered only to buy; once nothing is affordable it goes back and launches.
+        if (name == "Button_Upgrades" && !CanBuySomething()) continue;
         for (host::ScreenOverlay* overlay : world->overlays())
             if (auto* canvas = dynamic_cast<host::Canvas*>(overlay))
                 if (host::Entity* e = FindActive(canvas->entity(), name)) return e;
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A bot that plays through the real input path: it taps the interface's buttons the way a
-// newcomer would (the absolute-control choice of the prompt) and steers the ship with the
+// newcomer would (the absolute-control choice of the prompt, the upgrades it can afford, the
+// launch) and steers the ship with the
 // pointer in absolute mode, holding the finger ahead of the ship and weaving towards the
 // nearest enemy. Deterministic: it draws no random numbers.
 #include "platform/input/InputBackend.hpp"
@@ -18,8 +19,11 @@ class Scene;
 
 class Autopilot : public host::InputBackend {
 public:
-    /// Entity names of the buttons the bot taps whenever one of them is active, in priority order.
-    std::vector<std::string> buttonsToTap = {"Button_Absolute", "Button_Launch"};
+    /// Entity names of the buttons the bot taps whenever one of them is active and interactable,
+    /// in priority order. In the menu it buys what the coins afford before it launches: the
+    /// shop's tab while an upgrade is affordable, each buy button it can press, back home.
+    std::vector<std::string> buttonsToTap = {"Button_Absolute", "Button_Buy", "Button_Back", "Button_Upgrades",
+                                             "Button_Launch"};
     /// Seconds of real time the bot looks at a new screen before it taps.
     float reactionTime = 0.6f;
 

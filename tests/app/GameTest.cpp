@@ -1,6 +1,7 @@
 #include "app/Game.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/prefs/FilePrefsStore.hpp"
 #include "support/GameRun.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
@@ -130,6 +131,30 @@ TEST(Game, TheGameOpensOnTheSplashAndMovesOnToTheMenu) {
     EXPECT_NEAR(TimeOf(text, "scene \"Scene - Splash\""), 1.0 / 60, 0.01) << text;  // told at the end of the first frame
     EXPECT_NEAR(TimeOf(text, "scene \"Scene - Menu\""), 4, 0.02) << text;
     EXPECT_EQ(text.find("level run created"), std::string::npos) << text;
+}
+
+TEST(Game, InTheMenuTheAutopilotBuysWhatItsCoinsAffordThenLaunches) {
+    testing_support::TempDir dir;
+    {
+        host::FilePrefsStore prefs(dir.path());
+        prefs.SetInt("Coins", 1900);
+        prefs.SetInt("TotalCoins", 1900);
+        ASSERT_TRUE(prefs.Flush());
+    }
+    const std::string text = RunHeadless({"--autopilot", "--seconds", "12", "--language", "English"}, dir.path());
+    // 1900 coins: Armor (1000), then MainGun (900); then nothing is affordable.
+    const std::size_t first = text.find("shop: Armor 4/10, MainGun 1/5, Defenders 0/4, Drones 0/5, coins 900");
+    const std::size_t second = text.find("shop: Armor 4/10, MainGun 2/5, Defenders 0/4, Drones 0/5, coins 0");
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, text.find("the ship launches")) << text;
+    EXPECT_NE(text.find("level run created"), std::string::npos) << text;
+
+    host::FilePrefsStore prefs(dir.path());
+    EXPECT_EQ(prefs.GetInt("Coins", -1), 0);
+    EXPECT_EQ(prefs.GetString("Armor"), "<4><10><50><5>");
+    EXPECT_EQ(prefs.GetString("MainGun"), "<2><5><150><3>");
 }
 
 }  // namespace
