@@ -1,6 +1,7 @@
 #include "platform/scene/Entity.hpp"
 
 #include "platform/scene/Scene.hpp"
+#include "platform/scene/SceneGuard.hpp"
 
 #include <sanitizer/asan_interface.h>
 
@@ -136,8 +137,13 @@ void Entity::AddComponent(std::unique_ptr<Component> c, std::uint32_t hooks) {
 }
 
 bool Entity::SendMessage(std::string_view operation) {
+    // An operation may load a scene, which outside a frame frees this entity at once.
+    SceneGuard guard(*scene_);
     bool any = false;
-    for (std::size_t i = 0; i < components_.size(); ++i) any |= components_[i]->CallOperation(operation);
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        any |= components_[i]->CallOperation(operation);
+        if (!guard.alive()) break;
+    }
     return any;
 }
 

@@ -131,7 +131,8 @@ public:
         CollectInChildren(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    /// Calls the named operation on every component that has it; false when none has.
+    /// Calls the named operation on every component that has it; false when none has. Stops
+    /// early when an operation loaded a scene outside a frame (this entity is gone then).
     bool SendMessage(std::string_view operation);
 
 private:

@@ -2,7 +2,7 @@
 
 #include "platform/log/Log.hpp"
 #include "platform/scene/Entity.hpp"
-#include "platform/ui/SceneGuard.hpp"
+#include "platform/scene/SceneGuard.hpp"
 
 #include <algorithm>
 

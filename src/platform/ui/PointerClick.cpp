@@ -1,7 +1,7 @@
 #include "platform/ui/PointerClick.hpp"
 
 #include "platform/scene/Entity.hpp"
-#include "platform/ui/SceneGuard.hpp"
+#include "platform/scene/SceneGuard.hpp"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 #pragma once
-// Tells a running click whether its scene still exists. A click handler may load a scene,
+// Tells a running call whether its scene still exists. A click or an operation may load a scene,
 // which outside a frame happens at once and frees the scene with every entity and component
-// in it; the code that called the handler checks alive() before touching any of them again.
+// in it; the code that made the call checks alive() before touching any of them again.
 namespace host {
 
 class Scene;

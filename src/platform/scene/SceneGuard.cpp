@@ -1,4 +1,4 @@
-#include "platform/ui/SceneGuard.hpp"
+#include "platform/scene/SceneGuard.hpp"
 
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneSystem.hpp"
