@@ -68,6 +68,7 @@ void PatternLab::OnFrame() {
     if (const host::Input* input = engine().Find<host::Input>()) {
         // Not the arrow keys: those steer the ship.
         rank = std::clamp(rank + rankStep * static_cast<float>(input->adjustment()), 0.0f, 1.0f);
+        if (input->backPressed()) engine().Quit();  // a tool: the back key closes it
     }
     WatchFile();
     if (loaded_ && emitter) {

@@ -5,6 +5,7 @@
 // The document is read from `file` by the lab itself and given to the pattern manager under
 // `document`, so an edited file replaces the cached copy. A document that cannot run is told
 // in the log (file and line) and in the readout; the lab keeps watching the file for a fix.
+// The back key (Escape) closes the lab.
 #include "platform/scene/Component.hpp"
 
 #include <filesystem>

@@ -45,7 +45,7 @@ protected:
     int saves = 0;
 };
 
-TEST_F(PatternLabTest, TheKeysStepTheRankWithinZeroToOneAndThePatternsReadIt) {
+TEST_F(PatternLabTest, TheKeysStepTheRankWithinZeroToOneAndThePatternsReadItAndBackCloses) {
     Open(Burst(1));
     auto press = [&](int step, int times) {
         for (int i = 0; i < times; ++i) {
@@ -62,6 +62,11 @@ TEST_F(PatternLabTest, TheKeysStepTheRankWithinZeroToOneAndThePatternsReadIt) {
     EXPECT_FLOAT_EQ(lab->rank, 0.0f);
     press(1, 1);
     EXPECT_FLOAT_EQ(scene().System<host::PatternManager>().Difficulty(), 0.05f);
+
+    EXPECT_FALSE(engine.quitRequested());
+    input.PressBack();
+    Frames(1);
+    EXPECT_TRUE(engine.quitRequested()) << "the back key closes the lab";
 }
 
 TEST_F(PatternLabTest, AnEditedFileIsReloadedAndPlayedFromItsStart) {
