@@ -94,17 +94,20 @@ void Controls::Movement_Control() {
         target = finger + kFingerOffset;
         tracking_ = false;
     } else {
-        // A press starts from where the finger went down, also when the frame it began in had
-        // no physics step. A press that began in another mode starts here.
-        if (input->pointerPressed())
-            startingPos_ = finger;
-        else if (pressPending_)
-            startingPos_ = camera->ScreenToWorldPoint({pressAt_.x, pressAt_.y, 0});
-        else if (!tracking_)
-            startingPos_ = finger;
-        const host::Vec3 moved = finger - startingPos_;
+        // The finger moved from where it was at the previous step of this press; a press starts
+        // from where the finger went down, also when the frame it began in had no physics step;
+        // a press that began in another mode starts here, with no movement.
+        host::Vec2 from = screen;
+        if (!input->pointerPressed() && pressPending_)
+            from = pressAt_;
+        else if (!input->pointerPressed() && tracking_)
+            from = startScreen_;
+        // Both ends of the finger's movement are converted by the camera as it is now, so a
+        // shaking camera steers nothing.
+        const host::Vec3 moved = finger - camera->ScreenToWorldPoint({from.x, from.y, 0});
         target = InsideBox(*camera, ship + moved * kRelativeGain);
         startingPos_ = finger;
+        startScreen_ = screen;
         tracking_ = true;
     }
 

@@ -51,8 +51,10 @@ public:
 private:
     Level* level_ = nullptr;
     float player_Speed_ = 10;
-    /// The pointer's world position at the previous physics step of the current press.
+    /// The pointer's world position at the previous physics step of the current press, and
+    /// its screen position then.
     host::Vec3 startingPos_;
+    host::Vec2 startScreen_;
     /// The ship's position at the end of the previous physics step.
     host::Vec3 previousPos_;
     host::Entity* transform_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/anim/Animator.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/Controls.hpp"
 #include "player/Health.hpp"
@@ -221,6 +222,21 @@ TEST_F(ControlsTest, ARelativeReleaseAndPressInFramesWithoutAStepDoNotLeap) {
     Step();
     // The finger moved 0.1 since the press: the target 1 unit right, a fifth of it in one step.
     EXPECT_THAT(Ship(), Near(Vec3{0.2f, 0, 0}, 1e-3f));
+}
+
+// Kills shake the camera; a finger that holds still must not steer the ship meanwhile.
+TEST_F(ControlsTest, ARelativeStillFingerIsNotMovedByAShakingCamera) {
+    PrefsManager::SetControl(ControlType::Relative);
+    Place({0, 0, 0});
+    Press(Screen(1, 1));
+    Step();
+    host::Entity& camera = host::Camera::Main(scene())->entity();
+    for (float offset : {0.08f, -0.05f, 0.1f, 0.0f}) {
+        camera.localPosition = {offset, -offset, -10};
+        input.NewFrame();
+        Step();
+        EXPECT_THAT(Ship(), Near(Vec3{0, 0, 0}, 1e-4f)) << "camera at " << offset;
+    }
 }
 
 TEST_F(ControlsTest, AModeChangeAppliesAtTheNextStep) {
