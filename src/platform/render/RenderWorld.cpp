@@ -18,6 +18,19 @@ void ForEachRegistered(const Entity& e, F&& f) {
 
 }  // namespace
 
+// Marks whether each renderer of `e` in the list is the only one there: the visibility walk
+// then needs no look at the entity's other components for it (most entities have one).
+void RenderWorld::MarkAlone(const Entity& e) {
+    Renderer* first = nullptr;
+    int count = 0;
+    for (const auto& c : e.components())
+        if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->slot_ >= 0) {
+            r->alone_ = false;
+            if (++count == 1) first = r;
+        }
+    if (count == 1) first->alone_ = true;
+}
+
 void RenderWorld::Add(Renderer& r) {
     if (r.slot_ >= 0) return;
     r.slot_ = static_cast<int>(renderers_.size());
@@ -30,6 +43,7 @@ void RenderWorld::Add(Renderer& r) {
         if (&other != &r && other.slot_ >= 0 && other.entityVisible_) r.entityVisible_ = true;
     });
     renderers_.push_back(&r);
+    MarkAlone(r.entity());
 }
 
 void RenderWorld::Remove(Renderer& r) {
@@ -39,6 +53,8 @@ void RenderWorld::Remove(Renderer& r) {
     renderers_[slot]->slot_ = static_cast<int>(slot);
     renderers_.pop_back();
     r.slot_ = -1;
+    r.alone_ = false;
+    MarkAlone(r.entity());
     const bool wasVisible = r.entityVisible_;
     r.entityVisible_ = false;
     r.inView_ = false;
@@ -100,6 +116,12 @@ void RenderWorld::UpdateVisibility() {
     // The entity's state lives on each of its renderers; the first of them to see a change
     // updates them all, so the others find nothing new.
     for (Renderer* r : renderers_) {
+        if (r->alone_) {
+            if (r->inView_ == r->entityVisible_) continue;
+            r->entityVisible_ = r->inView_;
+            notices_.push_back({r->entity().ref(), r->inView_});
+            continue;
+        }
         bool any = false;
         ForEachRegistered(r->entity(), [&](Renderer& o) { any |= o.slot_ >= 0 && o.inView_; });
         if (any == r->entityVisible_) continue;

@@ -51,6 +51,7 @@ private:
         bool visible;
     };
     void UpdateVisibility();
+    static void MarkAlone(const Entity& e);
     void Deliver(Entity& entity, bool visible);
 
     Scene& scene_;

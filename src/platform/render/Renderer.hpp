@@ -59,6 +59,7 @@ private:
     std::uint64_t sequence_ = 0; // when it became active, for stable draw order
     bool inView_ = false;        // its own bounds met a camera view in the last test
     bool entityVisible_ = false; // the entity's visibility as last notified
+    bool alone_ = false;         // the only renderer of its entity in the list
 };
 
 }  // namespace host
