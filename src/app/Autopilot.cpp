@@ -104,7 +104,8 @@ bool Autopilot::Steer(host::Engine& engine, host::Input& input) {
     // does not sit still in a stream of bullets.
     const host::Vec3 shipPos = ship->position();
     float targetY = 0;
-    float best = std::numeric_limits<float>::max();
+    host::Vec3 nearest = shipPos;  // of any enemy, for ramming
+    float best = std::numeric_limits<float>::max(), bestAny = best;
     scene.FindAllWithTag(k::Tags::ENEMY, enemies_);
     for (host::Entity* enemy : enemies_) {
         const host::Vec3 p = enemy->position();
@@ -113,8 +114,21 @@ bool Autopilot::Steer(host::Engine& engine, host::Input& input) {
             best = d;
             targetY = p.y;
         }
+        if (d < bestAny) {
+            bestAny = d;
+            nearest = p;
+        }
     }
     const double t = engine.clock().time;
+    // Ramming: at the nearest enemy, then back to the left for a moment, so the next run at it
+    // is a new contact (a hit counts when a contact begins).
+    if (ram && std::fmod(t, 3.0) < 1.5 && bestAny < std::numeric_limits<float>::max()) {
+        if (!input.pointerHeld())
+            input.PointerDown(camera->WorldToScreenPoint(shipPos).xy());
+        else
+            input.PointerMove(camera->WorldToScreenPoint(nearest).xy());
+        return true;
+    }
     const host::Vec3 left = camera->ViewportToWorldPoint({0.22f, 0.5f, 0});
     const host::Vec3 target{left.x + 0.6f * static_cast<float>(std::sin(t * 0.7)),
                             targetY + 0.8f * static_cast<float>(std::sin(t * 1.9)), shipPos.z};

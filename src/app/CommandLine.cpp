@@ -32,6 +32,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     const std::map<std::string, bool*> flags = {
         {"--help", &cl.help},         {"-h", &cl.help},
         {"--headless", &cl.headless}, {"--autopilot", &cl.autopilot},
+        {"--autopilot-ram", &cl.autopilotRam},
         {"--fullscreen", &cl.fullscreen}, {"--achievements", &cl.listAchievements},
         {"--level", &cl.level},       {"--watch-screen", &cl.watchScreen},
     };
@@ -129,6 +130,7 @@ std::string CommandLine::Usage() {
            "  -h, --help          show this help and exit\n"
            "  --headless          run without a window (null renderer and audio, fixed 1/60 s frames)\n"
            "  --autopilot         a bot plays through the real input path\n"
+           "  --autopilot-ram     the bot flies into the enemies, so a level ends by the ship's death\n"
            "  --seconds S         stop after S seconds of game time (headless runs always stop)\n"
            "  --level             start in the level instead of the splash and the menu\n"
            "  --pattern FILE      play one BulletML document in the pattern lab (a file, or a\n"

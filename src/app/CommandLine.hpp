@@ -10,6 +10,8 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     bool autopilot = false;
+    /// The autopilot flies into the enemies (implies --autopilot).
+    bool autopilotRam = false;
     bool fullscreen = false;
     bool listAchievements = false;
     /// Start in the level scene instead of the splash.

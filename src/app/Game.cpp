@@ -139,7 +139,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         // A window where there is a display; without one the autopilot plays headless.
         std::unique_ptr<Backends> backends;
         std::string noWindow;
-        bool autopilotOn = cl.autopilot;
+        bool autopilotOn = cl.autopilot || cl.autopilotRam;
         if (cl.screenshot) {
             backends = MakeOffscreenBackends(engine, kHeadlessFrame, kScreenshotSize);
             if (!backends) {  // the reason is in the log
@@ -163,6 +163,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         host::InputSystem input(engine);
         backends->AddInput(input);
         Autopilot autopilot;
+        autopilot.ram = cl.autopilotRam;
         if (autopilotOn) input.AddBackend(&autopilot);
         host::PointerEvents taps;
         engine.AddSystem(&taps);

@@ -1,4 +1,7 @@
 #include "app/Game.hpp"
+#include "core/PrefsManager.hpp"
+#include "platform/prefs/FilePrefsStore.hpp"
+#include "player/Upgrade.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
@@ -155,6 +158,66 @@ TEST(Game, InTheMenuTheAutopilotBuysWhatItsCoinsAffordThenLaunches) {
     EXPECT_EQ(prefs.GetInt("Coins", -1), 0);
     EXPECT_EQ(prefs.GetString("Armor"), "<4><10><50><5>");
     EXPECT_EQ(prefs.GetString("MainGun"), "<2><5><150><3>");
+}
+
+}  // namespace
+
+namespace {
+
+// The whole loop, twice from the same profile: splash, menu, the shop (the bot buys what it can
+// afford), the launch, the level, its end, the outro's continue and the next run. Levels cannot
+// be won yet and give no coins, so the bot ends them by flying into the targets (the ship's
+// death), and the profile starts as a returning player's with coins to spend.
+TEST(Game, TheWholeLoopTwiceBuysUpgradesThenLaunchesAndContinuesAfterTheOutro) {
+    testing_support::TempDir dir;
+    {
+        host::FilePrefsStore store(dir.path());
+        store.SetInt("Coins", 2600);
+        ASSERT_TRUE(store.Flush());
+    }
+    const std::vector<std::string> args = {"--autopilot-ram", "--seconds", "60", "--language", "English"};
+    const std::string first = RunHeadless(args, dir.path());
+    const double menu = TimeOf(first, "scene \"Scene - Menu\"");
+    const double bought = TimeOf(first, "shop:");
+    const double launch = TimeOf(first, "the ship launches from the hangar");
+    const double level = TimeOf(first, "scene \"Scene - Test\"");
+    const double failed = TimeOf(first, "level failed");
+    EXPECT_GT(menu, 0) << first;
+    EXPECT_GT(bought, menu) << first;
+    EXPECT_GT(launch, bought) << first;
+    EXPECT_GT(level, launch) << first;
+    EXPECT_GT(failed, level) << first;
+    EXPECT_NE(first.find("level run created", first.find("scene \"Scene - Test\"", first.find("level failed"))),
+              std::string::npos)
+        << "the outro's continue starts the next run\n" << first;
+
+    auto stored = [&](const char* key) {
+        host::FilePrefsStore store(dir.path());
+        return store.GetInt(key, -1);
+    };
+    const int coinsAfterFirst = stored("Coins");
+    EXPECT_LT(coinsAfterFirst, 2600);
+    EXPECT_GE(coinsAfterFirst, 0);
+
+    // The first visit bought everything affordable and levels give no coins yet: the second
+    // visit buys nothing, and the rest of the loop runs as before.
+    const std::string second = RunHeadless(args, dir.path());
+    EXPECT_EQ(second.find("shop:"), std::string::npos) << second;
+    EXPECT_EQ(stored("Coins"), coinsAfterFirst);
+    EXPECT_GT(TimeOf(second, "level failed"), TimeOf(second, "the ship launches from the hangar")) << second;
+    host::FilePrefsStore store(dir.path());
+    int levelsBought = 0;
+    for (Upgrade::Type type : Upgrade::kTypes) {
+        Upgrade now(type);
+        PrefsManager::Bind(&store);
+        now.InitializeUsingPrefsData();
+        PrefsManager::Bind(nullptr);
+        levelsBought += now.currentLevel - Upgrade::SeedOf(type).currentLevel;
+    }
+    EXPECT_GT(levelsBought, 0);
+    // A lost level leaves the difficulty where it was; only a won one raises it.
+    EXPECT_FLOAT_EQ(store.GetFloat("Difficulty", -1), 0.01f);
+    EXPECT_GT(store.GetInt("Kills", 0), 0);
 }
 
 }  // namespace
