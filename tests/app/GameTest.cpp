@@ -63,16 +63,23 @@ double TimeOf(const std::string& timeline, const std::string& what) {
     return std::stod(timeline.substr(line + 1));
 }
 
+// Each line is told, each later than the one before.
+void ExpectInOrder(const std::string& timeline, std::initializer_list<const char*> lines) {
+    double last = -1;
+    for (const char* line : lines) {
+        const double at = TimeOf(timeline, line);
+        EXPECT_GT(at, last) << line << "\n" << timeline;
+        last = at;
+    }
+}
+
 TEST(Game, OnANewProfileTheAutopilotChoosesTheControlsAndTheIntroStartsThePlay) {
     testing_support::TempDir dir;
     const std::string first = RunHeadless({"--level", "--autopilot", "--seconds", "5", "--language", "English"}, dir.path());
-    const double prompt = TimeOf(first, "screen shows \"Choose your controls\" | \"Absolute\" | \"Relative\"");
+    ExpectInOrder(first, {"screen shows \"Choose your controls\" | \"Absolute\" | \"Relative\"", "level state: start",
+                          "screen shows \"Mission.1.Start\""});
     const double start = TimeOf(first, "level state: start");
-    const double title = TimeOf(first, "screen shows \"Mission.1.Start\"");
     const double waves = TimeOf(first, "level state: waves");
-    EXPECT_GE(prompt, 0) << first;
-    EXPECT_GT(start, prompt) << first;
-    EXPECT_GT(title, start) << first;
     EXPECT_NEAR(waves - start, 0.03 * (15 + 30) + 1.5, 0.02) << first;
 
     // The choice is kept: the next run starts at once, without the prompt.
@@ -177,16 +184,8 @@ TEST(Game, TheWholeLoopTwiceBuysUpgradesThenLaunchesAndContinuesAfterTheOutro) {
     }
     const std::vector<std::string> args = {"--autopilot-ram", "--seconds", "60", "--language", "English"};
     const std::string first = RunHeadless(args, dir.path());
-    const double menu = TimeOf(first, "scene \"Scene - Menu\"");
-    const double bought = TimeOf(first, "shop:");
-    const double launch = TimeOf(first, "the ship launches from the hangar");
-    const double level = TimeOf(first, "scene \"Scene - Test\"");
-    const double failed = TimeOf(first, "level failed");
-    EXPECT_GT(menu, 0) << first;
-    EXPECT_GT(bought, menu) << first;
-    EXPECT_GT(launch, bought) << first;
-    EXPECT_GT(level, launch) << first;
-    EXPECT_GT(failed, level) << first;
+    ExpectInOrder(first, {"scene \"Scene - Splash\"", "scene \"Scene - Menu\"", "shop:", "the ship launches from the hangar",
+                          "scene \"Scene - Test\"", "level failed"});
     EXPECT_NE(first.find("level run created", first.find("scene \"Scene - Test\"", first.find("level failed"))),
               std::string::npos)
         << "the outro's continue starts the next run\n" << first;
