@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 namespace host {
 namespace {
@@ -27,11 +30,31 @@ SDL_RendererFlip FlipOf(bool x, bool y) {
 
 }  // namespace
 
+bool SdlRenderBackend::HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, bool vsync) {
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    // Without a graphics device OpenGL would be Mesa's CPU rasteriser, which maps some 55 MB of
+    // LLVM and spends more CPU than SDL's own software renderer: draw in software then.
+    // STARWAKE_RENDERER=software or =accelerated chooses by hand.
+    const char* choice = std::getenv("STARWAKE_RENDERER");
+    const bool software = choice && *choice ? std::string_view(choice) == "software" : !HasGraphicsDevice();
+    SDL_Renderer* r = nullptr;
+    if (software) {
+        Log::Info("no graphics device: drawing in software");
+    } else {
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!r) Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    }
     if (!r) {
-        Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        // The window's own pixels, not a hidden OpenGL picture of them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) {

@@ -25,6 +25,9 @@ public:
     /// Draws into `window` (not owned; it must outlive the back end), synchronised to the
     /// display when `vsync`. Null, with the reason in the log, when no renderer works.
     static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, bool vsync = true);
+    /// Whether the machine has a graphics device for accelerated drawing (false on a Linux
+    /// machine without /dev/dri or an NVIDIA device, where the window is drawn in software).
+    static bool HasGraphicsDevice();
     /// Draws offscreen into a surface of `size` pixels with the software renderer. Null, with
     /// the reason in the log, for a size below 1x1 or when SDL cannot make the surface.
     static std::unique_ptr<SdlRenderBackend> Offscreen(ScreenSize size);
