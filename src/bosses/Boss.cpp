@@ -3,4 +3,7 @@
 #include "platform/scene/Entity.hpp"
 #include "player/Health.hpp"
 
-void Boss::OnCreate() { health_ = entity().Get<Health>(); }
+void Boss::OnCreate() {
+    health_ = entity().Get<Health>();
+    if (health_) health_->MarkAsBoss();
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The shared part of every boss: its unlock difficulty, its movement state and its damage spots.
-// Health tells a boss from other enemies by this component (a boss's death also raises
-// LevelEvents::BossDied). The entry move and the timed moves are not built yet.
+// On creation it marks the entity's Health as a boss's, whose death also raises
+// LevelEvents::BossDied. The entry move and the timed moves are not built yet.
 #include "platform/scene/Component.hpp"
 
 #include <vector>

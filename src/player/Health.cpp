@@ -1,6 +1,5 @@
 #include "player/Health.hpp"
 
-#include "bosses/Boss.hpp"
 #include "constants/Tags.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
@@ -85,7 +84,7 @@ void Health::Die() {
         playerHit_ = true;
         LevelEvents::FinishLevel(false);
     } else if (self.tag == k::Tags::ENEMY) {
-        if (self.Get<Boss>()) LevelEvents::BossDied();
+        if (boss_) LevelEvents::BossDied();
         EventManager::ObjectDestroyed(&self, true);
         PrefsManager::SetKills(Saturating::Add(PrefsManager::Kills(), 1));
     }

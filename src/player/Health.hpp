@@ -55,6 +55,10 @@ public:
 
     /// True once the player's ship was destroyed (never cleared).
     bool playerHit() const { return playerHit_; }
+    /// Called by the Boss on the same entity when it is created: this entity's death also
+    /// raises LevelEvents::BossDied.
+    void MarkAsBoss() { boss_ = true; }
+    bool isBoss() const { return boss_; }
 
 private:
     void Die();
@@ -65,5 +69,6 @@ private:
     host::SpriteRenderer* sprite_ = nullptr;
     Pools* pools_ = nullptr;
     bool playerHit_ = false;
+    bool boss_ = false;
     bool warnedNoPools_ = false;
 };

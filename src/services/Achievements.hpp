@@ -4,8 +4,6 @@
 // its condition holds. The identifier strings are configuration (set by the scene data).
 //
 // Process-wide like the profile: the application binds the game-services back end at start-up.
-#include "core/Generic.hpp"
-
 #include <array>
 #include <string>
 #include <string_view>

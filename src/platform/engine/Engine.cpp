@@ -65,7 +65,7 @@ void Engine::DoLoad(int index) {
     physicsAccumulator_ = 0;
     const auto& [name, builder] = sceneList_[static_cast<std::size_t>(index)];
     Log::Info("loading scene \"" + name + "\"");
-    scene_ = std::make_unique<Scene>(*this, name, index);
+    scene_ = std::make_unique<Scene>(*this, clock_, templates_, name, index);
     ++sceneLoads_;
     scene_->BeginBuilding();
     builder(*scene_);

@@ -1,6 +1,5 @@
 #include "platform/scene/Component.hpp"
 
-#include "platform/engine/Engine.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 
@@ -8,7 +7,7 @@ namespace host {
 
 Scene& Component::scene() const { return entity_->scene(); }
 Engine& Component::engine() const { return entity_->scene().engine(); }
-const Clock& Component::clock() const { return engine().clock(); }
+const Clock& Component::clock() const { return entity_->scene().clock(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

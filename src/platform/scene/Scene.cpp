@@ -1,18 +1,21 @@
 #include "platform/scene/Scene.hpp"
 
-#include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/scene/Template.hpp"
+#include "platform/time/Clock.hpp"
 
 #include <algorithm>
 
 namespace host {
 
-Scene::Scene(Engine& engine, std::string name, int buildIndex)
+Scene::Scene(Engine& engine, const Clock& clock, const Templates& templates, std::string name, int buildIndex)
     : engine_(engine),
+      clock_(clock),
+      templates_(templates),
       name_(std::move(name)),
       buildIndex_(buildIndex),
-      routines_(engine.clock()),
-      scheduler_(engine.clock(), [](Component& c, const std::string& op) {
+      routines_(clock),
+      scheduler_(clock, [](Component& c, const std::string& op) {
           if (!c.CallOperation(op))
               Log::Warning("scheduled call \"" + op + "\" has no such operation on entity \"" + c.entity().name + "\"");
       }) {}
@@ -76,7 +79,7 @@ Entity& Scene::CreateEntity(std::string name, Entity* parent) {
 }
 
 Entity* Scene::Build(std::string_view templateName, Entity* parent) {
-    const Templates::Builder* builder = engine_.templates().Find(templateName);
+    const Templates::Builder* builder = templates_.Find(templateName);
     if (!builder) {
         Log::Warning("no template named \"" + std::string(templateName) + "\"");
         return nullptr;
@@ -258,7 +261,7 @@ void Scene::RunFrameHooks() {
     for (std::size_t i = 0, n = frameHooks_.items.size(); i < n; ++i)
         if (Component* c = frameHooks_.items[i]) c->OnFrame();
     frameHooks_.Compact(&Component::frameSlot_);
-    const float dt = engine_.clock().deltaTime;
+    const float dt = clock_.deltaTime;
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Frame(dt);
 }
 

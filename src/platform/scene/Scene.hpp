@@ -17,10 +17,14 @@
 namespace host {
 
 class Engine;
+struct Clock;
+class Templates;
 
 class Scene {
 public:
-    Scene(Engine& engine, std::string name, int buildIndex = -1);
+    /// A scene runs on the engine's clock and builds from its templates. `engine` is only handed
+    /// on to components (Component::engine(), for the back ends); the scene itself uses none of it.
+    Scene(Engine& engine, const Clock& clock, const Templates& templates, std::string name, int buildIndex = -1);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -28,6 +32,7 @@ public:
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     Engine& engine() const { return engine_; }
+    const Clock& clock() const { return clock_; }
 
     /// A new entity, active, as a child of `parent` or at the root. Live at once unless its
     /// parent is still being built by a template.
@@ -114,6 +119,8 @@ private:
     void FreeEntity(Entity& e);
 
     Engine& engine_;
+    const Clock& clock_;
+    const Templates& templates_;
     std::string name_;
     int buildIndex_;
     std::vector<Slot> slots_;
