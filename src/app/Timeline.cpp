@@ -1,5 +1,6 @@
 #include "app/Timeline.hpp"
 
+#include "constants/Tags.hpp"
 #include "core/EventManager.hpp"
 #include "core/GUIEvents.hpp"
 #include "core/Level.hpp"
@@ -127,7 +128,7 @@ void Timeline::Hit(host::Entity* entity, float damage, float healthLeft) {
         const Health* health = entity->Get<Health>();
         std::string effect = health && !health->effectOnDeath.empty() ? health->effectOnDeath : "none";
         // Only enemies count as kills; the count is the stored one, read after the death.
-        std::string kills = entity->tag == "Enemy" ? ", kills stored: " + std::to_string(PrefsManager::Kills()) : "";
+        std::string kills = entity->tag == k::Tags::ENEMY ? ", kills stored: " + std::to_string(PrefsManager::Kills()) : "";
         std::snprintf(line, sizeof line, "%s down (effect %s%s)", entity->name.c_str(), effect.c_str(), kills.c_str());
     }
     Say(line);

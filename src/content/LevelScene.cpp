@@ -1,5 +1,6 @@
 #include "content/LevelScene.hpp"
 
+#include "constants/Tags.hpp"
 #include "content/Backgrounds.hpp"
 #include "content/LevelMusic.hpp"
 #include "core/Difficulty.hpp"
@@ -16,7 +17,7 @@ void BuildLevelScene(host::Scene& scene) {
     // First-frame steps run in creation order too: the run must exist before the control
     // prompt's step, and the upgrade records must be seeded before the ship reads them.
     host::Entity& manager = scene.CreateEntity("LevelManager");
-    manager.tag = "GameController";
+    manager.tag = k::Tags::GAME_CONTROLLER;
     manager.Add<LevelManager>();
     manager.Add<Difficulty>();
     scene.CreateEntity("FirstStart").Add<FirstStart>();

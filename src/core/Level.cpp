@@ -1,5 +1,6 @@
 #include "core/Level.hpp"
 
+#include "constants/Tags.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
 #include "platform/log/Log.hpp"
@@ -41,7 +42,7 @@ LevelStates Level::ReturnState() { return state; }
 void Level::EnemySpawn() { ++enemiesSpawned; }
 
 void Level::EnemyDestroyed(host::Entity* obj, bool byPlayer) {
-    if (obj && obj->tag == "Enemy") {
+    if (obj && obj->tag == k::Tags::ENEMY) {
         ++enemiesDestroyed;
         if (!byPlayer) playerCanGetBulletHellAchievement_ = false;
     }

@@ -14,6 +14,8 @@
 #include "platform/render/Color.hpp"
 #include "platform/scene/Component.hpp"
 
+#include <string_view>
+
 namespace host {
 
 class Scene;
@@ -41,7 +43,9 @@ public:
     Vec3 ScreenToViewportPoint(Vec3 screen) const { return View().ScreenToViewportPoint(screen); }
     Vec3 ViewportToScreenPoint(Vec3 viewport) const { return View().ViewportToScreenPoint(viewport); }
 
-    /// The scene's main camera, or null when no active camera is tagged "MainCamera".
+    /// The tag of the main camera's entity (the game's k::Tags::MAIN_CAMERA is the same).
+    static constexpr std::string_view kMainCameraTag = "MainCamera";
+    /// The scene's main camera, or null when no active camera is tagged kMainCameraTag.
     static Camera* Main(const Scene& scene);
 };
 

@@ -78,7 +78,7 @@ void RenderWorld::Remove(ScreenOverlay& o) {
 
 Camera* RenderWorld::MainCamera() const {
     for (Camera* c : cameras_)
-        if (c->entity().tag == "MainCamera") return c;
+        if (c->entity().tag == Camera::kMainCameraTag) return c;
     return nullptr;
 }
 
