@@ -15,6 +15,7 @@
 #include "platform/device/SdlHaptics.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/PrefsSaver.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/prefs/DataFolder.hpp"
@@ -36,16 +37,6 @@
 #include <string>
 
 namespace {
-
-/// Saves the profile at the end of every frame in which it changed (one save per frame at most).
-class PrefsSaver : public host::EngineSystem {
-public:
-    explicit PrefsSaver(host::PrefsStore& store) : store_(store) {}
-    void EndFrame(host::Engine&) override { store_.Flush(); }
-
-private:
-    host::PrefsStore& store_;
-};
 
 /// The --language name as the game spells it ("russian" gives "Russian"); empty, after one
 /// warning that lists the languages with a string table, when it names no language.
@@ -171,7 +162,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         engine.AddSystem(&menuKeys);
         host::DrawPass draw(backends->render());
         if (!cl.screenshot) engine.AddSystem(&draw);  // a screenshot draws only its own frame
-        PrefsSaver saver(*prefs);
+        host::PrefsSaver saver(*prefs);
         engine.AddSystem(&saver);
 
         RegisterContent(engine);

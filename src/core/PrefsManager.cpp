@@ -43,6 +43,12 @@ void SetInt(const char* key, int value) {
     if (host::PrefsStore* s = StoreOrWarn(key)) s->SetInt(key, value);
 }
 
+// A setting the player chose must survive a crash: it is saved at once, not with the next
+// coalesced save of play.
+void SaveNow() {
+    if (host::PrefsStore* s = Bound()) s->Flush();
+}
+
 }  // namespace
 
 void PrefsManager::Bind(host::PrefsStore* store) { Bound() = store; }
@@ -72,6 +78,7 @@ void PrefsManager::SetDifficulty(float value) {
         return;
     }
     if (host::PrefsStore* s = StoreOrWarn("Difficulty")) s->SetFloat("Difficulty", std::min(value, 1.0f));
+    SaveNow();
 }
 
 int PrefsManager::Kills() {
@@ -114,7 +121,10 @@ int PrefsManager::TotalCoins() { return GetIntWithDefault("TotalCoins", 0); }
 void PrefsManager::SetTotalCoins(int value) { SetInt("TotalCoins", value); }
 
 bool PrefsManager::ControlsSelected() { return GetIntWithDefault("ControlsSelected", 0) != 0; }
-void PrefsManager::SetControlsSelected(bool value) { SetInt("ControlsSelected", value ? 1 : 0); }
+void PrefsManager::SetControlsSelected(bool value) {
+    SetInt("ControlsSelected", value ? 1 : 0);
+    SaveNow();
+}
 
 ControlType PrefsManager::Control() {
     return static_cast<ControlType>(GetIntWithDefault("ControlType", static_cast<int>(ControlType::Absolute)));
@@ -124,19 +134,25 @@ void PrefsManager::SetControl(ControlType value) {
     // Listeners see the new type while the store still holds the old one.
     EventManager::ChangeControls(value);
     SetInt("ControlType", static_cast<int>(value));
+    SaveNow();
 }
 
 bool PrefsManager::Vibration() { return GetIntWithDefault("Vibration", 1) != 0; }
-void PrefsManager::SetVibration(bool value) { SetInt("Vibration", value ? 1 : 0); }
+void PrefsManager::SetVibration(bool value) {
+    SetInt("Vibration", value ? 1 : 0);
+    SaveNow();
+}
 
 bool PrefsManager::OST() { return GetIntWithDefault("OST", 1) != 0; }
 void PrefsManager::SetOST(bool value) {
     SetInt("OST", value ? 1 : 0);
+    SaveNow();
     EventManager::ChangeOST(value);
 }
 
 bool PrefsManager::SFX() { return GetIntWithDefault("SFX", 1) != 0; }
 void PrefsManager::SetSFX(bool value) {
     SetInt("SFX", value ? 1 : 0);
+    SaveNow();
     EventManager::ChangeSFX(value);
 }

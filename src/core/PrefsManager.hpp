@@ -6,6 +6,9 @@
 // Every getter checks the stored value where it enters the game: a value of another type or a
 // difficulty that is not a finite number in [kLowestDifficulty, 1] is reported, kept aside under "<key>.damaged" (host::DamagedPrefs) and replaced by the default.
 //
+// Settings (difficulty, controls, switches) are saved as soon as they are set; kills and coins
+// wait for the next coalesced save of play (host::PrefsSaver), at most a second.
+//
 // Process-wide: the application binds the preferences store at start-up. Unbound, every
 // getter answers its default and setters are dropped with a warning.
 #include "core/GameTypes.hpp"

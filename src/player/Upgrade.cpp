@@ -144,7 +144,11 @@ void Upgrade::NewData(int current, int max, int cost, int multiplier) {
 
 void Upgrade::UpdateData() {
     const std::string text = Format(currentLevel, maxLevel, startingCost, upgradeCostMultiplier);
-    if (host::PrefsStore* store = PrefsManager::Store()) store->SetString(name, text);
+    // A purchase is saved at once (the coins spent with it too): a crash must never lose it.
+    if (host::PrefsStore* store = PrefsManager::Store()) {
+        store->SetString(name, text);
+        store->Flush();
+    }
     host::Log::Info(name + " " + text);
 }
 

@@ -58,7 +58,7 @@ public:
     static int Pos(std::string_view element, int elementNumber, std::string_view data);
     /// Writes the record from the arguments, then loads it back.
     void NewData(int currentLevel, int maxLevel, int startingCost, int upgradeCostMultiplier);
-    /// Writes the record from the fields (and logs it).
+    /// Writes the record from the fields (and logs it), and saves the store at once.
     void UpdateData();
     /// Enough stored coins for the next level, and not at the top level yet.
     bool CanUpgrade() const;
