@@ -1,6 +1,7 @@
 #include "platform/prefs/PosixFileSystem.hpp"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +39,12 @@ std::error_code SyncPath(const char* path, int flags) {
 }
 
 }  // namespace
+
+PosixFileSystem::PosixFileSystem() {
+    // Beyond a file-size limit (ulimit -f) a write raises SIGXFSZ, whose default ends the process:
+    // ignored, the write fails with EFBIG and the save fails like one on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 PosixFileSystem& PosixFileSystem::Instance() {
     static PosixFileSystem instance;

@@ -1,5 +1,7 @@
 #pragma once
-// The real file layer: POSIX calls, retried on EINTR, short writes completed.
+// The real file layer: POSIX calls, retried on EINTR, short writes completed. Making it ignores
+// SIGXFSZ for the process, so that a file-size limit fails a write (EFBIG) instead of ending the
+// game.
 #include "platform/prefs/FileSystem.hpp"
 
 namespace host {
@@ -8,6 +10,7 @@ class PosixFileSystem final : public FileSystem {
 public:
     /// A process-wide instance (the class holds no state).
     static PosixFileSystem& Instance();
+    PosixFileSystem();
 
     std::error_code WriteFile(const std::filesystem::path& file, std::string_view bytes) override;
     std::error_code SyncFile(const std::filesystem::path& file) override;
