@@ -11,6 +11,7 @@
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/FocusNavigator.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -78,11 +79,21 @@ host::Button& Tab(host::Scene& scene, const Section& s, Entity& parent, Vec2 at)
     return tab;
 }
 
+/// The first button under `root` in drawing order (depth first), or null.
+Entity* FirstButton(Entity& root) {
+    if (root.Get<host::Button>()) return &root;
+    for (Entity* child : root.children())
+        if (Entity* found = FirstButton(*child)) return found;
+    return nullptr;
+}
+
 void BuildSection(host::Scene& scene, const Section& s, Entity& canvas, Entity& home, Entity& dialogs, Vec2 tabAt) {
     Entity& panel = Filling(scene, std::string("Panel_") + s.name, canvas);
     Entity& slot = Element(scene, "Window", panel, kCentre, kCentre, {s.windowX, -40}, {1200, 860});
     slot.localScale = {kWindowScale, kWindowScale, 1};
-    s.window(scene, slot, dialogs);
+    Entity& window = s.window(scene, slot, dialogs);
+    // Keys and pads walk the section from its window's first control.
+    if (Entity* first = FirstButton(window)) panel.Add<host::FocusNavigator>().first = first->ref();
     host::Button& back = IconButton(scene, "Button_Back", panel, {0, 1}, {100, -88}, "ui_glyph_back");
     back.entity().Add<UI_Button_Back>();
     Focus(back.entity(), kHomeCamera, kHomeCameraSize);
@@ -100,6 +111,7 @@ void BuildHome(host::Scene& scene, Entity& home, Entity& dialogs) {
     auto& button = launch.Add<host::Button>();
     Label(Element(scene, "Label", launch, kCentre, kCentre, {-40, 2}, {400, 120}), "Launch", 64);
     launch.Add<ButtonEventLauncher>();
+    home.Add<host::FocusNavigator>().first = launch.ref();  // keys and pads start on the launch
     button.onClick.AddCall(launch.ref(), "EventLaunchShip");
     button.onClick.AddListener([home = home.ref()] { Show(home, {}); });  // the launch plays alone
 
