@@ -1,7 +1,6 @@
 #include "menu/PanelControls.hpp"
 
 #include "core/PrefsManager.hpp"
-#include "menu/SaveProfile.hpp"
 #include "menu/SwitchWindow.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/ui/Button.hpp"
@@ -31,6 +30,5 @@ void PanelControls::GetCurrentState() {
 
 void PanelControls::Choose(ControlType type) {
     PrefsManager::SetControl(type);
-    SaveProfileNow();
     GetCurrentState();
 }

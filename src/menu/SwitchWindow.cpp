@@ -1,6 +1,5 @@
 #include "menu/SwitchWindow.hpp"
 
-#include "menu/SaveProfile.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -26,6 +25,5 @@ void SwitchWindow::Light(host::Text* chosen, host::Text* other, host::Button* ch
 
 void SwitchWindow::Choose(bool on) {
     Store(on);
-    SaveProfileNow();
     GetCurrentState();
 }

@@ -2,7 +2,6 @@
 
 #include "core/GUIEvents.hpp"
 #include "localisation/Localisation.hpp"
-#include "menu/SaveProfile.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
@@ -49,7 +48,6 @@ void UpgradeWindow::UpgradeSelectedType() {
     if (!upgrade.CanUpgrade()) return;
     upgrade.BuyUpgradeLevel();
     upgrade.UpdateData();
-    SaveProfileNow();
     GUIEvents::UpdateCoins();
     GUIEvents::ForceUpdateUI();
 }
