@@ -16,6 +16,8 @@
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/PrefsSaver.hpp"
+#include "platform/engine/ScopedService.hpp"
+#include "platform/engine/ScopedSystem.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/prefs/DataFolder.hpp"
@@ -34,6 +36,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -77,34 +80,165 @@ int Screenshot(host::Engine& engine, host::DrawPass& draw, const host::RenderBac
     return 0;
 }
 
+/// The profile's store and the game services: in the data folder when there is one; without
+/// one nothing persists, but the game still runs.
+struct Saves {
+    std::unique_ptr<host::PrefsStore> prefs;
+    std::unique_ptr<host::GameServices> services;
+    host::LocalGameServices* local = nullptr;  // the services, when they keep their file
+};
+
+Saves OpenSaves(const std::optional<std::filesystem::path>& dataDir) {
+    Saves saves;
+    if (std::optional<std::filesystem::path> folder = host::DataFolder::Resolve(dataDir)) {
+        saves.prefs = std::make_unique<host::FilePrefsStore>(*folder);
+        // STARWAKE_USER_NAME, when set, replaces the operating system's user name at sign-in.
+        const char* userName = std::getenv("STARWAKE_USER_NAME");
+        auto local = std::make_unique<host::LocalGameServices>(*folder, userName ? userName : "");
+        saves.local = local.get();
+        saves.services = std::move(local);
+    } else {
+        host::Log::Warning("no usable data folder: progress and settings will not be kept");
+        saves.prefs = std::make_unique<host::MemoryPrefsStore>();
+        saves.services = std::make_unique<host::MemoryGameServices>();
+    }
+    return saves;
+}
+
+/// The profile and the achievements report to the saves while this lives.
+class SavesBinding {
+public:
+    explicit SavesBinding(const Saves& saves) {
+        PrefsManager::Bind(saves.prefs.get());
+        Achievements::Bind(saves.services.get());
+    }
+    ~SavesBinding() {
+        PrefsManager::Bind(nullptr);
+        Achievements::Bind(nullptr);
+    }
+    SavesBinding(const SavesBinding&) = delete;
+    SavesBinding& operator=(const SavesBinding&) = delete;
+};
+
+/// Without a window there is no one at a browser: while this lives the timeline tells of the
+/// web pages the game opens instead.
+class UrlsToTimeline {
+public:
+    explicit UrlsToTimeline(Timeline& timeline) {
+        host::Device::SetUrlOpener([&timeline](const std::string& url) {
+            timeline.Say("opens the web page " + url);
+            return true;
+        });
+    }
+    ~UrlsToTimeline() { host::Device::SetUrlOpener({}); }
+    UrlsToTimeline(const UrlsToTimeline&) = delete;
+    UrlsToTimeline& operator=(const UrlsToTimeline&) = delete;
+};
+
+/// The back ends the command line asks for: offscreen for a screenshot, a window where there is
+/// a display, else headless, where the autopilot plays (`autopilotOn`, with the reason in
+/// `noWindow`). Null only when a screenshot cannot be drawn (the reason is in the log).
+std::unique_ptr<Backends> ChooseBackends(const CommandLine& cl, host::Engine& engine, bool& autopilotOn,
+                                         std::string& noWindow) {
+    if (cl.screenshot) return MakeOffscreenBackends(engine, Game::kHeadlessFrame, Game::kScreenshotSize);
+    std::unique_ptr<Backends> backends;
+    if (!cl.headless) {
+        backends = MakeWindowBackends(cl.fullscreen, noWindow);
+        if (!backends) autopilotOn = true;
+    }
+    if (!backends) backends = MakeHeadlessBackends(engine, Game::kHeadlessFrame);
+    return backends;
+}
+
+/// The pattern lab, the level, or the splash that opens the game.
+void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::optional<PatternLabSettings>& lab) {
+    if (lab) {
+        engine.RegisterScene(std::string(content::kPatternLabScene),
+                             [settings = *lab](host::Scene& scene) { BuildPatternLabScene(scene, settings); });
+        engine.LoadScene(content::kPatternLabScene);
+    } else if (cl.level) {
+        engine.LoadScene(k::Scenes::SCENE___TEST);
+    } else {
+        engine.LoadScene(0);
+    }
+}
+
+/// Builds the engine with its back ends and systems, plays, and takes it all down again.
+int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<PatternLabSettings>& lab,
+              host::PrefsStore& prefs) {
+    host::Engine engine;
+    const auto seed = static_cast<std::uint32_t>(cl.seed.value_or(1) ^ (cl.seed.value_or(1) >> 32));
+    host::Random random(seed);
+    host::VisualRandom visualRandom(seed ^ 0x9e3779b9u);
+    host::ScopedService<host::Random> randomOn(engine, &random);
+    host::ScopedService<host::VisualRandom> visualRandomOn(engine, &visualRandom);
+
+    bool autopilotOn = cl.autopilot || cl.autopilotRam;
+    std::string noWindow;
+    std::unique_ptr<Backends> backends = ChooseBackends(cl, engine, autopilotOn, noWindow);
+    if (!backends) return 1;
+    host::ScopedService<host::RenderBackend> renderOn(engine, &backends->render());
+    host::ScopedService<host::AudioBackend> audioOn(engine, &backends->audio());
+    // Vibration where the player holds a device that rumbles (never in headless runs).
+    std::unique_ptr<host::SdlHaptics> haptics;
+    if (!backends->headless()) haptics = std::make_unique<host::SdlHaptics>();
+    host::ScopedService<host::Haptics> hapticsOn(engine, haptics.get());
+
+    // Engine systems run in the order they are bound here at the start and the end of each
+    // frame, and are taken off in the reverse order.
+    host::InputSystem input(engine);
+    backends->AddInput(input);
+    Autopilot autopilot;
+    autopilot.ram = cl.autopilotRam;
+    if (autopilotOn) input.AddBackend(&autopilot);
+    host::PointerEvents taps;
+    host::ScopedSystem tapsOn(engine, taps);
+    host::FocusNavigation menuKeys;
+    host::ScopedSystem menuKeysOn(engine, menuKeys);
+    host::DrawPass draw(backends->render());
+    std::optional<host::ScopedSystem> drawOn;
+    if (!cl.screenshot) drawOn.emplace(engine, draw);  // a screenshot draws only its own frame
+    host::PrefsSaver saver(prefs);
+    host::ScopedSystem saverOn(engine, saver);
+
+    RegisterContent(engine);
+    Timeline timeline(engine.clock(), out);
+    ScreenWatcher screen(timeline);
+    screen.watchTexts = backends->headless() || cl.watchScreen;
+    std::optional<host::ScopedSystem> screenOn;
+    if (!lab) screenOn.emplace(engine, screen);  // the lab's readouts change every frame; it reports itself
+    std::optional<PatternLabReport> labReport;
+    std::optional<host::ScopedSystem> labReportOn;
+    if (lab) labReportOn.emplace(engine, labReport.emplace(timeline));
+    if (!noWindow.empty()) timeline.Say(noWindow + ": running headless with the autopilot");
+    std::optional<UrlsToTimeline> urls;
+    if (backends->headless()) urls.emplace(timeline);
+
+    LoadFirstScene(engine, cl, lab);
+    int exitCode = 0;
+    if (cl.screenshot) {
+        exitCode = Screenshot(engine, draw, backends->render(), *cl.screenshot, cl.screenshotAt.value_or(0),
+                              Game::kHeadlessFrame, timeline);
+    } else {
+        const double seconds = cl.seconds.value_or(Game::kDefaultHeadlessSeconds);
+        while (!engine.quitRequested() && (!backends->headless() && !cl.seconds ? true : engine.clock().time < seconds))
+            engine.Frame(backends->NextFrameDelta());
+    }
+    timeline.Say("run over");
+    urls.reset();
+    // Every component goes while the systems and back ends it may reach are still bound.
+    if (engine.scene()) engine.scene()->Unload();
+    return exitCode;
+}
+
 }  // namespace
 
 int Game::Run(const CommandLine& cl, std::FILE* out) {
     if (cl.language) host::Device::SetLanguageOverride(LanguageOverride(*cl.language));
     Achievements::SetIdentifiers(AchievementIdentifiers());
 
-    // The profile and the achievements live in the data folder; without one nothing persists,
-    // but the game still runs.
-    std::optional<std::filesystem::path> folder = host::DataFolder::Resolve(cl.dataDir);
-    std::unique_ptr<host::PrefsStore> prefs;
-    std::unique_ptr<host::GameServices> services;
-    host::LocalGameServices* local = nullptr;
-    if (folder) {
-        prefs = std::make_unique<host::FilePrefsStore>(*folder);
-        // STARWAKE_USER_NAME, when set, replaces the operating system's user name at sign-in.
-        const char* userName = std::getenv("STARWAKE_USER_NAME");
-        auto l = std::make_unique<host::LocalGameServices>(*folder, userName ? userName : "");
-        local = l.get();
-        services = std::move(l);
-    } else {
-        host::Log::Warning("no usable data folder: progress and settings will not be kept");
-        prefs = std::make_unique<host::MemoryPrefsStore>();
-        services = std::make_unique<host::MemoryGameServices>();
-    }
-    if (cl.listAchievements) {
-        if (!local) return 1;
-        return ListAchievements(*local, out);
-    }
+    Saves saves = OpenSaves(cl.dataDir);
+    if (cl.listAchievements) return saves.local ? ListAchievements(*saves.local, out) : 1;
     std::optional<PatternLabSettings> lab;
     if (cl.pattern) {
         lab = FindLabPattern(*cl.pattern);
@@ -115,101 +249,8 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         }
         if (cl.rank) lab->rank = static_cast<float>(*cl.rank);
     }
-    PrefsManager::Bind(prefs.get());
-    Achievements::Bind(services.get());
-
-    int exitCode = 0;
-    {
-        host::Engine engine;
-        const auto seed = static_cast<std::uint32_t>(cl.seed.value_or(1) ^ (cl.seed.value_or(1) >> 32));
-        host::Random random(seed);
-        host::VisualRandom visualRandom(seed ^ 0x9e3779b9u);
-        engine.Provide<host::Random>(&random);
-        engine.Provide<host::VisualRandom>(&visualRandom);
-
-        // A window where there is a display; without one the autopilot plays headless.
-        std::unique_ptr<Backends> backends;
-        std::string noWindow;
-        bool autopilotOn = cl.autopilot || cl.autopilotRam;
-        if (cl.screenshot) {
-            backends = MakeOffscreenBackends(engine, kHeadlessFrame, kScreenshotSize);
-            if (!backends) {  // the reason is in the log
-                PrefsManager::Bind(nullptr);
-                Achievements::Bind(nullptr);
-                return 1;
-            }
-        } else if (!cl.headless) {
-            backends = MakeWindowBackends(cl.fullscreen, noWindow);
-            if (!backends) autopilotOn = true;
-        }
-        if (!backends) backends = MakeHeadlessBackends(engine, kHeadlessFrame);
-        engine.Provide<host::RenderBackend>(&backends->render());
-        engine.Provide<host::AudioBackend>(&backends->audio());
-        // Vibration where the player holds a device that rumbles (never in headless runs).
-        std::unique_ptr<host::SdlHaptics> haptics;
-        if (!backends->headless()) haptics = std::make_unique<host::SdlHaptics>();
-        engine.Provide<host::Haptics>(haptics.get());
-
-        // Engine systems run in this order at the start and the end of each frame.
-        host::InputSystem input(engine);
-        backends->AddInput(input);
-        Autopilot autopilot;
-        autopilot.ram = cl.autopilotRam;
-        if (autopilotOn) input.AddBackend(&autopilot);
-        host::PointerEvents taps;
-        engine.AddSystem(&taps);
-        host::FocusNavigation menuKeys;
-        engine.AddSystem(&menuKeys);
-        host::DrawPass draw(backends->render());
-        if (!cl.screenshot) engine.AddSystem(&draw);  // a screenshot draws only its own frame
-        host::PrefsSaver saver(*prefs);
-        engine.AddSystem(&saver);
-
-        RegisterContent(engine);
-        Timeline timeline(engine.clock(), out);
-        ScreenWatcher screen(timeline);
-        screen.watchTexts = backends->headless() || cl.watchScreen;
-        if (!lab) engine.AddSystem(&screen);  // the lab's readouts change every frame; it reports itself
-        if (!noWindow.empty()) timeline.Say(noWindow + ": running headless with the autopilot");
-        // Without a window there is no one at a browser: the timeline tells of the page instead.
-        if (backends->headless())
-            host::Device::SetUrlOpener([&timeline](const std::string& url) {
-                timeline.Say("opens the web page " + url);
-                return true;
-            });
-        const double seconds = cl.seconds.value_or(kDefaultHeadlessSeconds);
-        std::optional<PatternLabReport> labReport;
-        if (lab) {
-            engine.AddSystem(&labReport.emplace(timeline));
-            engine.RegisterScene(std::string(content::kPatternLabScene),
-                                 [settings = *lab](host::Scene& scene) { BuildPatternLabScene(scene, settings); });
-            engine.LoadScene(content::kPatternLabScene);
-        } else if (cl.level)
-            engine.LoadScene(k::Scenes::SCENE___TEST);
-        else
-            engine.LoadScene(0);  // the splash opens the game
-        if (cl.screenshot) {
-            exitCode = Screenshot(engine, draw, backends->render(), *cl.screenshot, cl.screenshotAt.value_or(0),
-                                  kHeadlessFrame, timeline);
-        } else {
-            while (!engine.quitRequested() && (!backends->headless() && !cl.seconds ? true : engine.clock().time < seconds))
-                engine.Frame(backends->NextFrameDelta());
-        }
-        timeline.Say("run over");
-        host::Device::SetUrlOpener({});
-        if (engine.scene()) engine.scene()->Unload();
-        if (labReport) engine.RemoveSystem(&*labReport);
-        engine.RemoveSystem(&screen);
-        engine.RemoveSystem(&saver);
-        engine.RemoveSystem(&draw);
-        engine.RemoveSystem(&menuKeys);
-        engine.RemoveSystem(&taps);
-        engine.Provide<host::AudioBackend>(nullptr);
-        engine.Provide<host::Haptics>(nullptr);
-        engine.Provide<host::RenderBackend>(nullptr);
-    }
-    if (!prefs->Flush()) exitCode = 1;
-    PrefsManager::Bind(nullptr);
-    Achievements::Bind(nullptr);
+    SavesBinding bound(saves);
+    int exitCode = RunEngine(cl, out, lab, *saves.prefs);
+    if (!saves.prefs->Flush()) exitCode = 1;
     return exitCode;
 }
