@@ -176,3 +176,18 @@ TEST_F(Hostile, CallsNestedTooDeeplyEndOnlyThatThread) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hostile, ManyBulletsSpinningWithoutWaitsShareOneBudgetPerStep) {
+    LogCapture log;
+    Play(R"(<action label="top"><repeat><times>300</times><action><fire><bullet><action>
+              <repeat><times>1e30</times><action><wait>0</wait></action></repeat></action></bullet></fire></action></repeat></action>)");
+    Steps(3);
+    EXPECT_EQ(manager().alive(), 300u);
+    int budgetLines = 0;
+    for (const auto& line : log.Problems()) budgetLines += line.find("1000000 commands") != std::string::npos;
+    EXPECT_EQ(budgetLines, 1);
+}
+
+}  // namespace

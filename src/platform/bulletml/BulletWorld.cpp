@@ -44,7 +44,8 @@ const char* FaultText(int fault) {
         case 2: return "reached the cap of live bullets; further fires are skipped while it holds";
         case 3: return "divides by zero; that part counts as 0";
         case 4: return "computes a number that overflows; it counts as 0";
-        default: return "reads a parameter its reference does not pass; it counts as 0";
+        case 5: return "reads a parameter its reference does not pass; it counts as 0";
+        default: return "and the others run more than 1000000 commands in one step together; the rest wait for the next step";
     }
 }
 
@@ -505,6 +506,8 @@ void BulletWorld::RunThread(std::uint32_t t) {
     for (;;) {
         if (th.frames.empty()) return ThreadFinished(th);
         if (--budget == 0) return Report(&p, kBudget, p.code[th.frames.back().pc].line);
+        if (worldBudget_ == 0) return Report(&p, kWorldBudget, 0);
+        --worldBudget_;
         Frame& f = th.frames.back();
         const Instr& in = p.code[f.pc];
         switch (in.op) {
@@ -654,8 +657,9 @@ void BulletWorld::MoveCullAndWrite() {
 }
 
 void BulletWorld::RunThreads() {
+    worldBudget_ = kCommandsPerWorldStep;
     const std::size_t count = threads_.size();
-    for (std::size_t t = 0; t < count; ++t) {
+    for (std::size_t t = 0; t < count && worldBudget_ > 0; ++t) {
         Thread& th = threads_[t];
         if (th.alive && th.born != step_) RunThread(static_cast<std::uint32_t>(t));
     }

@@ -21,7 +21,8 @@
 // rounded down; below 1 (or not a number) a wait does not wait, a repeat does not run and a
 // term counts as 1; values beyond 4e9 are cut there. A thread that runs more than
 // kCommandsPerStep commands in one step (an endless repeat with `wait 0`) goes on in the next
-// step; calls nested deeper than kMaxCallDepth end that thread; fires beyond `maxBullets` live
+// step, and once all threads together have run kCommandsPerWorldStep commands in a step the
+// rest wait for the next one (so no document can stall a frame); calls nested deeper than kMaxCallDepth end that thread; fires beyond `maxBullets` live
 // bullets are skipped. Each of these is said once per document in the log.
 //
 // No heap allocation per bullet per step once warm: bullets live in dense arrays (a bullet
@@ -44,6 +45,7 @@ class Random;
 namespace host::bulletml {
 
 inline constexpr std::uint32_t kCommandsPerStep = 20000;
+inline constexpr std::uint32_t kCommandsPerWorldStep = 1000000;
 inline constexpr std::uint32_t kMaxCallDepth = 128;
 
 /// A bullet or run, as long as it lives; a stale id is detected (generation counter).
@@ -211,7 +213,7 @@ private:
         Kinematics* kin = nullptr;
         std::uint32_t dense = kNone;  // kNone for a run's root
     };
-    enum Fault : std::uint8_t { kBudget, kDepth, kCap, kDivision, kNotFinite, kMissingParam, kFaultCount };
+    enum Fault : std::uint8_t { kBudget, kDepth, kCap, kDivision, kNotFinite, kMissingParam, kWorldBudget, kFaultCount };
 
     std::uint32_t Lookup(Handle bullet) const;
     bool ResolveOwner(const Thread& t, Owner& out);
@@ -261,6 +263,7 @@ private:
     Vec2 player_;
     bool playerKnown_ = false;
     float stepRank_ = 0;
+    std::uint32_t worldBudget_ = 0;  // commands left for every thread together in this step
     std::uint64_t step_ = 0;
     std::uint64_t fired_ = 0;
 };
