@@ -1,9 +1,9 @@
 #include "app/CommandLine.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <functional>
-#include <map>
+#include <string_view>
 
 namespace {
 
@@ -24,67 +24,102 @@ bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
     return ec == std::errc() && ptr == end;
 }
 
+/// One option: its names, the name of its value (empty for a flag), its help (a "\n" starts
+/// a continuation line), and what it sets.
+struct Option {
+    std::string_view name;
+    std::string_view shortName;
+    std::string_view value;
+    std::string_view help;
+    bool CommandLine::*flag = nullptr;
+    /// Takes the value; returns what was wrong with it, or "".
+    std::string (*apply)(CommandLine& cl, const std::string& value) = nullptr;
+};
+
+std::string Seconds(const std::string& v, std::optional<double>& out, const char* name, double lowest, bool lowestToo,
+                    const char* wanted) {
+    double s;
+    if (!ParseNumber(v, s) || s < lowest || (!lowestToo && s == lowest) || s > kLongestRun)
+        return std::string(name) + " needs " + wanted + kLongestRunText + ", not \"" + v + "\"";
+    out = s;
+    return "";
+}
+
+// In the order the help lists them.
+const Option kOptions[] = {
+    {"--help", "-h", "", "show this help and exit", &CommandLine::help},
+    {"--headless", "", "", "run without a window (null renderer and audio, fixed 1/60 s frames)", &CommandLine::headless},
+    {"--autopilot", "", "", "a bot plays through the real input path", &CommandLine::autopilot},
+    {"--autopilot-ram", "", "", "the bot flies into the enemies, so a level ends by the ship's death",
+     &CommandLine::autopilotRam},
+    {"--seconds", "", "S", "stop after S seconds of game time (headless runs always stop)", nullptr,
+     [](CommandLine& cl, const std::string& v) {
+         return Seconds(v, cl.seconds, "--seconds", 0, false, "a positive number up to ");
+     }},
+    {"--level", "", "", "start in the level instead of the splash and the menu", &CommandLine::level},
+    {"--pattern", "", "FILE",
+     "play one BulletML document in the pattern lab (a file, or a\nname under assets/patterns such as Cruiser_4)",
+     nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         if (v.empty()) return "--pattern needs a pattern file or name";
+         cl.pattern = v;
+         return "";
+     }},
+    {"--rank", "", "R", "the lab's starting rank, 0 to 1 (default 0.5; + and - change it)", nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         double r;
+         if (!ParseNumber(v, r) || r < 0 || r > 1) return "--rank needs a number from 0 to 1, not \"" + v + "\"";
+         cl.rank = r;
+         return "";
+     }},
+    {"--seed", "", "N", "seed of the gameplay random generator", nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         std::uint64_t n;
+         if (!ParseUnsigned(v, n)) return "--seed needs a whole number, not \"" + v + "\"";
+         cl.seed = n;
+         return "";
+     }},
+    {"--data-dir", "", "DIR",
+     "where the preferences and achievements live\n(default: the platform's per-user data folder;\nthe "
+     "STARWAKE_DATA_DIR environment variable also sets it)",
+     nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         if (v.empty()) return "--data-dir needs a folder";
+         cl.dataDir = v;
+         return "";
+     }},
+    {"--language", "", "NAME", "use this language's string table (English, Russian, ...)", nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         if (v.empty()) return "--language needs a language name";
+         cl.language = v;
+         return "";
+     }},
+    {"--fullscreen", "", "", "start in fullscreen (F11 toggles it)", &CommandLine::fullscreen},
+    {"--screenshot", "", "FILE", "render one frame offscreen to a PNG and exit", nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         if (v.empty()) return "--screenshot needs a file name";
+         cl.screenshot = v;
+         return "";
+     }},
+    {"--at", "", "SECONDS", "game time of the screenshot's frame (default 0)", nullptr,
+     [](CommandLine& cl, const std::string& v) {
+         return Seconds(v, cl.screenshotAt, "--at", 0, true, "a number of seconds from 0 to ");
+     }},
+    {"--achievements", "", "", "list every achievement with its state and exit", &CommandLine::listAchievements},
+    {"--watch-screen", "", "", "tell the texts on the screen in windowed play too (headless runs do)",
+     &CommandLine::watchScreen},
+};
+
+const Option* Find(std::string_view arg) {
+    for (const Option& o : kOptions)
+        if (o.name == arg || (!o.shortName.empty() && o.shortName == arg)) return &o;
+    return nullptr;
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine cl;
-    using Setter = std::function<std::string(const std::string&)>;  // returns an error or ""
-    const std::map<std::string, bool*> flags = {
-        {"--help", &cl.help},         {"-h", &cl.help},
-        {"--headless", &cl.headless}, {"--autopilot", &cl.autopilot},
-        {"--autopilot-ram", &cl.autopilotRam},
-        {"--fullscreen", &cl.fullscreen}, {"--achievements", &cl.listAchievements},
-        {"--level", &cl.level},       {"--watch-screen", &cl.watchScreen},
-    };
-    const std::map<std::string, Setter> options = {
-        {"--data-dir", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "--data-dir needs a folder";
-             cl.dataDir = v;
-             return "";
-         }},
-        {"--seed", [&](const std::string& v) -> std::string {
-             std::uint64_t n;
-             if (!ParseUnsigned(v, n)) return "--seed needs a whole number, not \"" + v + "\"";
-             cl.seed = n;
-             return "";
-         }},
-        {"--seconds", [&](const std::string& v) -> std::string {
-             double s;
-             if (!ParseNumber(v, s) || s <= 0 || s > kLongestRun)
-                 return std::string("--seconds needs a positive number up to ") + kLongestRunText + ", not \"" + v + "\"";
-             cl.seconds = s;
-             return "";
-         }},
-        {"--language", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "--language needs a language name";
-             cl.language = v;
-             return "";
-         }},
-        {"--screenshot", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "--screenshot needs a file name";
-             cl.screenshot = v;
-             return "";
-         }},
-        {"--at", [&](const std::string& v) -> std::string {
-             double s;
-             if (!ParseNumber(v, s) || s < 0 || s > kLongestRun)
-                 return std::string("--at needs a number of seconds from 0 to ") + kLongestRunText + ", not \"" + v + "\"";
-             cl.screenshotAt = s;
-             return "";
-         }},
-        {"--pattern", [&](const std::string& v) -> std::string {
-             if (v.empty()) return "--pattern needs a pattern file or name";
-             cl.pattern = v;
-             return "";
-         }},
-        {"--rank", [&](const std::string& v) -> std::string {
-             double r;
-             if (!ParseNumber(v, r) || r < 0 || r > 1) return "--rank needs a number from 0 to 1, not \"" + v + "\"";
-             cl.rank = r;
-             return "";
-         }},
-    };
-
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         std::optional<std::string> inlineValue;
@@ -92,18 +127,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             inlineValue = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
         }
-        if (auto f = flags.find(arg); f != flags.end()) {
+        const Option* o = Find(arg);
+        if (!o) {
+            cl.error = "unknown option \"" + args[i] + "\"";
+            return cl;
+        }
+        if (o->flag) {
             if (inlineValue) {
                 cl.error = arg + " takes no value";
                 return cl;
             }
-            *f->second = true;
+            cl.*(o->flag) = true;
             continue;
-        }
-        auto o = options.find(arg);
-        if (o == options.end()) {
-            cl.error = "unknown option \"" + args[i] + "\"";
-            return cl;
         }
         std::string value;
         if (inlineValue) {
@@ -114,7 +149,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.error = arg + " needs a value";
             return cl;
         }
-        if (std::string err = o->second(value); !err.empty()) {
+        if (std::string err = o->apply(cl, value); !err.empty()) {
             cl.error = err;
             return cl;
         }
@@ -125,25 +160,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 std::string CommandLine::Usage() {
-    return "Usage: starwake [options]\n"
-           "\n"
-           "  -h, --help          show this help and exit\n"
-           "  --headless          run without a window (null renderer and audio, fixed 1/60 s frames)\n"
-           "  --autopilot         a bot plays through the real input path\n"
-           "  --autopilot-ram     the bot flies into the enemies, so a level ends by the ship's death\n"
-           "  --seconds S         stop after S seconds of game time (headless runs always stop)\n"
-           "  --level             start in the level instead of the splash and the menu\n"
-           "  --pattern FILE      play one BulletML document in the pattern lab (a file, or a\n"
-           "                      name under assets/patterns such as Cruiser_4)\n"
-           "  --rank R            the lab's starting rank, 0 to 1 (default 0.5; + and - change it)\n"
-           "  --seed N            seed of the gameplay random generator\n"
-           "  --data-dir DIR      where the preferences and achievements live\n"
-           "                      (default: the platform's per-user data folder;\n"
-           "                      the STARWAKE_DATA_DIR environment variable also sets it)\n"
-           "  --language NAME     use this language's string table (English, Russian, ...)\n"
-           "  --fullscreen        start in fullscreen (F11 toggles it)\n"
-           "  --screenshot FILE   render one frame offscreen to a PNG and exit\n"
-           "  --at SECONDS        game time of the screenshot's frame (default 0)\n"
-           "  --achievements      list every achievement with its state and exit\n"
-           "  --watch-screen      tell the texts on the screen in windowed play too (headless runs do)\n";
+    constexpr std::size_t kHelpColumn = 20;
+    std::string text = "Usage: starwake [options]\n\n";
+    for (const Option& o : kOptions) {
+        std::string left = o.shortName.empty() ? std::string(o.name) : std::string(o.shortName) + ", " + std::string(o.name);
+        if (!o.value.empty()) left += " " + std::string(o.value);
+        left.resize(std::max(left.size() + 1, kHelpColumn), ' ');
+        std::string_view help = o.help;
+        for (std::size_t nl; (nl = help.find('\n')) != std::string_view::npos; help.remove_prefix(nl + 1)) {
+            text += "  " + left + std::string(help.substr(0, nl)) + "\n";
+            left.assign(kHelpColumn, ' ');
+        }
+        text += "  " + left + std::string(help) + "\n";
+    }
+    return text;
 }
