@@ -74,7 +74,7 @@ void Localisation::EnsureLoaded() {
 }
 
 bool Localisation::LoadTable(std::string_view path) {
-    auto text = host::Resources::LoadText(path);
+    auto text = host::Resources::LoadText(path, StringTable::kMaxBytes);
     if (!text) return false;
     auto table = StringTable::Parse(*text, path);
     if (!table) return false;

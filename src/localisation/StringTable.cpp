@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -53,6 +54,41 @@ std::string_view Describe(pugi::xml_node_type type) {
     }
 }
 
+enum class Fault { NotAnEntry, NoName, SecondUse, Count };
+
+// Reports each kind of fault once in full and counts the rest.
+class FaultReport {
+public:
+    FaultReport(std::string_view document, std::string_view source) : document_(document), source_(source) {}
+
+    template <class Describe>
+    void Add(Fault kind, std::ptrdiff_t offset, Describe describe) {
+        Seen& seen = seen_[static_cast<std::size_t>(kind)];
+        if (seen.count++ == 0) host::Log::Warning("String table " + Where(document_, source_, offset) + ": " + describe());
+        seen.last = offset;
+    }
+    void Finish() const {
+        static constexpr std::string_view kWhat[] = {"nodes that are not entries", "entries without a name",
+                                                     "keys used a second time"};
+        for (std::size_t kind = 0; kind < seen_.size(); ++kind) {
+            const Seen& seen = seen_[kind];
+            if (seen.count < 2) continue;
+            host::Log::Warning("String table " + std::string(source_) + ": " + std::to_string(seen.count - 1) +
+                               " more " + std::string(kWhat[kind]) + ", skipped like the first; the last at " +
+                               Position(document_, seen.last));
+        }
+    }
+
+private:
+    struct Seen {
+        std::size_t count = 0;
+        std::ptrdiff_t last = 0;
+    };
+    std::string_view document_;
+    std::string_view source_;
+    std::array<Seen, static_cast<std::size_t>(Fault::Count)> seen_{};
+};
+
 }  // namespace
 
 std::optional<StringMap> StringTable::Parse(std::string_view document, std::string_view source) {
@@ -68,33 +104,43 @@ std::optional<StringMap> StringTable::Parse(std::string_view document, std::stri
         return std::nullopt;
     }
 
+    // Each kind of fault is reported in full the first time; later ones of the same kind are
+    // counted and summed up in one line at the end, so a table with a fault repeated a hundred
+    // thousand times still loads in linear time and writes three lines.
+    FaultReport report(document, source);
     StringMap strings;
     std::map<std::string, std::ptrdiff_t, std::less<>> firstSeen;
     for (auto top : xml.children()) {
         for (auto entry : top.children()) {
-            auto at = [&] { return "String table " + Where(document, source, entry.offset_debug()); };
+            const std::ptrdiff_t offset = entry.offset_debug();
             if (entry.type() != pugi::node_element) {
                 if (entry.type() == pugi::node_pcdata && IsBlank(entry.value())) continue;
-                host::Log::Warning(at() + ": " + std::string(Describe(entry.type())) +
-                                   " among the entries; skipped");
+                report.Add(Fault::NotAnEntry, offset, [&] {
+                    return std::string(Describe(entry.type())) + " among the entries; skipped";
+                });
                 continue;
             }
             auto name = entry.attribute("name");
             if (!name) {
-                host::Log::Warning(at() + ": entry <" + entry.name() + "> has no \"name\" attribute; skipped");
+                report.Add(Fault::NoName, offset, [&] {
+                    return "entry <" + std::string(entry.name()) + "> has no \"name\" attribute; skipped";
+                });
                 continue;
             }
             std::string key = name.value();
             if (auto seen = firstSeen.find(key); seen != firstSeen.end()) {
-                host::Log::Warning(at() + ": key \"" + key + "\" is used a second time (first at " +
-                                   Position(document, seen->second) + "); the first is kept");
+                report.Add(Fault::SecondUse, offset, [&] {
+                    return "key \"" + key + "\" is used a second time (first at " + Position(document, seen->second) +
+                           "); the first is kept";
+                });
                 continue;
             }
             InnerText inner;
             entry.traverse(inner);
-            firstSeen.emplace(key, entry.offset_debug());
+            firstSeen.emplace(key, offset);
             strings.emplace(std::move(key), std::move(inner.text));
         }
     }
+    report.Finish();
     return strings;
 }

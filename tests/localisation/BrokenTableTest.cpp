@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,38 @@ TEST_F(BrokenTableTest, WellFormedTableWithDeclarationAndOuterCommentIsQuiet) {
     UseDeviceLanguage("English");
     EXPECT_EQ(Localisation::GetString("A"), "a");
     EXPECT_TRUE(warnings.empty()) << AllWarnings();
+}
+
+// Each kind of fault is reported once in full and then counted: a key used 100,000 times (a
+// table that took minutes and wrote 18 MB of warnings) gives two lines.
+TEST_F(BrokenTableTest, AFaultRepeatedManyTimesIsReportedOnceWithACount) {
+    std::string entries = "  <string name=\"A\">first</string>\n";
+    for (int i = 0; i < 100000; ++i) entries += "  <string name=\"A\">again</string>\n";
+    entries += "  <!-- one -->\n  <!-- two -->\n  <string>nameless</string>\n";
+    WriteTable("English", entries);
+    UseDeviceLanguage("English");
+    EXPECT_EQ(Localisation::GetString("A"), "first");
+    ASSERT_EQ(warnings.size(), 5u) << AllWarnings();
+    EXPECT_NE(warnings[0].find("\"A\" is used a second time (first at line 3"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("line 4"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("a comment among the entries"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[2].find("has no \"name\""), std::string::npos) << warnings[2];
+    EXPECT_NE(warnings[3].find("1 more nodes that are not entries"), std::string::npos) << warnings[3];
+    EXPECT_NE(warnings[4].find("99999 more keys used a second time"), std::string::npos) << warnings[4];
+    EXPECT_NE(warnings[4].find("line 100003"), std::string::npos) << warnings[4];  // the last of them
+}
+
+TEST_F(BrokenTableTest, ATableBeyondTheSizeLimitIsRefusedUnreadAndEnglishUsed) {
+    WriteTable("English", "  <string name=\"A\">a</string>\n");
+    WriteTable("Russian", "  <string name=\"A\">а</string>\n");
+    // Sparse: the file is large without filling the disk, and reading it whole would take memory.
+    std::filesystem::resize_file(host::Resources::Root() / "Localisation/Russian.xml", StringTable::kMaxBytes + 1);
+    UseDeviceLanguage("Russian");
+    EXPECT_EQ(Localisation::GetString("A"), "a");
+    ASSERT_GE(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Localisation/Russian.xml"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(std::to_string(StringTable::kMaxBytes + 1) + " bytes, more than"), std::string::npos)
+        << warnings[0];
 }
 
 }  // namespace

@@ -334,3 +334,14 @@ TEST(FilePrefsStore, FailedSaveKeepsTheOldFileAndTheChangesPending) {
         EXPECT_EQ(log.Count(LogLevel::Info, {"after 2 failed attempts"}), 1);
     }
 }
+
+TEST(FilePrefsStore, AnOversizedFileIsRefusedUnreadAndKeptAside) {
+    TempDir dir;
+    WriteBytes(dir / "prefs", "");
+    fs::resize_file(dir / "prefs", host::FileSystem::kMaxReadBytes + 1);  // sparse: no disk is filled
+    LogCapture log;
+    FilePrefsStore store(dir.path());
+    EXPECT_FALSE(store.HasKey("Kills"));
+    EXPECT_EQ(log.Count(LogLevel::Warning, {"preferences file", "larger than 16 MiB", "kept as"}), 1);
+    EXPECT_EQ(DamagedCopies(dir.path()).size(), 1u);
+}

@@ -158,3 +158,40 @@ TEST(LocalGameServices, FailedSaveIsReportedAndRetried) {
     ASSERT_EQ(LocalGameServices(dir.path()).Unlocked().size(), 1u);
     EXPECT_EQ(LocalGameServices(dir.path()).Unlocked()[0].id, "ACH_SKULL_DEFEATED");
 }
+
+namespace {
+
+// 100,000 unlocks (a file that took 25 s to load) load in one pass; a duplicate among them is
+// still found, at its place.
+TEST(LocalGameServicesLoad, ManyUnlocksLoadAndADuplicateAmongThemIsFound) {
+    testing_support::TempDir dir;
+    std::vector<host::LocalGameServices::Unlock> unlocks;
+    for (int i = 0; i < 100000; ++i) unlocks.push_back({"ACH_" + std::to_string(i), "2026-12-24T03:00:00Z"});
+    testing_support::WriteBytes(dir / "achievements", host::LocalGameServices::Encode(unlocks));
+    {
+        host::LocalGameServices services(dir.path(), "pilot");
+        EXPECT_EQ(services.Unlocked().size(), 100000u);
+    }
+    unlocks.push_back({"ACH_500", "2026-12-24T03:00:00Z"});
+    const std::string bytes = host::LocalGameServices::Encode(unlocks);
+    std::vector<host::LocalGameServices::Unlock> decoded;
+    auto error = host::LocalGameServices::Decode(bytes, decoded);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, "achievement listed twice");
+    EXPECT_EQ(bytes.substr(error->offset, 10), "7:ACH_500 ");
+    EXPECT_GT(error->offset, bytes.size() - 50);  // the second listing, not the first
+}
+
+// Player files beyond any size they can have are refused unread and kept aside.
+TEST(LocalGameServicesLoad, AnOversizedFileIsRefusedUnreadAndKeptAside) {
+    testing_support::TempDir dir;
+    testing_support::WriteBytes(dir / "achievements", "");
+    std::filesystem::resize_file(dir / "achievements", host::FileSystem::kMaxReadBytes + 1);  // sparse
+    testing_support::LogCapture log;
+    host::LocalGameServices services(dir.path(), "pilot");
+    EXPECT_TRUE(services.Unlocked().empty());
+    EXPECT_EQ(log.Count(host::LogLevel::Warning, {"achievements file", "larger than 16 MiB", "kept as"}), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "achievements"));
+}
+
+}  // namespace

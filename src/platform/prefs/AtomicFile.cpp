@@ -20,6 +20,13 @@ std::string UtcStamp() {
 
 }  // namespace
 
+std::string AtomicFile::LoadResult::Problem() const {
+    if (error == std::errc::file_too_large)
+        return "is larger than " + std::to_string(FileSystem::kMaxReadBytes >> 20) +
+               " MiB, more than a player file can be; not read";
+    return "cannot be read (" + error.message() + ")";
+}
+
 AtomicFile::AtomicFile(std::filesystem::path file, FileSystem& files) : file_(std::move(file)), files_(files) {}
 
 std::filesystem::path AtomicFile::TempPath() const {

@@ -30,6 +30,9 @@ public:
         LoadStatus status = LoadStatus::Missing;
         std::string bytes;         ///< the contents when Loaded
         std::error_code error;     ///< why it could not be read when Unreadable
+        /// Why it could not be read, for a log line: "cannot be read (...)", or, for a file
+        /// larger than FileSystem::kMaxReadBytes, "is larger than ..., more than a player file can be".
+        std::string Problem() const;
     };
     /// Reads the file, and removes a temporary file left by an interrupted save.
     LoadResult Load();

@@ -86,7 +86,7 @@ void FilePrefsStore::Load() {
     AtomicFile::LoadResult loaded = file_.Load();
     if (loaded.status == AtomicFile::LoadStatus::Missing) return;
     if (loaded.status == AtomicFile::LoadStatus::Unreadable) {
-        SetAsideDamaged("cannot be read (" + loaded.error.message() + ")");
+        SetAsideDamaged(loaded.Problem());
         return;
     }
     Values values;

@@ -5,6 +5,7 @@
 // Every operation returns an empty error code on success. Durability follows POSIX: data written
 // by WriteFile may be lost in a power cut until SyncFile returns, and a rename (or a new name)
 // may be lost until SyncFolder of its folder returns.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,7 +25,11 @@ public:
     virtual std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     /// Makes the folder's entries (new names, renames, removals) durable.
     virtual std::error_code SyncFolder(const std::filesystem::path& folder) = 0;
-    /// Reads the whole file into `bytes`; std::errc::no_such_file_or_directory when it is missing.
+    /// The largest file ReadFile reads (a player's files are a few kilobytes).
+    static constexpr std::size_t kMaxReadBytes = 16u << 20;
+
+    /// Reads the whole file into `bytes`; std::errc::no_such_file_or_directory when it is missing,
+    /// std::errc::file_too_large (and nothing read) when it is larger than kMaxReadBytes.
     virtual std::error_code ReadFile(const std::filesystem::path& file, std::string& bytes) = 0;
     /// Removes the file; std::errc::no_such_file_or_directory when it is missing.
     virtual std::error_code Remove(const std::filesystem::path& file) = 0;

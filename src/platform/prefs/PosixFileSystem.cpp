@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,8 +88,16 @@ std::error_code PosixFileSystem::ReadFile(const std::filesystem::path& file, std
     const int fd = OpenRetrying(file.c_str(), O_RDONLY);
     if (fd < 0) return LastError();
     std::error_code error;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > kMaxReadBytes)
+        return CloseKeeping(fd, std::make_error_code(std::errc::file_too_large));
     char buffer[16384];
     for (;;) {
+        if (bytes.size() > kMaxReadBytes) {  // it grew while being read
+            bytes.clear();
+            error = std::make_error_code(std::errc::file_too_large);
+            break;
+        }
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;

@@ -58,7 +58,7 @@ bool Resources::Exists(std::string_view path) {
     return file && std::filesystem::is_regular_file(*file, ec);
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
+std::optional<std::string> Resources::LoadText(std::string_view path, std::size_t maxBytes) {
     auto file = FileOf(path);
     if (!file) {
         Log::Warning("Resources: refused \"" + std::string(path) + "\": not a path inside the assets folder");
@@ -67,6 +67,12 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(*file, ec)) {
         Log::Warning("Resources: missing text resource \"" + std::string(path) + "\" (" + file->string() + ")");
+        return std::nullopt;
+    }
+    if (const auto size = std::filesystem::file_size(*file, ec); !ec && size > maxBytes) {
+        Log::Warning("Resources: text resource \"" + std::string(path) + "\" (" + file->string() + ") is " +
+                     std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) +
+                     " it may have; not read");
         return std::nullopt;
     }
     std::ifstream in(*file, std::ios::binary);

@@ -5,7 +5,9 @@
 // The assets folder is, in order: the override set with SetRoot(), the environment variable
 // STARWAKE_ASSETS, the repository's assets/ folder (when the build tree still has it), ./assets.
 // A path that would leave the assets folder (absolute, or with a ".." step) is refused.
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +28,9 @@ public:
     /// True when the resource exists as a file; quiet (no log line) when it does not.
     static bool Exists(std::string_view path);
     /// The whole file as bytes; nothing, with a warning naming the path, when it is missing,
-    /// unreadable or the path is refused.
-    static std::optional<std::string> LoadText(std::string_view path);
+    /// unreadable, larger than `maxBytes` (then it is not read at all) or the path is refused.
+    static std::optional<std::string> LoadText(std::string_view path,
+                                               std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 };
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <optional>
 #include <pwd.h>
+#include <unordered_set>
 #include <unistd.h>
 #include <utility>
 
@@ -110,13 +111,13 @@ std::string LocalGameServices::Encode(const std::vector<Unlock>& unlocked) {
 std::optional<RecordFile::Error> LocalGameServices::Decode(std::string_view bytes, std::vector<Unlock>& unlocked) {
     RecordFile::Decoded decoded = RecordFile::Decode(bytes, kKind, kVersion);
     if (decoded.error) return decoded.error;
+    std::unordered_set<std::string_view> ids;  // views into `bytes`: a duplicate costs no scan
+    ids.reserve(decoded.records.size());
     for (const RecordFile::Record& record : decoded.records) {
         if (record.tag != 'u' || record.fields.size() != 2)
             return RecordFile::Error{record.offset, "expected an unlock record (u, id, time)"};
         const std::string_view id = record.fields[0].bytes;
-        bool duplicate = false;
-        for (const Unlock& unlock : unlocked) duplicate = duplicate || unlock.id == id;
-        if (duplicate) return RecordFile::Error{record.fields[0].offset, "achievement listed twice"};
+        if (!ids.insert(id).second) return RecordFile::Error{record.fields[0].offset, "achievement listed twice"};
         if (!IsIsoTime(record.fields[1].bytes))
             return RecordFile::Error{record.fields[1].offset, "malformed time (expected YYYY-MM-DDTHH:MM:SSZ)"};
         unlocked.push_back(Unlock{std::string(id), std::string(record.fields[1].bytes)});
@@ -128,7 +129,7 @@ void LocalGameServices::Load() {
     AtomicFile::LoadResult loaded = file_.Load();
     if (loaded.status == AtomicFile::LoadStatus::Missing) return;
     if (loaded.status == AtomicFile::LoadStatus::Unreadable) {
-        SetAsideDamaged("cannot be read (" + loaded.error.message() + ")");
+        SetAsideDamaged(loaded.Problem());
         return;
     }
     std::vector<Unlock> unlocked;

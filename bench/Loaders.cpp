@@ -1,0 +1,41 @@
+// The loaders of the player's files and of the string tables on large, damaged inputs: the time
+// per item must stay flat as the input grows (linear loading). Compare the per-item times of the
+// sizes within one run.
+#include "localisation/StringTable.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/services/LocalGameServices.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void AchievementsFile(benchmark::State& state) {
+    std::vector<host::LocalGameServices::Unlock> unlocks;
+    for (int i = 0; i < state.range(0); ++i) unlocks.push_back({"ACH_" + std::to_string(i), "2026-12-24T03:00:00Z"});
+    const std::string bytes = host::LocalGameServices::Encode(unlocks);
+    for (auto _ : state) {
+        std::vector<host::LocalGameServices::Unlock> decoded;
+        benchmark::DoNotOptimize(host::LocalGameServices::Decode(bytes, decoded));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(AchievementsFile)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// One key used again and again: each repeat is a fault to report.
+void StringTableRepeatedKey(benchmark::State& state) {
+    std::string document = "<strings>\n";
+    for (int i = 0; i < state.range(0); ++i) document += "  <string name=\"A\">again</string>\n";
+    document += "</strings>\n";
+    const auto sink = host::Log::SetSink([](host::LogLevel, std::string_view) {});
+    for (auto _ : state) benchmark::DoNotOptimize(StringTable::Parse(document, "bench"));
+    host::Log::SetSink(sink);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(StringTableRepeatedKey)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+
+}  // namespace
