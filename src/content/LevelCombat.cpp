@@ -17,7 +17,6 @@
 #include "presentation/PerlinShake.hpp"
 
 #include <string>
-#include <vector>
 
 void BuildShipArena(host::Scene& scene) {
     // Bullets take the physics world's bullet path and never test each other.
@@ -25,6 +24,7 @@ void BuildShipArena(host::Scene& scene) {
     physics.SetBulletLayer(k::Layers::AMMO, true);
     physics.SetLayerCollision(k::Layers::AMMO, k::Layers::AMMO, false);
 
+    // The enemy bullet bank, before the pools: they make 50 copies of each entry's template.
     scene.System<host::PatternManager>().SetBulletBank(EnemyBulletBank());
 
     host::Entity& pools = scene.CreateEntity("Pools");
@@ -35,10 +35,6 @@ void BuildShipArena(host::Scene& scene) {
                        {std::string(content::kHitSpark), 20},
                        {std::string(content::kExplosion), 8},
                        {std::string(content::kShipExplosion), 1}};
-    // The enemy bullet bank: each entry is named as its pooled template.
-    std::vector<host::PatternManager::BankEntry> bank;
-    for (std::string_view kind : content::kBulletBank) bank.push_back({std::string(kind), std::string(kind)});
-    scene.System<host::PatternManager>().SetBulletBank(std::move(bank));
 
     // The camera shows 10 world units of height. The shake must hear a request before the
     // nudge: it takes the camera's position of that moment as its rest, and a nudge made first

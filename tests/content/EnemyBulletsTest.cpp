@@ -13,6 +13,7 @@
 #include "player/Ammo.hpp"
 #include "player/Health.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -63,6 +64,14 @@ TEST_P(EnemyBulletsTest, HurtsTheShipItTouchesAndIsSpent) {
     Frames(3);
     EXPECT_FLOAT_EQ(ship->Get<Health>()->health, before - damage);
     EXPECT_FALSE(bullet->activeInHierarchy());
+}
+
+TEST_P(EnemyBulletsTest, TheLevelPoolsFiftyCopiesOfEachKindForItsPatterns) {
+    const auto& pools = scene().FindWithTag(k::Tags::POOLS)->Get<Pools>()->poolsList();
+    const auto pool = std::find_if(pools.begin(), pools.end(),
+                                   [](const auto& p) { return p->GetPooledObjectName() == GetParam(); });
+    ASSERT_NE(pool, pools.end()) << "no pool: patterns could not fire this kind";
+    EXPECT_EQ((*pool)->pooledObjects.size(), 50u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bank, EnemyBulletsTest, testing::ValuesIn(content::kBulletBank),

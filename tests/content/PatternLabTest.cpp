@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,21 @@ TEST_F(PatternLabTest, ABrokenFileIsReportedAndTheLabWaitsForItsFix) {
     RunFor(0.5);
     EXPECT_TRUE(lab->loaded());
     EXPECT_EQ(lab->Status(), "2 alive, 2 fired, ended");
+}
+
+TEST_F(PatternLabTest, ItsBulletsArePooledEntitiesFlyingFromTheEmitterAtTheShip) {
+    Open(Burst(3));
+    RunFor(0.5);
+    std::vector<host::Entity*> shown;
+    for (host::Entity* e : scene().Roots())
+        if (e->templateName() == "Bullet_Orb" && e->activeInHierarchy()) shown.push_back(e);
+    ASSERT_EQ(shown.size(), 3u);
+    const host::Entity* ship = scene().FindWithTag("Player");
+    for (host::Entity* e : shown) {
+        EXPECT_LT(e->position().x, 6) << "left the emitter towards the ship";
+        EXPECT_GT(e->position().x, ship->position().x);
+        EXPECT_NEAR(e->position().y, ship->position().y, 0.05) << "aimed at the ship";
+    }
 }
 
 TEST_F(PatternLabTest, AnEndedRunStartsAgainAfterTheDelay) {
