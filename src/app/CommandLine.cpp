@@ -57,6 +57,7 @@ const Option kOptions[] = {
          return Seconds(v, cl.seconds, "--seconds", 0, false, "a positive number up to ");
      }},
     {"--level", "", "", "start in the level instead of the splash and the menu", &CommandLine::level},
+    {"--boss-practice", "", "", "start in the boss practice (choose a boss, fight it)", &CommandLine::bossPractice},
     {"--pattern", "", "FILE",
      "play one BulletML document in the pattern lab (a file, or a\nname under assets/patterns such as Cruiser_4)",
      nullptr,

@@ -16,6 +16,8 @@ struct CommandLine {
     bool listAchievements = false;
     /// Start in the level scene instead of the splash.
     bool level = false;
+    /// Start in the boss practice.
+    bool bossPractice = false;
     /// The timeline tells what the screen shows in windowed play too.
     bool watchScreen = false;
     std::optional<std::filesystem::path> dataDir;

@@ -150,7 +150,7 @@ std::unique_ptr<Backends> ChooseBackends(const CommandLine& cl, host::Engine& en
     return backends;
 }
 
-/// The pattern lab, the level, or the splash that opens the game.
+/// The pattern lab, the level, the boss practice, or the splash that opens the game.
 void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::optional<PatternLabSettings>& lab) {
     if (lab) {
         engine.RegisterScene(std::string(content::kPatternLabScene),
@@ -158,6 +158,8 @@ void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::opti
         engine.LoadScene(content::kPatternLabScene);
     } else if (cl.level) {
         engine.LoadScene(k::Scenes::SCENE___TEST);
+    } else if (cl.bossPractice) {
+        engine.LoadScene(k::Scenes::SCENE___BOSS_TEST);
     } else {
         engine.LoadScene(0);
     }

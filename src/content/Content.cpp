@@ -2,6 +2,7 @@
 
 #include "constants/Scenes.hpp"
 #include "content/Backgrounds.hpp"
+#include "content/BossTestScene.hpp"
 #include "content/DamagePopUp.hpp"
 #include "content/Effects.hpp"
 #include "content/EnemyBullets.hpp"
@@ -28,4 +29,5 @@ void RegisterContent(host::Engine& engine) {
     engine.RegisterScene(std::string(k::Scenes::SCENE___SPLASH), BuildSplashScene);
     engine.RegisterScene(std::string(k::Scenes::SCENE___MENU), BuildMenuScene);
     engine.RegisterScene(std::string(k::Scenes::SCENE___TEST), BuildLevelScene);
+    engine.RegisterScene(std::string(k::Scenes::SCENE___BOSS_TEST), BuildBossTestScene);
 }

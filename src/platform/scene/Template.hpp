@@ -16,16 +16,20 @@ class Templates {
 public:
     using Builder = std::function<void(Entity& root)>;
 
-    /// Registers (or replaces) the recipe under `name`.
-    void Register(std::string name, Builder builder);
+    /// Registers (or replaces) the recipe under `name`, of a `kind` ("" for none) by which the
+    /// scene data lists templates of one family (the bosses, for their practice scene).
+    void Register(std::string name, Builder builder, std::string kind = {});
     bool Has(std::string_view name) const;
     /// The recipe, or null when no template has that name.
     const Builder* Find(std::string_view name) const;
     /// The names of every template, in byte order.
     std::vector<std::string> Names() const;
+    /// The names of the templates of that kind, in byte order.
+    std::vector<std::string> NamesOfKind(std::string_view kind) const;
 
 private:
     std::map<std::string, Builder, std::less<>> builders_;
+    std::map<std::string, std::string, std::less<>> kinds_;
 };
 
 }  // namespace host

@@ -1,0 +1,74 @@
+// The boss practice lists the templates registered as bosses, says so honestly when there is
+// none, and brings the chosen one in once the intro is over, with the run moved to `boss`.
+#include "constants/Scenes.hpp"
+#include "content/BossTestScene.hpp"
+#include "content/Content.hpp"
+#include "core/LevelEvents.hpp"
+#include "platform/audio/NullAudioBackend.hpp"
+#include "platform/random/Random.hpp"
+#include "platform/ui/Text.hpp"
+#include "support/InterfaceFixture.hpp"
+
+#include <string>
+
+namespace {
+
+class BossTestSceneTest : public testing_support::InterfaceFixture {
+protected:
+    BossTestSceneTest() {
+        engine.Provide<host::AudioBackend>(&audio);
+        engine.Provide<host::Random>(&random);
+        RegisterContent(engine);
+        LevelEvents::OnStateUpdate.Subscribe<&BossTestSceneTest::OnState>(this);
+        PrefsManager::SetControlsSelected(true);
+    }
+    ~BossTestSceneTest() override { LevelEvents::OnStateUpdate.Unsubscribe<&BossTestSceneTest::OnState>(this); }
+    void OnState(LevelStates s) { state = s; }
+    void Load() {
+        engine.LoadScene(k::Scenes::SCENE___BOSS_TEST);
+        Frames(1);
+    }
+
+    host::NullAudioBackend audio;
+    host::Random random{5};
+    LevelStates state = LevelStates::initializing;
+};
+
+TEST_F(BossTestSceneTest, WithNoBossBuiltTheChooserSaysSoAndOffersTheWayBack) {
+    Load();
+    EXPECT_EQ(engine.templates().NamesOfKind(content::kBossKind).size(), 0u);
+    Frames(2);
+    const std::string notice = Find("Text_NoBoss")->Get<host::Text>()->text;
+    EXPECT_NE(notice.find("No boss has been built yet"), std::string::npos) << notice;
+    Feed(host::InputEvent::Back());  // the back key is the main-menu button
+    EXPECT_EQ(scene().name(), k::Scenes::SCENE___MENU);
+}
+
+TEST_F(BossTestSceneTest, TheChosenBossEntersOnceTheIntroIsOverAndTheRunIsInItsBossState) {
+    engine.templates().Register("Test Boss", [](host::Entity& e) { e.tag = "Enemy"; }, std::string(content::kBossKind));
+    engine.templates().Register("Not A Boss", [](host::Entity&) {});
+    Load();
+    EXPECT_EQ(Find("Text_NoBoss"), nullptr);
+    EXPECT_EQ(Find("Button_Boss_Not A Boss"), nullptr);
+    Tap(*Find("Button_Boss_Test Boss"));
+    EXPECT_FALSE(Find("Panel_Chooser")->activeInHierarchy());
+    EXPECT_EQ(scene().FindRoot("Test Boss"), nullptr) << "not during the intro";
+    RunFor(4);
+    host::Entity* boss = scene().FindRoot("Test Boss");
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->position(), host::Vec3(12, 0, 0));
+    EXPECT_EQ(state, LevelStates::boss);
+}
+
+TEST(Templates, AKindListsItsTemplatesAndARegistrationWithoutOneForgetsIt) {
+    host::Templates t;
+    t.Register("B", [](host::Entity&) {}, "Boss");
+    t.Register("A", [](host::Entity&) {}, "Boss");
+    t.Register("Ship", [](host::Entity&) {});
+    EXPECT_EQ(t.NamesOfKind("Boss"), (std::vector<std::string>{"A", "B"}));
+    t.Register("B", [](host::Entity&) {});
+    EXPECT_EQ(t.NamesOfKind("Boss"), std::vector<std::string>{"A"});
+    EXPECT_TRUE(t.NamesOfKind("").empty());
+}
+
+}  // namespace
