@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.hpp"
 
+#include "platform/log/Assert.hpp"
 #include "platform/log/Log.hpp"
 
 #include <algorithm>
@@ -79,6 +80,8 @@ void Engine::RemoveSystem(EngineSystem* system) {
 }
 
 void Engine::Frame(float realDelta) {
+    STARWAKE_ASSERT(!inFrame_, "Engine::Frame was called from inside a frame");
+    if (inFrame_) return;
     inFrame_ = true;
     ++clock_.frameCount;
     const float unscaled = std::clamp(realDelta, 0.0f, clock_.maximumDeltaTime);

@@ -16,6 +16,7 @@
 //   OnFocusChanged  the application gained (true) or lost (false) focus
 //   OnDestroy       once, when the entity is destroyed (if OnCreate ran)
 // Deactivating the entity stops the component's frame routines; scheduled calls go on.
+#include "platform/log/Assert.hpp"
 #include "platform/scene/Hooks.hpp"
 #include "platform/time/Routine.hpp"
 
@@ -54,7 +55,11 @@ public:
     virtual void OnFocusChanged(bool /*focused*/) {}
     virtual void OnDestroy() {}
 
-    Entity& entity() const { return *entity_; }
+    /// The entity the component is on; a component made outside Entity::Add has none.
+    Entity& entity() const {
+        STARWAKE_ASSERT(entity_ != nullptr, "a component was used that is not on an entity");
+        return *entity_;
+    }
     Scene& scene() const;
     Engine& engine() const;
     const Clock& clock() const;

@@ -1,5 +1,6 @@
 #include "platform/scene/Entity.hpp"
 
+#include "platform/log/Assert.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/SceneGuard.hpp"
 
@@ -54,6 +55,11 @@ void Entity::SetActive(bool active) {
 
 void Entity::SetParent(Entity* parent, bool keepWorld) {
     if (parent == parent_ || parent == this) return;
+    for (const Entity* p = parent; p; p = p->parent_)
+        if (p == this) {
+            STARWAKE_ASSERT(p != this, "an entity cannot become a child of its own descendant");
+            return;  // the hierarchy stays a tree
+        }
     Vec3 worldPos = position();
     float worldRot = rotation();
     Vec3 worldScale = lossyScale();
