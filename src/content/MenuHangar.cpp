@@ -55,15 +55,18 @@ Entity& Plane(host::Scene& scene, const char* name, Entity& hangar, Vec3 at, con
     return plane;
 }
 
+// The backdrop's tiles at half size (10 x 6 units): only the tiles in view are rasterised, and
+// a quarter of the pixels makes the menu's first frame much quicker; far away, denser stars read
+// right.
 void Space(host::Scene& scene) {
     Entity& space = scene.CreateEntity("Space");
     space.localPosition = {0, 0, 100};
-    for (int i = 0; i < 3; ++i) {  // x -10 to 50: the hangar, the gantry and the open space
+    for (int i = 0; i < 6; ++i) {  // x -10 to 50: the hangar, the gantry and the open space
         Entity& tile = scene.CreateEntity("Space " + std::to_string(i + 1), &space);
-        tile.localPosition = {20.0f * static_cast<float>(i), 0, 0};
-        Sprite(tile, "bg_abyss_far", {20, 12}, k::SortingLayers::BACKGROUND, kSpaceOrder);
+        tile.localPosition = {-5 + 10.0f * static_cast<float>(i), 0, 0};
+        Sprite(tile, "bg_abyss_far", {10, 6}, k::SortingLayers::BACKGROUND, kSpaceOrder);
         Entity& stars = scene.CreateEntity("Stars", &tile);
-        Sprite(stars, "bg_abyss_near", {20, 12}, k::SortingLayers::BACKGROUND, kStarsOrder);
+        Sprite(stars, "bg_abyss_near", {10, 6}, k::SortingLayers::BACKGROUND, kStarsOrder);
     }
 }
 

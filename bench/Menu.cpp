@@ -1,0 +1,96 @@
+// The menu scene. First: a fresh engine to the first drawn frame of the menu (content
+// registered, the hangar built, one frame drawn), against the level scene's first frame in the
+// same run. Second: one frame with the hangar alive (silhouettes, cars, parallax, the draw),
+// against one frame of the level in play. Each is measured with the null renderer (the game's
+// own cost) and with SDL's offscreen software renderer at 1280x720, which rasterises every
+// sprite on the first frame as a phone's first frame does. Read the menu/level ratios.
+#include "constants/Scenes.hpp"
+#include "content/Content.hpp"
+#include "core/PrefsManager.hpp"
+#include "platform/audio/NullAudioBackend.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/input/InputSystem.hpp"
+#include "platform/prefs/MemoryPrefsStore.hpp"
+#include "platform/random/Random.hpp"
+#include "platform/render/DrawPass.hpp"
+#include "platform/render/NullRenderBackend.hpp"
+#include "platform/render/SdlRenderBackend.hpp"
+#include "platform/render/VisualRandom.hpp"
+#include "platform/services/MemoryGameServices.hpp"
+#include "services/Achievements.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+/// A game without a window: a fresh profile, silent audio, and the null or the SDL offscreen
+/// renderer (range 1).
+struct Game {
+    explicit Game(bool sdl) {
+        PrefsManager::Bind(&prefs);
+        Achievements::Bind(&services);
+        PrefsManager::SetControlsSelected(true);  // the level goes straight into play
+        if (sdl) render = host::SdlRenderBackend::Offscreen({1280, 720});
+        if (!render) render = std::make_unique<host::NullRenderBackend>();
+        draw = std::make_unique<host::DrawPass>(*render);
+        engine.Provide<host::RenderBackend>(render.get());
+        engine.Provide<host::AudioBackend>(&audio);
+        engine.Provide<host::Random>(&random);
+        engine.Provide<host::VisualRandom>(&visualRandom);
+        engine.AddSystem(draw.get());
+        RegisterContent(engine);
+    }
+    ~Game() {
+        if (engine.scene()) engine.scene()->Unload();
+        engine.RemoveSystem(draw.get());
+        PrefsManager::Bind(nullptr);
+        Achievements::Bind(nullptr);
+    }
+
+    host::MemoryPrefsStore prefs;
+    host::MemoryGameServices services;
+    host::Engine engine;
+    host::InputSystem input{engine};
+    host::NullAudioBackend audio;
+    host::Random random{1};
+    host::VisualRandom visualRandom{2};
+    std::unique_ptr<host::RenderBackend> render;
+    std::unique_ptr<host::DrawPass> draw;
+};
+
+std::string_view SceneOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? k::Scenes::SCENE___MENU : k::Scenes::SCENE___TEST;
+}
+
+void Label(benchmark::State& state) {
+    state.SetLabel(std::string(SceneOf(state)) + (state.range(1) ? ", SDL offscreen" : ", null renderer"));
+}
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto game = std::make_unique<Game>(state.range(1) != 0);
+        game->engine.LoadScene(SceneOf(state));
+        game->engine.Frame(kFrame);
+        state.PauseTiming();  // taking the game down is not part of the start
+        game.reset();
+        state.ResumeTiming();
+    }
+    Label(state);
+}
+BENCHMARK(BM_StartToFirstFrame)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+void BM_Frame(benchmark::State& state) {
+    Game game(state.range(1) != 0);
+    game.engine.LoadScene(SceneOf(state));
+    for (int i = 0; i < 600; ++i) game.engine.Frame(kFrame);  // ten seconds: the hangar's trips are under way
+    for (auto _ : state) game.engine.Frame(kFrame);
+    Label(state);
+}
+BENCHMARK(BM_Frame)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
