@@ -11,6 +11,7 @@
 #include "content/PlayerAmmo.hpp"
 #include "content/PlayerShip.hpp"
 #include "content/SplashScreen.hpp"
+#include "content/EnemyShips.hpp"
 #include "content/TargetShips.hpp"
 #include "platform/engine/Engine.hpp"
 
@@ -23,6 +24,7 @@ void RegisterContent(host::Engine& engine) {
     RegisterPlayerAmmo(engine);
     RegisterPlayerShip(engine);
     RegisterTargetShips(engine);
+    RegisterEnemyShips(engine);
     RegisterHangar(engine);
     RegisterDamagePopUp(engine);
     // The scene list, in the order of k::Scenes: a scene's index is its place here.

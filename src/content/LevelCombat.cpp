@@ -4,6 +4,7 @@
 #include "constants/Tags.hpp"
 #include "content/Effects.hpp"
 #include "content/EnemyBullets.hpp"
+#include "content/EnemyShips.hpp"
 #include "content/PlayerAmmo.hpp"
 #include "content/PlayerShip.hpp"
 #include "content/TargetShips.hpp"
@@ -34,7 +35,8 @@ void BuildShipArena(host::Scene& scene) {
                        {std::string(content::kPlayerBulletOverdrive), 40},
                        {std::string(content::kHitSpark), 20},
                        {std::string(content::kExplosion), 8},
-                       {std::string(content::kShipExplosion), 1}};
+                       {std::string(content::kShipExplosion), 4},
+                       {std::string(content::kBuildUp), 16}};
 
     // The camera shows 10 world units of height. The shake must hear a request before the
     // nudge: it takes the camera's position of that moment as its rest, and a nudge made first
