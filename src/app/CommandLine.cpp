@@ -73,6 +73,21 @@ const Option kOptions[] = {
          cl.rank = r;
          return "";
      }},
+    {"--enemy", "", "NAME",
+     "fly one enemy template (\"Cruiser Dread\") or all of them in turn\nacross the lab, attacking the ship",
+     nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         if (v.empty()) return "--enemy needs an enemy template's name or all";
+         cl.enemy = v;
+         return "";
+     }},
+    {"--difficulty", "", "D", "the parade's difficulty, 0 to 1 (default 0.01); the profile is untouched", nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         double d;
+         if (!ParseNumber(v, d) || d < 0 || d > 1) return "--difficulty needs a number from 0 to 1, not \"" + v + "\"";
+         cl.difficulty = d;
+         return "";
+     }},
     {"--seed", "", "N", "seed of the gameplay random generator", nullptr,
      [](CommandLine& cl, const std::string& v) -> std::string {
          std::uint64_t n;
@@ -157,6 +172,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (cl.screenshotAt && !cl.screenshot) cl.error = "--at is only meaningful with --screenshot";
     if (cl.rank && !cl.pattern) cl.error = "--rank is only meaningful with --pattern";
+    if (cl.difficulty && !cl.enemy) cl.error = "--difficulty is only meaningful with --enemy";
+    if (cl.enemy && cl.pattern) cl.error = "--enemy and --pattern are two labs: choose one";
     return cl;
 }
 

@@ -29,6 +29,9 @@ struct CommandLine {
     /// The pattern lab's document, and its starting rank.
     std::optional<std::string> pattern;
     std::optional<double> rank;
+    /// The enemy parade's template (or "all"), and the difficulty it flies at.
+    std::optional<std::string> enemy;
+    std::optional<double> difficulty;
     /// Empty when the arguments were understood; otherwise what was wrong, for the user.
     std::string error;
 

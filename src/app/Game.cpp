@@ -8,6 +8,7 @@
 #include "constants/Scenes.hpp"
 #include "content/AchievementIds.hpp"
 #include "content/Content.hpp"
+#include "content/EnemyParadeScene.hpp"
 #include "content/PatternLabScene.hpp"
 #include "core/PrefsManager.hpp"
 #include "localisation/Localisation.hpp"
@@ -150,12 +151,21 @@ std::unique_ptr<Backends> ChooseBackends(const CommandLine& cl, host::Engine& en
     return backends;
 }
 
-/// The pattern lab, the level, the boss practice, or the splash that opens the game.
-void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::optional<PatternLabSettings>& lab) {
+/// The templates of the enemy parade, when it flies.
+using ParadeTemplates = std::optional<std::vector<std::string>>;
+
+/// The pattern lab, the enemy parade, the level, the boss practice, or the splash that opens the game.
+void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::optional<PatternLabSettings>& lab,
+                    const ParadeTemplates& parade, Timeline& timeline) {
     if (lab) {
         engine.RegisterScene(std::string(content::kPatternLabScene),
                              [settings = *lab](host::Scene& scene) { BuildPatternLabScene(scene, settings); });
         engine.LoadScene(content::kPatternLabScene);
+    } else if (parade) {
+        EnemyParadeSettings settings{*parade, [&timeline](std::string_view line) { timeline.Say(line); }};
+        engine.RegisterScene(std::string(content::kEnemyParadeScene),
+                             [settings](host::Scene& scene) { BuildEnemyParadeScene(scene, settings); });
+        engine.LoadScene(content::kEnemyParadeScene);
     } else if (cl.level) {
         engine.LoadScene(k::Scenes::SCENE___TEST);
     } else if (cl.bossPractice) {
@@ -167,7 +177,7 @@ void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::opti
 
 /// Builds the engine with its back ends and systems, plays, and takes it all down again.
 int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<PatternLabSettings>& lab,
-              host::PrefsStore& prefs) {
+              const ParadeTemplates& parade, host::PrefsStore& prefs) {
     host::Engine engine;
     const auto seed = static_cast<std::uint32_t>(cl.seed.value_or(1) ^ (cl.seed.value_or(1) >> 32));
     host::Random random(seed);
@@ -208,7 +218,7 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     ScreenWatcher screen(timeline);
     screen.watchTexts = backends->headless() || cl.watchScreen;
     std::optional<host::ScopedSystem> screenOn;
-    if (!lab) screenOn.emplace(engine, screen);  // the lab's readouts change every frame; it reports itself
+    if (!lab && !parade) screenOn.emplace(engine, screen);  // the lab's readouts change every frame; it reports itself
     std::optional<PatternLabReport> labReport;
     std::optional<host::ScopedSystem> labReportOn;
     if (lab) labReportOn.emplace(engine, labReport.emplace(timeline));
@@ -216,7 +226,7 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     std::optional<UrlsToTimeline> urls;
     if (backends->headless()) urls.emplace(timeline);
 
-    LoadFirstScene(engine, cl, lab);
+    LoadFirstScene(engine, cl, lab, parade, timeline);
     int exitCode = 0;
     if (cl.screenshot) {
         exitCode = Screenshot(engine, draw, backends->render(), *cl.screenshot, cl.screenshotAt.value_or(0),
@@ -251,8 +261,21 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         }
         if (cl.rank) lab->rank = static_cast<float>(*cl.rank);
     }
+    ParadeTemplates parade;
+    if (cl.enemy) {
+        parade = FindParadeTemplates(*cl.enemy);
+        if (!parade) {
+            std::fprintf(stderr, "starwake: \"%s\" is not an enemy template (or all)\n", cl.enemy->c_str());
+            return 2;
+        }
+        // The parade flies at its own difficulty on a profile of its own: the player's stays as it is.
+        saves.prefs = std::make_unique<host::MemoryPrefsStore>();
+        saves.services = std::make_unique<host::MemoryGameServices>();
+        saves.local = nullptr;
+    }
     SavesBinding bound(saves);
-    int exitCode = RunEngine(cl, out, lab, *saves.prefs);
+    if (parade) PrefsManager::SetDifficulty(static_cast<float>(cl.difficulty.value_or(0.01)));
+    int exitCode = RunEngine(cl, out, lab, parade, *saves.prefs);
     if (!saves.prefs->Flush()) exitCode = 1;
     return exitCode;
 }

@@ -27,6 +27,7 @@ constexpr float kFirstDelayWithEmitters = 1.0f;
 
 std::string_view Enemy::StepName(AttackStep step) {
     switch (step) {
+        case AttackStep::Visible: return "visible";
         case AttackStep::BuildUp: return "build-up";
         case AttackStep::PatternsStarted: return "patterns started";
         case AttackStep::PatternsEnded: return "patterns ended";
@@ -77,6 +78,7 @@ float Enemy::FirstAttackDelay() const {
 }
 
 void Enemy::OnBecameVisible() {
+    OnAttackStep.Raise(&entity(), AttackStep::Visible);
     if (!(willAttack && allowedToAttack)) return;
     StartRoutine(AttackCooldown(FirstAttackDelay()));
 }

@@ -26,7 +26,7 @@ class Enemy : public host::Component {
 public:
     enum class Types : std::int32_t { Fighter = 0, Frigate = 1, Cruiser = 2, Turret = 3 };
     /// Steps of the attack cycle, for the diagnostic tap below.
-    enum class AttackStep { BuildUp, PatternsStarted, PatternsEnded, LaserOn, LaserOff };
+    enum class AttackStep { Visible, BuildUp, PatternsStarted, PatternsEnded, LaserOn, LaserOff };
 
     /// Lowest game difficulty (0 to 1) at which the spawner may choose this template.
     float unlockDifficulty = 0;

@@ -52,7 +52,8 @@ protected:
         Step step;
         double time;
     };
-    void Noted(host::Entity*, Step step) { steps.push_back({step, engine.clock().time}); }
+    void Noted(host::Entity*, Step step) {
+        if (step != Step::Visible) steps.push_back({step, engine.clock().time}); }
     double TimeOf(Step step, int occurrence = 0) const {
         for (const Noted_& n : steps)
             if (n.step == step && occurrence-- == 0) return n.time;
