@@ -39,6 +39,9 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--pattern", "Fighter_1", "--rank", "1.5"}, "--rank needs a number from 0 to 1, not \"1.5\""},
         {{"--rank", "0.5"}, "--rank is only meaningful with --pattern"},
+        {{"--enemy", "all", "--difficulty", "-0.1"}, "--difficulty needs a number from 0 to 1, not \"-0.1\""},
+        {{"--difficulty", "0.5"}, "--difficulty is only meaningful with --enemy"},
+        {{"--enemy", "all", "--pattern", "Fighter_1"}, "--enemy and --pattern are two labs: choose one"},
     };
     for (const Case& c : cases) EXPECT_EQ(CommandLine::Parse(c.args).error, c.error) << c.args[0];
 }
