@@ -53,6 +53,9 @@ void RegisterEffects(host::Engine& engine) {
     engine.templates().Register(std::string(content::kExplosion), [explosion](host::Entity& root) {
         Build(root, 1.6f, explosion, "sfx_explosion_small");
     });
+    engine.templates().Register(std::string(content::kExplosionMedium), [explosion](host::Entity& root) {
+        Build(root, 2.0f, explosion, "sfx_explosion_medium");
+    });
     engine.templates().Register(std::string(content::kShipExplosion), [explosion](host::Entity& root) {
         Build(root, 2.4f, explosion, "sfx_explosion_large");
     });

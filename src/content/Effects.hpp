@@ -11,7 +11,9 @@ namespace content {
 inline constexpr std::string_view kHitSpark = "Hit Spark";
 /// A small ship's death.
 inline constexpr std::string_view kExplosion = "Explosion";
-/// The player's ship's death: bigger and louder.
+/// A frigate's or a turret's death.
+inline constexpr std::string_view kExplosionMedium = "Explosion Medium";
+/// The player's ship's death (and a cruiser's): bigger and louder.
 inline constexpr std::string_view kShipExplosion = "Ship Explosion";
 }  // namespace content
 

@@ -3,8 +3,10 @@
 #include "constants/Layers.hpp"
 #include "constants/SortingLayers.hpp"
 #include "constants/Tags.hpp"
+#include "content/AudioSources.hpp"
 #include "content/Effects.hpp"
 #include "platform/anim/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
@@ -47,6 +49,14 @@ constexpr float kBeamHitHeight = 0.16f;  // the white core: a graze of the red f
 constexpr float kBuildUpSize = 0.64f;
 constexpr float kBuildUpTime = 0.5f;     // as long as the ship waits before it fires
 
+std::string_view ExplosionOf(Enemy::Types type) {
+    switch (type) {
+        case Enemy::Types::Fighter: return content::kExplosion;
+        case Enemy::Types::Cruiser: return content::kShipExplosion;
+        default: return content::kExplosionMedium;
+    }
+}
+
 void BuildShip(host::Entity& ship, Enemy::Types type, const EnemyShipSpec& spec) {
     ship.tag = std::string(k::Tags::ENEMY);
     ship.layer = k::Layers::ENEMY;
@@ -58,8 +68,9 @@ void BuildShip(host::Entity& ship, Enemy::Types type, const EnemyShipSpec& spec)
     ship.Add<host::BoxCollider2D>().size = spec.collider;
     auto& health = ship.Add<Health>();
     health.health = spec.health;
-    health.effectOnDeath = std::string(type == Enemy::Types::Cruiser ? content::kShipExplosion : content::kExplosion);
+    health.effectOnDeath = std::string(ExplosionOf(type));
     ship.Add<Score>().score = spec.score;
+    SoundEffectSource(ship, "sfx_enemy_shot");  // played as the ship opens fire
 
     auto& enemy = ship.Add<Enemy>();
     enemy.unlockDifficulty = spec.unlockDifficulty;
@@ -120,6 +131,7 @@ void RegisterEnemyShips(host::Engine& engine) {
         sprite.SetSortingLayer(k::SortingLayers::AMMO);
         sprite.sortingOrder = 12;
         root.Add<host::Animator>(charge);
+        SoundEffectSource(root, "sfx_build_up").playOnActivate = true;
         root.Add<Effect>();
     });
 
@@ -128,6 +140,9 @@ void RegisterEnemyShips(host::Engine& engine) {
         BuildBeamPiece(piece, "enemy_laser_body", {1, kBeamHeight}, 20);
         piece.Add<host::BoxCollider2D>().size = {1, kBeamHitHeight};
         piece.Add<LaserControl>();
+        auto& hum = SoundEffectSource(piece, "sfx_laser_hum");
+        hum.loop = true;
+        hum.playOnActivate = true;
     });
     engine.templates().Register(std::string(content::kLaserStart),
                                 [](host::Entity& piece) { BuildBeamPiece(piece, "enemy_laser_start", {0.6f, 0.6f}, 21); });

@@ -35,6 +35,7 @@ void BuildShipArena(host::Scene& scene) {
                        {std::string(content::kPlayerBulletOverdrive), 40},
                        {std::string(content::kHitSpark), 20},
                        {std::string(content::kExplosion), 8},
+                       {std::string(content::kExplosionMedium), 4},
                        {std::string(content::kShipExplosion), 4},
                        {std::string(content::kBuildUp), 16}};
 

@@ -4,6 +4,7 @@
 #include "core/EventManager.hpp"
 #include "core/GameRandom.hpp"
 #include "enemies/Pools.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -117,6 +118,8 @@ host::Routine Enemy::BuildUp() {
 }
 
 host::Routine Enemy::LaunchPattern() {
+    // The ship's own shot sound, when it has one (a looping source is something else).
+    if (auto* sound = entity().Get<host::AudioSource>(); sound && !sound->loop) sound->Play();
     if (bulletSource) {
         for (host::PatternEmitter* emitter : *bulletSource) emitter->Restart();
         OnAttackStep.Raise(&entity(), AttackStep::PatternsStarted);

@@ -33,7 +33,8 @@ class Sounds : public ::testing::Test {
 TEST_F(Sounds, EveryEffectLoadsAsAChunk) {
   const std::vector<std::string> effects = {"sfx_player_shot", "sfx_enemy_shot",      "sfx_hit",
                                             "sfx_explosion_small", "sfx_explosion_large", "sfx_coin",
-                                            "sfx_powerup",     "sfx_button_click"};
+                                            "sfx_powerup",     "sfx_button_click",
+                                            "sfx_build_up",    "sfx_laser_hum",       "sfx_explosion_medium"};
   for (const auto& name : effects) {
     const fs::path file = "assets/sounds/" + name + ".wav";
     SCOPED_TRACE(file.string());
