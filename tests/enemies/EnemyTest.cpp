@@ -1,7 +1,7 @@
 // The enemy ship's attack cycle (first delays by class and laser, build-up, patterns, the long
 // cooldown), its turning along the path and its escape report.
 #include "support/CombatFixture.hpp"
-#include "bulletml/PatternFixture.hpp"
+#include "platform/bulletml/PatternFixture.hpp"
 
 #include "enemies/Enemy.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
