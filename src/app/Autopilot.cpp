@@ -44,13 +44,15 @@ host::Entity* Autopilot::FindButton(const host::Scene& scene) const {
     // Buttons live on the interface: only the active canvases are searched, not the scene.
     const host::RenderWorld* world = scene.FindSystem<host::RenderWorld>();
     if (!world) return nullptr;
-    for (const std::string& name : buttonsToTap) {
-        // The shop is entered only to buy; once nothing is affordable it goes back and launches.
-        if (name == "Button_Upgrades" && !CanBuySomething()) continue;
+    for (const std::string& name : buttonsToTap)
         for (host::ScreenOverlay* overlay : world->overlays())
             if (auto* canvas = dynamic_cast<host::Canvas*>(overlay))
-                if (host::Entity* e = FindActive(canvas->entity(), name)) return e;
-    }
+                if (host::Entity* e = FindActive(canvas->entity(), name)) {
+                    // The shop is entered only to buy; once nothing is affordable it goes back
+                    // and launches. (Asked only when the button is there: it reads the profile.)
+                    if (name == "Button_Upgrades" && !CanBuySomething()) break;
+                    return e;
+                }
     return nullptr;
 }
 
