@@ -38,6 +38,11 @@ std::filesystem::path AtomicFile::TempPath() const {
 AtomicFile::LoadResult AtomicFile::Load() {
     // The leftover of a save that never reached its rename: the real file is still the old one.
     files_.Remove(TempPath());
+    std::filesystem::path target;
+    if (!files_.Resolve(file_, target) && target != file_) {
+        target += ".tmp";
+        files_.Remove(target);
+    }
     LoadResult result;
     result.error = files_.ReadFile(file_, result.bytes);
     if (!result.error) {
@@ -52,15 +57,20 @@ AtomicFile::LoadResult AtomicFile::Load() {
 }
 
 std::error_code AtomicFile::Save(std::string_view bytes) {
-    const std::filesystem::path temp = TempPath();
+    // A file that is a symbolic link is saved where the link points, beside its target, so the
+    // link stays and the rename stays atomic; were the link replaced, the profile would split in two.
+    std::filesystem::path target;
+    if (std::error_code error = files_.Resolve(file_, target)) return error;
+    std::filesystem::path temp = target;
+    temp += ".tmp";
     std::error_code error = files_.WriteFile(temp, bytes);
     if (!error) error = files_.SyncFile(temp);
-    if (!error) error = files_.Rename(temp, file_);
+    if (!error) error = files_.Rename(temp, target);
     if (error) {
         files_.Remove(temp);
         return error;
     }
-    return files_.SyncFolder(file_.parent_path());
+    return files_.SyncFolder(target.parent_path());
 }
 
 std::optional<std::filesystem::path> AtomicFile::SetAside(std::error_code& error) {

@@ -4,6 +4,10 @@
 // the file holds either the old or the new contents, never a mix, and once Save has returned
 // the new contents survive a power cut.
 //
+// A file that is a symbolic link is saved to the link's target (the end of its chain of links),
+// atomically in the target's folder, and the link stays; where the target cannot be written (its
+// folder is missing, the links loop) the save fails and nothing is replaced.
+//
 // The temporary file is the file's name plus ".tmp"; one left behind by an interrupted save is
 // never read and is removed by the next Load. A file found damaged is kept: SetAside renames it
 // to a new name beside it.

@@ -35,6 +35,12 @@ public:
     virtual std::error_code Remove(const std::filesystem::path& file) = 0;
     /// True when something (a file, a folder, anything) has this name.
     virtual bool Exists(const std::filesystem::path& file) = 0;
+    /// The file that `file` stands for: the end of its chain of symbolic links (which need not
+    /// exist yet), or `file` itself when it is no link. File systems without links keep the default.
+    virtual std::error_code Resolve(const std::filesystem::path& file, std::filesystem::path& target) {
+        target = file;
+        return {};
+    }
 };
 
 }  // namespace host

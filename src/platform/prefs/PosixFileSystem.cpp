@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,6 +119,27 @@ std::error_code PosixFileSystem::Remove(const std::filesystem::path& file) {
 bool PosixFileSystem::Exists(const std::filesystem::path& file) {
     struct stat info;
     return ::lstat(file.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+std::error_code PosixFileSystem::Resolve(const std::filesystem::path& file, std::filesystem::path& target) {
+    constexpr int kMaxLinks = 40;  // as the kernel's own limit
+    std::filesystem::path current = file;
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        struct stat info;
+        // Not there (a save creates it) or not a link: this is the file.
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            target = current;
+            return {};
+        }
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+        if (n < 0) return LastError();
+        if (static_cast<std::size_t>(n) >= link.size()) return std::make_error_code(std::errc::filename_too_long);
+        link.resize(static_cast<std::size_t>(n));
+        const std::filesystem::path next(link);
+        current = (next.is_absolute() ? next : current.parent_path() / next).lexically_normal();
+    }
+    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
 }
 
 }  // namespace host

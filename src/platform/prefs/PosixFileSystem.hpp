@@ -20,6 +20,8 @@ public:
     std::error_code ReadFile(const std::filesystem::path& file, std::string& bytes) override;
     std::error_code Remove(const std::filesystem::path& file) override;
     bool Exists(const std::filesystem::path& file) override;
+    /// Follows up to 40 links (then ELOOP); a relative link is read from its own folder.
+    std::error_code Resolve(const std::filesystem::path& file, std::filesystem::path& target) override;
 };
 
 }  // namespace host
