@@ -274,9 +274,9 @@ float BulletWorld::Eval(const Thread& th, const Expr& e, const float* params, st
     ExprContext ctx{params, count, stepRank_, random_ ? &Rand01 : nullptr, random_};
     ExprFaults faults;
     const float v = bulletml::Eval(e, th.program->ops.data(), ctx, faults);
-    if (faults.divisionByZero) Report(th.program, kDivision, 0);
-    if (faults.notFinite) Report(th.program, kNotFinite, 0);
-    if (faults.missingParam) Report(th.program, kMissingParam, 0);
+    if (faults.divisionByZero) Report(th.program, kDivision, line_);
+    if (faults.notFinite) Report(th.program, kNotFinite, line_);
+    if (faults.missingParam) Report(th.program, kMissingParam, line_);
     return v;
 }
 
@@ -510,6 +510,7 @@ void BulletWorld::RunThread(std::uint32_t t) {
         --worldBudget_;
         Frame& f = th.frames.back();
         const Instr& in = p.code[f.pc];
+        line_ = in.line;
         switch (in.op) {
             case Op::Return:
                 if (f.remaining > 0) {

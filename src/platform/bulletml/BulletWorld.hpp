@@ -263,7 +263,8 @@ private:
     Vec2 player_;
     bool playerKnown_ = false;
     float stepRank_ = 0;
-    std::uint32_t worldBudget_ = 0;  // commands left for every thread together in this step
+    std::uint32_t worldBudget_ = 0;
+    std::uint32_t line_ = 0;  // of the command running, for messages  // commands left for every thread together in this step
     std::uint64_t step_ = 0;
     std::uint64_t fired_ = 0;
 };

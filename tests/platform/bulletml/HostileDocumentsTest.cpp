@@ -130,6 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
         Counted{"AMissingParamReadsZero", R"(<action label="top"><fire><speed>$3</speed><bullet/></fire></action>)", 1}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(Hostile, ADivisionByZeroWhileRunningNamesItsLine) {
+    LogCapture log;
+    Play("<action label=\"top\"><repeat><times>3</times><action>\n<fire><speed>$rand / 0</speed><bullet/></fire></action></repeat></action>");
+    Steps(2);
+    ASSERT_EQ(log.Problems().size(), 1u);
+    EXPECT_NE(log.Problems()[0].find("test/doc line 4"), std::string::npos) << log.Problems()[0];
+}
+
 TEST_F(Hostile, WaitZeroInAnEndlessRepeatDoesNotHangTheStep) {
     LogCapture log;
     Play(R"(<action label="top"><repeat><times>1e30</times><action><wait>0</wait></action></repeat></action>
