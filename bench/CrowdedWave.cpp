@@ -1,0 +1,110 @@
+// A crowded wave: 30 enemy ships of every template on screen, all attacking at once (each
+// emitter restarted as soon as its pattern ends, each laser kept burning) while the player's
+// guns fire at them, per simulation step of 0.02 s; beside the same arena without enemies.
+// Read the ratio of the two times; the counters give the live bullets of the crowded scene.
+#include "content/Content.hpp"
+#include "content/EnemyShips.hpp"
+#include "content/LevelScene.hpp"
+#include "core/Difficulty.hpp"
+#include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
+#include "enemies/Enemy.hpp"
+#include "platform/audio/NullAudioBackend.hpp"
+#include "platform/bulletml/PatternEmitter.hpp"
+#include "platform/bulletml/PatternManager.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/prefs/MemoryPrefsStore.hpp"
+#include "platform/random/Random.hpp"
+#include "platform/render/NullRenderBackend.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/services/MemoryGameServices.hpp"
+#include "player/FirstStart.hpp"
+#include "player/Health.hpp"
+#include "player/Laser_Turret_Control.hpp"
+#include "services/Achievements.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kStep = 0.02f;
+
+struct Arena {
+    host::MemoryPrefsStore prefs;
+    host::MemoryGameServices services;
+    host::NullRenderBackend render;
+    host::Input input;
+    host::NullAudioBackend audio;
+    host::Random random{5};
+    host::Engine engine;
+    std::vector<Enemy*> ships;
+
+    explicit Arena(int enemies) {
+        PrefsManager::Bind(&prefs);
+        Achievements::Bind(&services);
+        PrefsManager::SetDifficulty(0.5f);
+        engine.Provide<host::RenderBackend>(&render);
+        engine.Provide<host::Input>(&input);
+        engine.Provide<host::AudioBackend>(&audio);
+        engine.Provide<host::Random>(&random);
+        RegisterContent(engine);
+        engine.RegisterScene("Wave", [](host::Scene& s) {
+            s.CreateEntity("FirstStart").Add<FirstStart>();
+            s.CreateEntity("Difficulty").Add<Difficulty>();
+            BuildShipArena(s);
+        });
+        engine.LoadScene("Wave");
+        engine.Frame(kStep);
+        LevelEvents::UpdateLevelState(LevelStates::waves);  // the guns fire
+        if (host::Entity* player = engine.scene()->FindWithTag("Player")) player->Get<Health>()->isInvulnerable = true;
+
+        const std::vector<content::EnemyShipEntry> all = content::EnemyShips();
+        for (int i = 0; i < enemies; ++i) {
+            // Six columns of five over the right half of the screen.
+            const host::Vec3 at{1.0f + 1.4f * static_cast<float>(i % 6), -3.6f + 1.8f * static_cast<float>(i / 6), 0};
+            host::Entity* ship = engine.scene()->Instantiate(all[static_cast<std::size_t>(i) % all.size()].spec->name, at);
+            auto* enemy = ship->Get<Enemy>();
+            enemy->InitializeShip(true, {0, 0});
+            ship->Get<Health>()->health = 1e9f;  // the guns hit, nobody dies
+            ships.push_back(enemy);
+        }
+        for (int i = 0; i < 200; ++i) Step();  // 4 s: every ship has built up and is firing
+    }
+    ~Arena() {
+        engine.scene()->Unload();
+        PrefsManager::Bind(nullptr);
+        Achievements::Bind(nullptr);
+    }
+    /// Keeps every ship attacking, then runs one frame of one physics step.
+    void Step() {
+        for (Enemy* enemy : ships) {
+            if (enemy->bulletSource) {
+                for (host::PatternEmitter* emitter : *enemy->bulletSource)
+                    if (emitter->Ended() && emitter->Fired() > 0) emitter->Restart();
+            } else if (auto* laser = enemy->entity().GetInChildren<Laser_Turret_Control>()) {
+                laser->startLaser = true;
+            }
+        }
+        engine.Frame(kStep);
+    }
+};
+
+void BM_CrowdedWave(benchmark::State& state) {
+    Arena arena(static_cast<int>(state.range(0)));
+    auto& manager = arena.engine.scene()->System<host::PatternManager>();
+    double bullets = 0;
+    for (auto _ : state) {
+        arena.Step();
+        bullets += manager.alive();
+    }
+    state.counters["enemy_bullets"] = bullets / static_cast<double>(state.iterations());
+    state.counters["entities"] = static_cast<double>(arena.engine.scene()->EntityCount());
+}
+BENCHMARK(BM_CrowdedWave)->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
