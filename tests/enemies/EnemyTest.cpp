@@ -4,6 +4,7 @@
 #include "platform/bulletml/PatternFixture.hpp"
 
 #include "enemies/Enemy.hpp"
+#include "enemies/ShootingPatternControl.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -202,6 +203,48 @@ TEST_F(EnemyTest, AShipWithNoHealthLeftRaisesNothingWhenItLeavesTheView) {
     journal.Take();
     RunFor(0.6);
     EXPECT_TRUE(journal.Take().empty());
+}
+
+}  // namespace
+}  // namespace combat_test
+
+namespace combat_test {
+namespace {
+
+class ShootingPatternControlTest : public CombatFixture {};
+
+/// A shot that counts its activations and is spent (switched off) at its next frame.
+struct SpentShot : host::Component {
+    int* shots;
+    explicit SpentShot(int* n) : shots(n) {}
+    void OnActivate() override { ++*shots; }
+    void OnFrame() override { entity().SetActive(false); }
+};
+
+TEST_F(ShootingPatternControlTest, FiresTheSameEntityTimesFromThePointWithinTwoDegrees) {
+    host::Entity& ship = scene().CreateEntity("Ship");
+    ship.localRotation = 30;
+    auto& control = ship.Add<ShootingPatternControl>();
+    host::Entity& point = scene().CreateEntity("Muzzle", &ship);
+    point.localPosition = {-0.5f, 0.25f, 0};
+    int shots = 0;
+    host::Entity& ammo = scene().CreateEntity("Shot");
+    ammo.SetActive(false);
+    ammo.Add<SpentShot>(&shots);
+    Frames(1);
+
+    control.StartRoutine(control.ShootBullets(&ammo, &point, 3, 0.1f));
+    EXPECT_EQ(shots, 1);  // the first shot in the starting call
+    EXPECT_NEAR(ammo.position().x, point.position().x, 1e-5);
+    EXPECT_NEAR(ammo.position().y, point.position().y, 1e-5);
+    EXPECT_NEAR(ammo.rotation(), 30, 2.0001);
+    RunFor(0.5);
+    EXPECT_EQ(shots, 3);
+
+    control.StartRoutine(control.ShootBullets(&ammo, &point, 4, 0));  // rate 0: the whole volley at once
+    EXPECT_EQ(shots, 4);  // one entity, already on for the later three
+    RunFor(0.5);
+    EXPECT_EQ(shots, 4);
 }
 
 }  // namespace
