@@ -8,6 +8,7 @@
 #include "content/EnemyBullets.hpp"
 #include "content/LevelScene.hpp"
 #include "content/MenuScene.hpp"
+#include "content/Pickups.hpp"
 #include "content/PlayerAmmo.hpp"
 #include "content/PlayerShip.hpp"
 #include "content/SplashScreen.hpp"
@@ -23,6 +24,7 @@ void RegisterContent(host::Engine& engine) {
     RegisterEnemyBullets(engine);
     RegisterPlayerAmmo(engine);
     RegisterPlayerShip(engine);
+    RegisterPickups(engine);
     RegisterTargetShips(engine);
     RegisterEnemyShips(engine);
     RegisterHangar(engine);

@@ -6,8 +6,10 @@
 #include "content/EnemyBullets.hpp"
 #include "content/EnemyShips.hpp"
 #include "content/PlayerAmmo.hpp"
+#include "content/Pickups.hpp"
 #include "content/PlayerShip.hpp"
 #include "content/TargetShips.hpp"
+#include "enemies/Drop.hpp"
 #include "enemies/Pools.hpp"
 #include "enemies/TargetDrill.hpp"
 #include "platform/bulletml/PatternManager.hpp"
@@ -37,7 +39,8 @@ void BuildShipArena(host::Scene& scene) {
                        {std::string(content::kExplosion), 8},
                        {std::string(content::kExplosionMedium), 4},
                        {std::string(content::kShipExplosion), 4},
-                       {std::string(content::kBuildUp), 16}};
+                       {std::string(content::kBuildUp), 16},
+                       {std::string(content::kCoin), content::kCoinPoolSize}};
 
     // The camera shows 10 world units of height. The shake must hear a request before the
     // nudge: it takes the camera's position of that moment as its rest, and a nudge made first
@@ -52,6 +55,11 @@ void BuildShipArena(host::Scene& scene) {
     camera.Add<Camera_Control>();
 
     scene.Instantiate(content::kPlayerShip, {-6, 0, 0});
+
+    // Kills by the player leave coins and now and then a power-up.
+    auto& drop = scene.CreateEntity("Drop").Add<Drop>();
+    drop.coin = std::string(content::kCoin);
+    for (std::string_view bonus : content::kPowerUps) drop.bonuses.emplace_back(bonus);
 }
 
 void BuildLevelCombat(host::Scene& scene) {
