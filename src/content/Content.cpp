@@ -6,6 +6,7 @@
 #include "content/DamagePopUp.hpp"
 #include "content/Effects.hpp"
 #include "content/EnemyBullets.hpp"
+#include "content/LevelHud.hpp"
 #include "content/LevelScene.hpp"
 #include "content/MenuScene.hpp"
 #include "content/Pickups.hpp"
@@ -25,6 +26,7 @@ void RegisterContent(host::Engine& engine) {
     RegisterPlayerAmmo(engine);
     RegisterPlayerShip(engine);
     RegisterPickups(engine);
+    RegisterLevelHud(engine);
     RegisterTargetShips(engine);
     RegisterEnemyShips(engine);
     RegisterHangar(engine);

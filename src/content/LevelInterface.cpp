@@ -1,6 +1,7 @@
 #include "content/LevelScene.hpp"
 
 #include "content/DamagePopUp.hpp"
+#include "content/LevelHud.hpp"
 #include "content/UiParts.hpp"
 #include "hud/CinematicBars.hpp"
 #include "hud/Pause_Control.hpp"
@@ -24,9 +25,9 @@
 #include <string>
 
 // The level's interface on canvases of 1920x1080 reference pixels. The level's canvas draws, in
-// this order, the intro's bars and title, the pause button, the statistics panel and the pause
-// menu; the control prompt has a canvas of its own over it. Sizes and places follow the UI
-// sprites (docs/art.md).
+// this order, the damage numbers, the HUD, the intro's bars and title, the pause button, the
+// statistics panel and the pause menu; the control prompt has a canvas of its own over it. Sizes
+// and places follow the UI sprites (docs/art.md).
 
 namespace {
 
@@ -159,6 +160,7 @@ void BuildLevelInterface(host::Scene& scene) {
 
     // Damage numbers float over the play, under the menus.
     Filling(scene, "Panel_PopUps", canvas).Add<PopUps_Control>()._popUp_Damage = std::string(content::kDamagePopUp);
+    BuildLevelHud(scene, canvas);
     BuildIntro(scene, canvas, intro);
     host::Button& pauseButton = BuildPauseButton(scene, canvas);
     BuildOutro(scene, canvas, outro, control);

@@ -3,6 +3,7 @@
 #include "core/Level.hpp"
 #include "core/LevelEvents.hpp"
 #include "hud/MissionText.hpp"
+#include "hud/ScrambleText.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "platform/scene/Entity.hpp"
@@ -13,52 +14,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-static_assert(UI_Intro::ScrambleAlphabet.size() == 62);
-
-// The characters of a UTF-8 text, each as its bytes, so a title in Cyrillic scrambles by letter;
-// a byte that does not start a well-formed sequence counts as one character.
-std::vector<std::string_view> Characters(std::string_view s) {
-    std::vector<std::string_view> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-        if (i + n > s.size()) n = 1;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) n = 1;
-        out.push_back(s.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
-// The first `real` characters of the line, then random ones up to `length` characters.
-std::string Scrambled(const std::vector<std::string_view>& line, std::size_t real, std::size_t length,
-                      host::Random& random) {
-    std::string out;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (i < real)
-            out += line[i];
-        else
-            out += UI_Intro::ScrambleAlphabet[random.Below(static_cast<std::uint32_t>(UI_Intro::ScrambleAlphabet.size()))];
-    }
-    return out;
-}
-
-// Waits until the game time `due`, not at all when it has come already: a frame longer than a
-// step shows the latest step instead of stretching the effect.
-struct WaitUntil {
-    const host::Clock& clock;
-    double due;
-    bool await_ready() const noexcept { return clock.time + host::kTimeTolerance >= due; }
-    void await_suspend(host::Routine::Handle waiting) const noexcept {
-        host::WaitForSeconds{static_cast<float>(due - clock.time)}.await_suspend(waiting);
-    }
-    void await_resume() const noexcept {}
-};
-
-}  // namespace
+using scramble::Characters;
+using scramble::Scrambled;
+using scramble::WaitUntil;
 
 void UI_Intro::OnCreate() {
     if (host::Entity* title = text_IntroText.Get()) text_ = title->Get<host::Text>();

@@ -9,6 +9,7 @@
 // frame at or after that). Its routines belong to this component: keep it off `text_IntroText`,
 // which the effect deactivates.
 #include "core/GameTypes.hpp"
+#include "hud/ScrambleText.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/EntityRef.hpp"
 #include "platform/time/Routine.hpp"
@@ -23,8 +24,7 @@ class Text;
 class UI_Intro : public host::Component {
 public:
     /// The scramble characters, each picked uniformly and independently.
-    static constexpr std::string_view ScrambleAlphabet =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ./,:;?{}[]";
+    static constexpr std::string_view ScrambleAlphabet = scramble::Alphabet;
     /// Seconds of game time per type-on and decode step.
     static constexpr double StepTime = 0.03;
     /// Decode steps, whatever the title's length.

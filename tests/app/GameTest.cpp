@@ -76,7 +76,7 @@ void ExpectInOrder(const std::string& timeline, std::initializer_list<const char
 TEST(Game, OnANewProfileTheAutopilotChoosesTheControlsAndTheIntroStartsThePlay) {
     testing_support::TempDir dir;
     const std::string first = RunHeadless({"--level", "--autopilot", "--seconds", "5", "--language", "English"}, dir.path());
-    ExpectInOrder(first, {"screen shows \"Choose your controls\" | \"Absolute\" | \"Relative\"", "level state: start",
+    ExpectInOrder(first, {"\"Choose your controls\" | \"Absolute\" | \"Relative\"", "level state: start",
                           "screen shows \"Mission.1.Start\""});
     const double start = TimeOf(first, "level state: start");
     const double waves = TimeOf(first, "level state: waves");
