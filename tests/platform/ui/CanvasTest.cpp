@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using host::Entity;
 using host::NullRenderBackend;
@@ -39,29 +40,33 @@ void ExpectRect(const host::Rect& r, Vec2 min, Vec2 max) {
     EXPECT_NEAR(r.max.y, max.y, 1e-2f);
 }
 
-TEST_F(CanvasTest, TheReferenceResolutionScalesToTheScreen) {
-    struct Case {
-        int width, height;
-        float match;
-        float scale;
-    };
-    const Case cases[] = {
-        {1280, 720, 1, 2.0f / 3.0f},        // 16:9, smaller
-        {2560, 1080, 1, 1.0f},              // 21:9 at the reference height: wider canvas
-        {1024, 768, 1, 768.0f / 1080.0f},   // 4:3 by height
-        {1024, 768, 0, 1024.0f / 1920.0f},  // 4:3 by width
-        {2560, 1080, 0.5f, std::sqrt(2560.0f / 1920.0f)},
-    };
+struct ScaleCase {
+    const char* name;
+    int width, height;
+    float match;
+    float scale;
+};
+
+class CanvasScale : public CanvasTest, public testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(CanvasScale, TheReferenceResolutionScalesToTheScreen) {
+    const ScaleCase& c = GetParam();
     host::Canvas& canvas = MakeCanvas();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
-        backend.SetScreenSize({c.width, c.height});
-        canvas.matchWidthOrHeight = c.match;
-        EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
-        EXPECT_NEAR(canvas.size().x, static_cast<float>(c.width) / c.scale, 1e-2f);
-        EXPECT_NEAR(canvas.size().y, static_cast<float>(c.height) / c.scale, 1e-2f);
-    }
+    backend.SetScreenSize({c.width, c.height});
+    canvas.matchWidthOrHeight = c.match;
+    EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f);
+    EXPECT_NEAR(canvas.size().x, static_cast<float>(c.width) / c.scale, 1e-2f);
+    EXPECT_NEAR(canvas.size().y, static_cast<float>(c.height) / c.scale, 1e-2f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
+                         testing::Values(ScaleCase{"Wide16by9Smaller", 1280, 720, 1, 2.0f / 3.0f},
+                                         // at the reference height: a wider canvas
+                                         ScaleCase{"Wide21by9", 2560, 1080, 1, 1.0f},
+                                         ScaleCase{"Square4by3ByHeight", 1024, 768, 1, 768.0f / 1080.0f},
+                                         ScaleCase{"Square4by3ByWidth", 1024, 768, 0, 1024.0f / 1920.0f},
+                                         ScaleCase{"Wide21by9HalfWay", 2560, 1080, 0.5f, std::sqrt(2560.0f / 1920.0f)}),
+                         [](const testing::TestParamInfo<ScaleCase>& param) { return std::string(param.param.name); });
 
 TEST_F(CanvasTest, AnchorsPivotAndSizePlaceElementsAtBothResolutions) {
     host::Canvas& canvas = MakeCanvas();
