@@ -1,29 +1,92 @@
 #pragma once
-// The shared part of every boss: its unlock difficulty, its movement state and its damage spots.
-// On creation it marks the entity's Health as a boss's, whose death also raises
-// LevelEvents::BossDied. The entry move and the timed moves are not built yet.
+// The shared part of every boss: its unlock difficulty, its movement state, its damage spots,
+// the entry from the right and the timed moves its boss component builds its phases from.
+//
+// On creation it marks the entity's Health as a boss's (whose death also raises
+// LevelEvents::BossDied). Before its first frame it starts the entry move `Spawn`: the boss
+// flies at 2 world units per second to viewport (0.7, 0.5) while the camera shakes for 11 s,
+// then `state` becomes Ready. Every frame, the damage spots are shown as the health falls:
+// spot i once health × n / maximum drops below i (the last spot first; spot 0 only below 0).
+//
+// Timed moves return frame routines that the boss component starts on itself:
+//   owner.StartRoutine(boss.Wait(2, [this](bool done) { if (done) NextPhase(); }));
+// A move's first step runs inside that call, so a move started from a callback takes its
+// first step at once. Each sets `state` to Running first; the callback (if any) runs once,
+// with true, in the step in which the move ends. Moves advance by the frame's game-time delta
+// (nothing moves or runs down while the time scale is 0). No move checks its arguments or
+// stops another; two moves at once both apply. All stop, without a callback, when the boss
+// entity is deactivated.
+#include "platform/math/Vec.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/time/Routine.hpp"
 
+#include <functional>
 #include <vector>
 
 namespace host {
+class Camera;
 class Entity;
-}
+}  // namespace host
 class Health;
 
 class Boss : public host::Component {
 public:
     enum class States : int { Spawning = 0, Ready = 1, Running = 2, Dead = 3 };
+    /// A move's completion callback; called once with true when the move ends.
+    using Callback = std::function<void(bool)>;
 
     /// Difficulty from which this boss can be chosen.
     float unlockDifficulty = 0;
     States state = States::Spawning;
-    /// Child entities shown one by one as the boss loses health.
+    /// Child entities shown one by one as the boss loses health (may be empty).
     std::vector<host::Entity*> damageSpots;
 
     void OnCreate() override;
+    void OnFirstFrame() override;
+    /// The damage-spot step (also during the entry).
+    void OnFrame() override;
     Health* health() const { return health_; }
 
+    /// The entry: to viewport (0.7, 0.5) at depth 0, 2 world units per second; then Ready.
+    host::Routine Spawn();
+    /// To viewport (x, y) at depth 0 at `speed` world units per second; callback, then Ready.
+    host::Routine MoveToScreenPosition(float x, float y, float speed, Callback callback);
+    /// Turns back to 0 degrees, each frame by the share 5 × Δt (at most all) of the angle left;
+    /// callback; `state` stays Running.
+    host::Routine ResetRotation(Callback callback);
+    /// For `duration` seconds turns the local +x axis away from the player, at most
+    /// `rotationSpeed` degrees per second. Ends with no callback; `state` stays Running.
+    host::Routine TrackPlayer(float duration, float rotationSpeed);
+    /// Spins at `speed` degrees per second for `duration` seconds; callback, then Ready.
+    host::Routine RotateAroundSelf(float duration, float speed, Callback callback);
+    /// A bouncing flight by the physics body for `duration` seconds, spinning 500 degrees per
+    /// second; each frame outside the band x 0.2..0.9, y 0.3..0.8 of the screen turns the
+    /// velocity back, multiplies it by `speed` and shakes the camera (0.3 s). Callback, then the
+    /// velocity becomes zero; `state` stays Running.
+    host::Routine NoidMovement(float duration, float speed, Callback callback);
+    /// Up and down between world y 1 and -1 at `speed` world units per second; callback, Ready.
+    host::Routine TopDownMovement(float duration, float speed, Callback callback);
+    /// From random point to random point on screen at `speed` world units per second, standing
+    /// still for the step in which it draws the next one; callback, then Ready.
+    host::Routine FreeMovement(float duration, float speed, Callback callback);
+    /// Lets `duration` seconds of game time pass; callback, then Ready.
+    host::Routine Wait(float duration, Callback callback);
+
+    /// The world point of a random viewport point in [0.12, 0.85]² at depth 10 (gameplay draws).
+    host::Vec3 GetRandomWorldPosOnScreen() const;
+    /// (value - min) / (max - min).
+    static float map01(float value, float min, float max);
+    /// (value - leftMin) × (rightMax - rightMin) / (leftMax - leftMin) + rightMin.
+    static float map(float value, float leftMin, float leftMax, float rightMin, float rightMax);
+
 private:
+    /// The main camera, or null (logged once) when the scene has none.
+    host::Camera* MainCamera() const;
+    host::Vec3 ViewportToWorld(float x, float y, float depth) const;
+    float DeltaTime() const;
+    /// Rotates the entity by `degrees` about the view axis.
+    void Rotate(float degrees);
+
     Health* health_ = nullptr;
+    mutable bool cameraMissingLogged_ = false;
 };
