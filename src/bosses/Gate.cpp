@@ -1,0 +1,129 @@
+#include "bosses/Gate.hpp"
+
+#include "bosses/Boss.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/bulletml/PatternEmitter.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/time/Clock.hpp"
+#include "player/Health.hpp"
+#include "services/Achievements.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kFiring = 20;        // seconds each phase fires before its pause
+constexpr float kPause = 4;          // silent seconds closing TurretFire and ReactorFire
+constexpr float kAimedExtra = 6;     // TurretFireAimed fires on for this many more seconds
+constexpr float kAppearRate = 0.5f;  // scale per second
+constexpr float kFadeRate = 2;       // share of the alpha left, per second
+}  // namespace
+
+void Gate::OnCreate() {
+    health_ = entity().Get<Health>();
+    boss_ = entity().Get<Boss>();
+    animator_ = entity().Get<host::Animator>();
+}
+
+void Gate::OnFirstFrame() { reactorHP = reactorBotHealth->GetHpBasedOnDifficulty(); }
+
+void Gate::OnFrame() {
+    CombatStart();
+    ShieldWatch();
+}
+
+void Gate::OnDeactivate() {
+    if (health_ && health_->health <= 0) Achievements::Report(Achievement::ACH_GATE_DEFEATED);
+}
+
+void Gate::CombatStart() {
+    if (!boss_ || boss_->state != Boss::States::Ready || state != State::Idle) return;
+    if (reactorTopHealth->isInvulnerable && reactorBotHealth->isInvulnerable) {
+        reactorTopHealth->isInvulnerable = false;
+        reactorBotHealth->isInvulnerable = false;
+    }
+    state = State::Combat;
+    Behave();
+    if (!bodyTurretsActive_) {
+        bodyTurretsActive_ = true;
+        turretBody_1->Restart();
+        turretBody_2->Restart();
+    }
+}
+
+void Gate::ShieldWatch() {
+    if (reactorTopHealth->entity().activeSelf() || reactorBotHealth->entity().activeSelf() || !shieldUp_) return;
+    shieldUp_ = false;
+    StartRoutine(ShieldDownTimer());
+    StartRoutine(ChangeOpacity(1));
+}
+
+void Gate::Behave() {
+    switch (phase) {
+    case Phase::TurretFire: StartPhase(turretTop_1, turretBot_1, true, kPause); break;
+    case Phase::ReactorFire: StartPhase(turretReactorTop, turretReactorBot, true, kPause); break;
+    case Phase::TurretFireAimed: StartPhase(turretTop_2, turretBot_2, false, kAimedExtra); break;
+    }
+}
+
+void Gate::StartPhase(host::PatternEmitter* a, host::PatternEmitter* b, bool stopBeforePause, float pause) {
+    a->Restart();
+    b->Restart();
+    StartRoutine(boss_->Wait(kFiring, [this, a, b, stopBeforePause, pause](bool done) {
+        if (!done) return;
+        if (stopBeforePause) {
+            a->Stop();
+            b->Stop();
+        }
+        StartRoutine(boss_->Wait(pause, [this, a, b, stopBeforePause](bool paused) {
+            if (!paused) return;
+            if (!stopBeforePause) {
+                a->Stop();
+                b->Stop();
+            }
+            NextPhase();
+        }));
+    }));
+}
+
+void Gate::NextPhase() {
+    phase = Generic::Next(phase);
+    Behave();
+}
+
+host::Routine Gate::ShieldDownTimer() {
+    shield->localScale = {0, 0, 1};
+    shield->SetActive(false);
+    turretCore->Restart();
+    co_await host::WaitForSeconds{shieldDownTime};
+    turretCore->Stop();
+    reactorBotHealth->health = reactorHP;
+    reactorTopHealth->health = reactorHP;
+    reactorBotHealth->entity().SetActive(true);
+    reactorTopHealth->entity().SetActive(true);
+    shield->SetActive(true);
+    shieldUp_ = true;
+    StartRoutine(Appear(shield));
+    StartRoutine(Appear(&reactorBotHealth->entity()));
+    StartRoutine(Appear(&reactorTopHealth->entity()));
+    StartRoutine(ChangeOpacity(0));
+}
+
+host::Routine Gate::Appear(host::Entity* trans) {
+    while (trans->localScale.y != 1) {
+        trans->localScale = host::MoveTowards(trans->localScale, {1, 1, 1}, kAppearRate * clock().deltaTime);
+        co_await host::NextFrame{};
+    }
+}
+
+host::Routine Gate::ChangeOpacity(float value) {
+    const host::Color kept = turretCoreOutline->color;
+    while (turretCoreOutline->color.a != value) {
+        const float alpha = host::Lerp(turretCoreOutline->color.a, value, std::min(kFadeRate * clock().deltaTime, 1.0f));
+        // Close enough to land: a float lerp by a share of the rest never meets its end.
+        const float landed = std::abs(alpha - value) < 1e-4f ? value : alpha;
+        turretCoreOutline->color = {kept.r, kept.g, kept.b, landed};
+        co_await host::NextFrame{};
+    }
+}
