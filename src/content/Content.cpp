@@ -15,6 +15,7 @@
 #include "content/SplashScreen.hpp"
 #include "content/EnemyShips.hpp"
 #include "content/TargetShips.hpp"
+#include "content/bosses/Gate/GateTemplate.hpp"
 #include "platform/engine/Engine.hpp"
 
 #include <string>
@@ -28,6 +29,7 @@ void RegisterContent(host::Engine& engine) {
     RegisterPickups(engine);
     RegisterLevelHud(engine);
     RegisterTargetShips(engine);
+    RegisterGate(engine);
     RegisterEnemyShips(engine);
     RegisterHangar(engine);
     RegisterDamagePopUp(engine);

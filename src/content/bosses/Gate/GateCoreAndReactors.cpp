@@ -1,0 +1,71 @@
+// The Gate's core with its outline, the shield in front of it and the two reactors that hold
+// the shield up (each with its own health and its reactor-phase turret).
+#include "bosses/Gate.hpp"
+#include "constants/Layers.hpp"
+#include "constants/SortingLayers.hpp"
+#include "constants/Tags.hpp"
+#include "content/Effects.hpp"
+#include "content/bosses/Gate/GateTemplate.hpp"
+#include "enemies/Score.hpp"
+#include "platform/bulletml/PatternEmitter.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+#include "player/Health.hpp"
+
+#include <string>
+
+namespace {
+
+host::SpriteRenderer& Art(host::Entity& e, const char* sprite, host::Vec2 size, int order) {
+    auto& r = e.Add<host::SpriteRenderer>();
+    r.SetSprite(sprite);
+    r.size = size;
+    r.SetSortingLayer(k::SortingLayers::SHIPS);
+    r.sortingOrder = order;
+    return r;
+}
+
+Health* Reactor(host::Entity& root, const char* name, float y, Gate& gate) {
+    host::Entity& e = root.scene().CreateEntity(name, &root);
+    e.tag = std::string(k::Tags::ENEMY);
+    e.layer = k::Layers::ENEMY;
+    e.localPosition = {-0.15f, y, 0};
+    Art(e, "enemy_gate_reactor", {0.9f, 0.9f}, 2);
+    e.Add<host::CircleCollider2D>().radius = 0.4f;
+    auto& health = e.Add<Health>();
+    health.isInvulnerable = true;  // until the combat starts
+    health.health = 20;            // 22 on a new profile, 220 at difficulty 1
+    health.effectOnDeath = std::string(content::kExplosion);
+    e.Add<Score>().score = 500;
+    host::Entity& turret = root.scene().CreateEntity("Turret", &e);
+    turret.localPosition = {-0.3f, 0, 0};
+    auto& emitter = turret.Add<host::PatternEmitter>();
+    emitter.document = "patterns/Gate_Reactor";
+    (y > 0 ? gate.turretReactorTop : gate.turretReactorBot) = &emitter;
+    return &health;
+}
+
+}  // namespace
+
+void gate_parts::BuildCoreAndReactors(host::Entity& root, Gate& gate) {
+    host::Entity& core = root.scene().CreateEntity("Core", &root);
+    core.localPosition = {-0.55f, 0, 0};
+    Art(core, "enemy_gate_core", {1.0f, 1.0f}, 1);
+    host::Entity& outline = root.scene().CreateEntity("Core_Outline", &core);
+    gate.turretCoreOutline = &Art(outline, "enemy_gate_core_outline", {1.3f, 1.3f}, 2);
+    gate.turretCoreOutline->color = {1.0f, 0.76f, 0.3f, 0};  // amber, hidden while the shield stands
+
+    host::Entity& shield = root.scene().CreateEntity("Shield", &root);
+    shield.tag = std::string(k::Tags::ENEMY);  // stops the player's shots; takes no damage
+    shield.layer = k::Layers::ENEMY;
+    shield.localPosition = {-1.3f, 0, 0};
+    Art(shield, "enemy_gate_shield", {0.8f, 2.6f}, 4);
+    shield.Add<host::BoxCollider2D>().size = {0.5f, 2.5f};
+    gate.shield = &shield;
+
+    gate.reactorTopHealth = Reactor(root, "Reactor_Top", 1.9f, gate);
+    gate.reactorBotHealth = Reactor(root, "Reactor_Bot", -1.9f, gate);
+}

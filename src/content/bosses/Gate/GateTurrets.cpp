@@ -1,0 +1,44 @@
+// The Gate's nine turrets: a pair for each phase, the core's and two on the body.
+#include "bosses/Gate.hpp"
+#include "constants/SortingLayers.hpp"
+#include "content/bosses/Gate/GateTemplate.hpp"
+#include "platform/bulletml/PatternEmitter.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+
+#include <string>
+
+namespace {
+
+host::PatternEmitter* Emitter(host::Entity& parent, std::string name, host::Vec3 at, const char* document) {
+    host::Entity& e = parent.scene().CreateEntity(std::move(name), &parent);
+    e.localPosition = at;
+    auto& emitter = e.Add<host::PatternEmitter>();
+    emitter.document = document;
+    return &emitter;
+}
+
+/// A turret's art with its emitter; the art stays on screen while the emitter is silent.
+host::PatternEmitter* Turret(host::Entity& root, std::string name, host::Vec3 at, const char* document) {
+    host::PatternEmitter* emitter = Emitter(root, std::move(name), at, document);
+    auto& sprite = emitter->entity().Add<host::SpriteRenderer>();
+    sprite.SetSprite("enemy_gate_turret");
+    sprite.size = {0.7f, 0.5f};
+    sprite.SetSortingLayer(k::SortingLayers::SHIPS);
+    sprite.sortingOrder = 2;
+    return emitter;
+}
+
+}  // namespace
+
+void gate_parts::BuildTurrets(host::Entity& root, Gate& gate) {
+    // One turret at the top and one at the bottom each fire the plain and the aimed phase.
+    gate.turretTop_1 = Turret(root, "Turret_Top", {-1.05f, 2.6f, 0}, "patterns/Gate_Turret_Top");
+    gate.turretTop_2 = Emitter(gate.turretTop_1->entity(), "Aimed", {}, "patterns/Gate_Turret_Top_2");
+    gate.turretBot_1 = Turret(root, "Turret_Bot", {-1.05f, -2.6f, 0}, "patterns/Gate_Turret_Bot");
+    gate.turretBot_2 = Emitter(gate.turretBot_1->entity(), "Aimed", {}, "patterns/Gate_Turret_Bot_2");
+    gate.turretBody_1 = Turret(root, "Turret_Body_1", {-0.7f, 1.25f, 0}, "patterns/Gate_Turret_Body");
+    gate.turretBody_2 = Turret(root, "Turret_Body_2", {-0.7f, -1.25f, 0}, "patterns/Gate_Turret_Body");
+    gate.turretCore = Emitter(root, "Turret_Core", {-0.75f, 0, 0}, "patterns/Gate_Turret_Core");
+}
