@@ -1,7 +1,7 @@
 // The Gate: its phase cycle and turrets, the shield that falls when both reactors are gone and
 // returns after shieldDownTime, the reactors' health on return, and its achievement.
 #include "support/CombatFixture.hpp"
-#include "bulletml/PatternFixture.hpp"
+#include "platform/bulletml/PatternFixture.hpp"
 
 #include "bosses/Boss.hpp"
 #include "bosses/Gate.hpp"

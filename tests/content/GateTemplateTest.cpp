@@ -1,0 +1,93 @@
+// The Gate's template: listed as a boss, every reference set, its turrets on the Gate documents
+// of the library, reactors' health by difficulty, and a fight that starts after its entry.
+#include "support/CombatFixture.hpp"
+
+#include "bosses/Boss.hpp"
+#include "bosses/Gate.hpp"
+#include "content/BossTestScene.hpp"
+#include "content/bosses/Gate/GateTemplate.hpp"
+#include "core/PrefsManager.hpp"
+#include "platform/bulletml/PatternEmitter.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "player/Health.hpp"
+
+#include <gmock/gmock.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace gate_template_test {
+using testing_support::CombatFixture;
+namespace {
+
+class GateTemplateTest : public CombatFixture {
+protected:
+    Gate& Spawn() {
+        host::Camera* camera = host::Camera::Main(scene());
+        EXPECT_NE(camera, nullptr);
+        host::Entity* e = scene().Instantiate(content::kGate, camera->ViewportToWorldPoint({1.5f, 0.5f, 0}));
+        EXPECT_NE(e, nullptr);
+        return *e->Get<Gate>();
+    }
+    static std::vector<host::PatternEmitter*> Emitters(const Gate& g) {
+        return {g.turretTop_1, g.turretTop_2,  g.turretBot_1, g.turretBot_2,  g.turretReactorTop,
+                g.turretReactorBot, g.turretCore, g.turretBody_1, g.turretBody_2};
+    }
+};
+
+TEST_F(GateTemplateTest, IsABossWithEveryPartSetOnTheGateDocuments) {
+    LoadLevelCombat();
+    EXPECT_THAT(engine.templates().NamesOfKind(content::kBossKind), testing::Contains(std::string(content::kGate)));
+    Gate& gate = Spawn();
+    std::set<host::PatternEmitter*> distinct;
+    std::set<std::string> documents;
+    for (host::PatternEmitter* e : Emitters(gate)) {
+        ASSERT_NE(e, nullptr);
+        distinct.insert(e);
+        documents.insert(e->document);
+    }
+    EXPECT_EQ(distinct.size(), 9u);
+    EXPECT_THAT(documents, testing::UnorderedElementsAre("patterns/Gate_Turret_Top", "patterns/Gate_Turret_Top_2",
+                                                         "patterns/Gate_Turret_Bot", "patterns/Gate_Turret_Bot_2",
+                                                         "patterns/Gate_Reactor", "patterns/Gate_Turret_Core",
+                                                         "patterns/Gate_Turret_Body"));
+    ASSERT_NE(gate.shield, nullptr);
+    ASSERT_NE(gate.turretCoreOutline, nullptr);
+    EXPECT_EQ(gate.turretCoreOutline->color.a, 0) << "the outline starts hidden";
+    ASSERT_NE(gate.reactorTopHealth, nullptr);
+    ASSERT_NE(gate.reactorBotHealth, nullptr);
+    EXPECT_EQ(gate.entity().Get<Boss>()->damageSpots.size(), 4u);
+}
+
+TEST_F(GateTemplateTest, ReactorsHealthGrowsWithDifficulty) {
+    LoadLevelCombat();
+    PrefsManager::SetDifficulty(0.01f);
+    Gate& easy = Spawn();
+    Frames(1);
+    const float low = easy.reactorHP;
+    easy.entity().SetActive(false);
+    PrefsManager::SetDifficulty(1.0f);
+    Gate& hard = Spawn();
+    Frames(1);
+    EXPECT_GT(low, 0);
+    EXPECT_FLOAT_EQ(hard.reactorHP / low, 11.0f / 1.1f);
+}
+
+TEST_F(GateTemplateTest, EntersThenFightsWithTheLibrarysPatterns) {
+    LoadLevelCombat();
+    Gate& gate = Spawn();
+    RunFor(5);
+    EXPECT_EQ(gate.state, Gate::State::Idle) << "still entering";
+    EXPECT_TRUE(gate.reactorTopHealth->isInvulnerable);
+    RunFor(5);
+    ASSERT_EQ(gate.state, Gate::State::Combat);
+    EXPECT_FALSE(gate.reactorTopHealth->isInvulnerable);
+    // A document that failed to load would leave its emitter ended at once.
+    for (host::PatternEmitter* e : {gate.turretTop_1, gate.turretBot_1, gate.turretBody_1, gate.turretBody_2})
+        EXPECT_FALSE(e->Ended()) << e->document;
+}
+
+}  // namespace
+}  // namespace gate_template_test
