@@ -1,5 +1,5 @@
-// The boss practice lists the templates registered as bosses, says so honestly when there is
-// none, and brings the chosen one in once the intro is over, with the run moved to `boss`.
+// The boss practice lists the templates registered as bosses (the Gate among them) and brings
+// the chosen one in once the intro is over, with the run moved to `boss`.
 #include "constants/Scenes.hpp"
 #include "content/BossTestScene.hpp"
 #include "content/Content.hpp"
@@ -34,12 +34,11 @@ protected:
     LevelStates state = LevelStates::initializing;
 };
 
-TEST_F(BossTestSceneTest, WithNoBossBuiltTheChooserSaysSoAndOffersTheWayBack) {
+TEST_F(BossTestSceneTest, TheChooserListsTheGateAndOffersTheWayBack) {
     Load();
-    EXPECT_EQ(engine.templates().NamesOfKind(content::kBossKind).size(), 0u);
     Frames(2);
-    const std::string notice = Find("Text_NoBoss")->Get<host::Text>()->text;
-    EXPECT_NE(notice.find("No boss has been built yet"), std::string::npos) << notice;
+    EXPECT_NE(Find("Button_Boss_Gate"), nullptr);
+    EXPECT_EQ(Find("Text_NoBoss"), nullptr) << "a boss is built";
     Feed(host::InputEvent::Back());  // the back key is the main-menu button
     EXPECT_EQ(scene().name(), k::Scenes::SCENE___MENU);
 }
