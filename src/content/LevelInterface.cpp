@@ -5,6 +5,8 @@
 #include "content/UiParts.hpp"
 #include "hud/CinematicBars.hpp"
 #include "hud/Pause_Control.hpp"
+#include "hud/RunStatistics.hpp"
+#include "hud/TextStyle.hpp"
 #include "hud/UI_Intro.hpp"
 #include "hud/UI_Outro.hpp"
 #include "hud/UI_PauseButton.hpp"
@@ -140,6 +142,24 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
     home.entity().Add<UI_Button_LoadMainMenu>();
 
     statistics.Add<host::FocusNavigator>().first = next.entity().ref();
+
+    // The run's figures between the header and the buttons: a label on the left, the value
+    // on the right, revealed with the scramble as the panel opens.
+    auto& figures = outro.Add<RunStatistics>();
+    host::Text** values[] = {&figures.textScore,   &figures.textKills, &figures.textCoins,
+                             &figures.textEscaped, &figures.textTime,  &figures.textBest};
+    const char* labels[] = {"Score", "Stat_Kills", "Stat_CoinsPickedUp", "Stat_Escaped", "Stat_Time", "Stat_BestScore"};
+    for (int i = 0; i < 6; ++i) {
+        Entity& row = Element(scene, std::string("Row_") + labels[i], window, kCentre, kCentre,
+                              {0, 182 - 38.0f * static_cast<float>(i)}, {760, 38});
+        Entity& label = Element(scene, "Label", row, {0, 0.5f}, {0, 0.5f}, {0, 0}, {480, 38});
+        Label(label, labels[i], 30).alignment = host::TextAnchor::MiddleLeft;
+        Entity& value = Element(scene, "Value", row, {1, 0.5f}, {1, 0.5f}, {0, 0}, {280, 38});
+        host::Text& text = Label(value, "", 30, false);
+        text.alignment = host::TextAnchor::MiddleRight;
+        value.Add<TextStyle>();
+        *values[i] = &text;
+    }
 
     auto& ui = outro.Add<UI_Outro>();
     ui.panel_Statistics = statistics.ref();

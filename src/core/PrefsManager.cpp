@@ -102,6 +102,20 @@ void PrefsManager::SetKills(int value) {
     SetInt("Kills", value);
 }
 
+namespace {
+std::string BestScoreKey(int mission) { return "BestScore." + std::to_string(mission); }
+}  // namespace
+
+int PrefsManager::BestScore(int mission) {
+    const std::string key = BestScoreKey(mission);
+    const int best = GetIntWithDefault(key.c_str(), 0);
+    if (best >= 0) return best;
+    SetInt(key.c_str(), 0);
+    return 0;
+}
+
+void PrefsManager::SetBestScore(int mission, int value) { SetInt(BestScoreKey(mission).c_str(), value); }
+
 int PrefsManager::Coins() {
     host::PrefsStore* s = Bound();
     if (s && !s->HasKey("TotalCoins")) s->SetInt("TotalCoins", 0);

@@ -36,6 +36,10 @@ public:
     /// 1000, 5000, 10000, 25000 or 100000 reports the matching kill achievement.
     static int Kills();
     static void SetKills(int value);
+    /// "BestScore.<mission>", default 0: the best score of that mission (numbered as the mission
+    /// titles are); a stored negative reads (and is rewritten) as 0.
+    static int BestScore(int mission);
+    static void SetBestScore(int mission, int value);
     /// "Coins", default 0 (also creates "TotalCoins"). Setting adds the change to "TotalCoins".
     static int Coins();
     static void SetCoins(int value);

@@ -1,0 +1,91 @@
+#include "hud/RunStatistics.hpp"
+
+#include "core/EventManager.hpp"
+#include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
+#include "core/Saturating.hpp"
+#include "hud/MissionText.hpp"
+#include "hud/Score_Tracker.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/ui/Text.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+void RunStatistics::OnActivate() {
+    EventManager::OnScoreUpdateEvent.Subscribe<&RunStatistics::AddScore>(this);
+    EventManager::OnObjectDestoyedByPlayer.Subscribe<&RunStatistics::ObjectDestroyed>(this);
+    LevelEvents::OnCoinPickUp.Subscribe<&RunStatistics::CoinPickedUp>(this);
+    LevelEvents::OnStateUpdate.Subscribe<&RunStatistics::StateChanged>(this);
+    LevelEvents::OnLevelFinish.Subscribe<&RunStatistics::Finished>(this);
+}
+
+void RunStatistics::OnDeactivate() {
+    EventManager::OnScoreUpdateEvent.Unsubscribe<&RunStatistics::AddScore>(this);
+    EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&RunStatistics::ObjectDestroyed>(this);
+    LevelEvents::OnCoinPickUp.Unsubscribe<&RunStatistics::CoinPickedUp>(this);
+    LevelEvents::OnStateUpdate.Unsubscribe<&RunStatistics::StateChanged>(this);
+    LevelEvents::OnLevelFinish.Unsubscribe<&RunStatistics::Finished>(this);
+}
+
+void RunStatistics::AddScore(int points) { score_ = Saturating::Add(score_, points); }
+
+void RunStatistics::ObjectDestroyed(host::Entity* /*object*/, bool byPlayer) {
+    if (byPlayer)
+        kills_ = Saturating::Add(kills_, 1);
+    else
+        escaped_ = Saturating::Add(escaped_, 1);
+}
+
+void RunStatistics::CoinPickedUp(int value) { coins_ = Saturating::Add(coins_, value); }
+
+void RunStatistics::StateChanged(LevelStates state) {
+    // The mission is numbered when it starts: the level manager may raise the difficulty at the
+    // finish before the panel is filled.
+    if (state == LevelStates::start) NumberMission();
+    if (state == LevelStates::waves && startedAt_ < 0) startedAt_ = clock().time;
+}
+
+void RunStatistics::NumberMission() {
+    mission_ = std::stoi(MissionText::Number());
+    missionKnown_ = true;
+}
+
+double RunStatistics::seconds() const {
+    if (startedAt_ < 0) return 0;
+    return (finishedAt_ >= 0 ? finishedAt_ : clock().time) - startedAt_;
+}
+
+void RunStatistics::Finished(bool /*outcome*/) {
+    // A second finish in one run (the ship lost after a boss kill) keeps the first one's time.
+    if (finishedAt_ < 0) finishedAt_ = clock().time;
+    if (!missionKnown_) NumberMission();
+    int best = PrefsManager::BestScore(mission_);
+    if (score_ > best) {
+        PrefsManager::SetBestScore(mission_, score_);
+        best = score_;
+    }
+    Fill(best);
+}
+
+void RunStatistics::Fill(int best) {
+    auto put = [](host::Text* text, const std::string& value) {
+        if (text) text->text = value;
+    };
+    put(textScore, Score_Tracker::Format(score_));
+    put(textKills, std::to_string(kills_));
+    put(textCoins, std::to_string(coins_));
+    put(textEscaped, std::to_string(escaped_));
+    put(textTime, FormatTime(seconds()));
+    put(textBest, Score_Tracker::Format(best));
+}
+
+std::string RunStatistics::FormatTime(double seconds) {
+    const long long total = std::isfinite(seconds) && seconds > 0 ? static_cast<long long>(seconds) : 0;
+    char buf[32];
+    if (total >= 3600)
+        std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
+    else
+        std::snprintf(buf, sizeof buf, "%lld:%02lld", total / 60, total % 60);
+    return buf;
+}

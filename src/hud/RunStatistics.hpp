@@ -1,0 +1,52 @@
+#pragma once
+// The run's statistics for the outro's panel: score, kills, coins picked up, enemies escaped and
+// the time played (from the start of the waves to the finish), tallied from the hub events. At
+// the finish it writes them into the panel's value texts with the mission's best score, which it
+// raises in the profile when this run beat it.
+#include "core/GameTypes.hpp"
+#include "platform/scene/Component.hpp"
+
+#include <string>
+
+namespace host {
+class Entity;
+class Text;
+}  // namespace host
+
+class RunStatistics : public host::Component {
+public:
+    /// The panel's value texts (set in the scene; they live as long as this component).
+    host::Text* textScore = nullptr;
+    host::Text* textKills = nullptr;
+    host::Text* textCoins = nullptr;
+    host::Text* textEscaped = nullptr;
+    host::Text* textTime = nullptr;
+    host::Text* textBest = nullptr;
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    void AddScore(int points);
+    void ObjectDestroyed(host::Entity* object, bool byPlayer);
+    void CoinPickedUp(int value);
+    void StateChanged(LevelStates state);
+    void Finished(bool outcome);
+
+    int score() const { return score_; }
+    int kills() const { return kills_; }
+    int coins() const { return coins_; }
+    int escaped() const { return escaped_; }
+    /// Seconds played so far (or until the finish).
+    double seconds() const;
+    /// "m:ss" (or "h:mm:ss" from an hour on).
+    static std::string FormatTime(double seconds);
+
+private:
+    void Fill(int best);
+    void NumberMission();
+
+    int score_ = 0, kills_ = 0, coins_ = 0, escaped_ = 0;
+    int mission_ = 0;
+    bool missionKnown_ = false;
+    double startedAt_ = -1, finishedAt_ = -1;
+};
