@@ -76,6 +76,28 @@ TEST_P(EnemyParadeTest, AppearsAttacksFallsToTheGunsAndLeavesNothingBehind) {
     EXPECT_NE(scene().FindWithTag(k::Tags::PLAYER), nullptr) << "the parade keeps the ship alive";
 }
 
+// The beam is a stretched, flipped box: it must still touch the ship in the physics world.
+class LaserParadeTest : public EnemyParadeTest {};
+
+TEST_P(LaserParadeTest, TheBeamReachesAndHurtsTheShip) {
+    ASSERT_TRUE(RunUntil(": laser on", 10)) << testing::PrintToString(lines);
+    parade->current()->Get<Health>()->health = 1000;  // it keeps firing under the guns
+    journal.Take();
+    ASSERT_TRUE(RunUntil(": laser off", 3));
+    const std::vector<std::string> heard = journal.Take();
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const std::string& l) { return l.starts_with("health "); }))
+        << testing::PrintToString(heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(LaserShips, LaserParadeTest,
+                         testing::Values(Param{"Fighter Lancer", 0.01f}, Param{"Frigate Pike", 0.01f},
+                                         Param{"Turret Beamer", 0.01f}),
+                         [](const auto& info) {
+                             std::string n = std::get<0>(info.param);
+                             std::replace(n.begin(), n.end(), ' ', '_');
+                             return n;
+                         });
+
 std::vector<Param> Cases() {
     std::vector<Param> out;
     for (const content::EnemyShipEntry& entry : content::EnemyShips())
