@@ -1,13 +1,18 @@
 // A crowded wave: 30 enemy ships of every template on screen, all attacking at once (each
 // emitter restarted as soon as its pattern ends, each laser kept burning) while the player's
-// guns fire at them, per simulation step of 0.02 s; beside the same arena without enemies.
-// Read the ratio of the two times; the counters give the live bullets of the crowded scene.
+// guns fire at them and every wreck's coins are scattered again each 2 s, with the HUD on the
+// level's canvas, per simulation step of 0.02 s; beside the same arena and HUD without enemies.
+// Read the ratio of the two times; the counters give the live bullets and coins.
 #include "content/Content.hpp"
 #include "content/EnemyShips.hpp"
+#include "content/LevelHud.hpp"
 #include "content/LevelScene.hpp"
+#include "content/Pickups.hpp"
+#include "content/UiParts.hpp"
 #include "core/Difficulty.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/PrefsManager.hpp"
+#include "enemies/Drop.hpp"
 #include "enemies/Enemy.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
@@ -43,6 +48,8 @@ struct Arena {
     host::Random random{5};
     host::Engine engine;
     std::vector<Enemy*> ships;
+    Drop* drop = nullptr;
+    int steps = 0;
 
     explicit Arena(int enemies) {
         PrefsManager::Bind(&prefs);
@@ -57,6 +64,7 @@ struct Arena {
             s.CreateEntity("FirstStart").Add<FirstStart>();
             s.CreateEntity("Difficulty").Add<Difficulty>();
             BuildShipArena(s);
+            BuildLevelHud(s, content::ui::ScreenCanvas(s, "Canvas_Level", 0));
         });
         engine.LoadScene("Wave");
         engine.Frame(kStep);
@@ -73,6 +81,7 @@ struct Arena {
             ship->Get<Health>()->health = 1e9f;  // the guns hit, nobody dies
             ships.push_back(enemy);
         }
+        drop = engine.scene()->FindRoot("Drop")->Get<Drop>();
         for (int i = 0; i < 200; ++i) Step();  // 4 s: every ship has built up and is firing
     }
     ~Arena() {
@@ -90,19 +99,31 @@ struct Arena {
                 laser->startLaser = true;
             }
         }
+        if (steps++ % 100 == 0)
+            for (Enemy* enemy : ships) drop->SpawnDrop(&enemy->entity(), true);  // as if each had died
         engine.Frame(kStep);
+    }
+    int Coins() const {
+        int n = 0;
+        for (host::Entity* e : engine.scene()->Roots())
+            if (e->activeSelf() && e->templateName() == content::kCoin) ++n;
+        return n;
     }
 };
 
 void BM_CrowdedWave(benchmark::State& state) {
     Arena arena(static_cast<int>(state.range(0)));
     auto& manager = arena.engine.scene()->System<host::PatternManager>();
-    double bullets = 0;
+    double bullets = 0, coins = 0;
     for (auto _ : state) {
         arena.Step();
         bullets += manager.alive();
+        state.PauseTiming();
+        coins += arena.Coins();
+        state.ResumeTiming();
     }
     state.counters["enemy_bullets"] = bullets / static_cast<double>(state.iterations());
+    state.counters["coins"] = coins / static_cast<double>(state.iterations());
     state.counters["entities"] = static_cast<double>(arena.engine.scene()->EntityCount());
 }
 BENCHMARK(BM_CrowdedWave)->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);

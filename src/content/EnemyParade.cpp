@@ -3,6 +3,7 @@
 #include "constants/Tags.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
+#include "enemies/Drop.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
@@ -36,7 +37,10 @@ void EnemyParade::Step(host::Entity* ship, Enemy::AttackStep step) {
 }
 
 void EnemyParade::Destroyed(host::Entity* ship, bool byPlayer) {
-    if (ship == current_.Get()) Say(ship->name + (byPlayer ? ": destroyed" : ": escaped"));
+    if (ship != current_.Get()) return;
+    if (!byPlayer) return Say(ship->name + ": escaped");
+    const bool dropping = scene().FindRoot("Drop") != nullptr;  // the arena's drop logic
+    Say(ship->name + ": destroyed" + (dropping ? ", " + std::to_string(Drop::CoinsFor(*ship)) + " coins dropped" : ""));
 }
 
 void EnemyParade::Damaged(host::Entity* entity, float damage, float healthLeft) {

@@ -2,7 +2,7 @@
 // The enemy parade: flies enemy templates one after another across the lab's arena, from beyond
 // the right edge towards the left, attacking the player's ship, whose guns fire as in a level.
 // It tells each ship's story through `say`: visible, build-up, patterns started and ended,
-// laser on and off, then destroyed or escaped. A ship is removed once it is done; the parade
+// laser on and off, then destroyed (with the coins it dropped) or escaped. A ship is removed once it is done; the parade
 // ends after the last (`loop` starts it over). The player's ship takes its hits (blink, shake,
 // report) but gets its hit points back after each, so one parade sees every ship through.
 #include "enemies/Enemy.hpp"

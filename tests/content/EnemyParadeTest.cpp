@@ -62,7 +62,7 @@ TEST_P(EnemyParadeTest, AppearsAttacksFallsToTheGunsAndLeavesNothingBehind) {
     ASSERT_TRUE(RunUntil(": patterns started", 1) || Said(": laser on"));
     EXPECT_LT(health->health, armour) << "the guns hit it";
     health->health = 1;  // near its end: the guns do the rest
-    ASSERT_TRUE(RunUntil(": destroyed", 6)) << testing::PrintToString(lines);
+    ASSERT_TRUE(RunUntil(" coins dropped", 6)) << testing::PrintToString(lines);
     EXPECT_FALSE(Said(": escaped"));
     for (const content::EnemyShipEntry& entry : content::EnemyShips())
         if (entry.spec->name == name) EXPECT_EQ(lines.front(), name + ": enters (" + std::string(Enemy::TypeName(entry.type)) + ")");
