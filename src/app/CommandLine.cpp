@@ -58,6 +58,12 @@ const Option kOptions[] = {
      }},
     {"--level", "", "", "start in the level instead of the splash and the menu", &CommandLine::level},
     {"--boss-practice", "", "", "start in the boss practice (choose a boss, fight it)", &CommandLine::bossPractice},
+    {"--boss", "", "NAME", "fight a boss template (Gate) at once in the lab's arena (practice)", nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         if (v.empty()) return "--boss needs a boss template's name";
+         cl.boss = v;
+         return "";
+     }},
     {"--pattern", "", "FILE",
      "play one BulletML document in the pattern lab (a file, or a\nname under assets/patterns such as Cruiser_4)",
      nullptr,
@@ -173,6 +179,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (cl.screenshotAt && !cl.screenshot) cl.error = "--at is only meaningful with --screenshot";
     if (cl.rank && !cl.pattern) cl.error = "--rank is only meaningful with --pattern";
     if (cl.difficulty && !cl.enemy) cl.error = "--difficulty is only meaningful with --enemy";
+    if (cl.boss && (cl.enemy || cl.pattern)) cl.error = "--boss and the labs are different scenes: choose one";
     if (cl.enemy && cl.pattern) cl.error = "--enemy and --pattern are two labs: choose one";
     return cl;
 }

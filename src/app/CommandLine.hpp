@@ -32,6 +32,8 @@ struct CommandLine {
     /// The enemy parade's template (or "all"), and the difficulty it flies at.
     std::optional<std::string> enemy;
     std::optional<double> difficulty;
+    /// The boss template fought at once in the lab's arena.
+    std::optional<std::string> boss;
     /// Empty when the arguments were understood; otherwise what was wrong, for the user.
     std::string error;
 

@@ -7,6 +7,8 @@
 #include "app/Timeline.hpp"
 #include "constants/Scenes.hpp"
 #include "content/AchievementIds.hpp"
+#include "content/BossFightScene.hpp"
+#include "content/BossTestScene.hpp"
 #include "content/Content.hpp"
 #include "content/EnemyParadeScene.hpp"
 #include "content/PatternLabScene.hpp"
@@ -35,6 +37,7 @@
 #include "platform/ui/PointerEvents.hpp"
 #include "services/Achievements.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -168,6 +171,11 @@ void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::opti
         engine.RegisterScene(std::string(content::kEnemyParadeScene),
                              [settings](host::Scene& scene) { BuildEnemyParadeScene(scene, settings); });
         engine.LoadScene(content::kEnemyParadeScene);
+    } else if (cl.boss) {
+        BossFightSettings settings{*cl.boss, [&timeline](std::string_view line) { timeline.Say(line); }};
+        engine.RegisterScene(std::string(content::kBossFightScene),
+                             [settings](host::Scene& scene) { BuildBossFightScene(scene, settings); });
+        engine.LoadScene(content::kBossFightScene);
     } else if (cl.level) {
         engine.LoadScene(k::Scenes::SCENE___TEST);
     } else if (cl.bossPractice) {
@@ -216,6 +224,13 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     host::ScopedSystem saverOn(engine, saver);
 
     RegisterContent(engine);
+    if (cl.boss) {
+        const std::vector<std::string> bosses = engine.templates().NamesOfKind(content::kBossKind);
+        if (std::find(bosses.begin(), bosses.end(), *cl.boss) == bosses.end()) {
+            std::fprintf(stderr, "starwake: \"%s\" is not a boss template\n", cl.boss->c_str());
+            return 2;
+        }
+    }
     Timeline timeline(engine.clock(), out);
     ScreenWatcher screen(timeline);
     screen.watchTexts = backends->headless() || cl.watchScreen;

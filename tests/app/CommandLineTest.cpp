@@ -42,6 +42,7 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {{"--enemy", "all", "--difficulty", "-0.1"}, "--difficulty needs a number from 0 to 1, not \"-0.1\""},
         {{"--difficulty", "0.5"}, "--difficulty is only meaningful with --enemy"},
         {{"--enemy", "all", "--pattern", "Fighter_1"}, "--enemy and --pattern are two labs: choose one"},
+        {{"--boss", "Gate", "--enemy", "all"}, "--boss and the labs are different scenes: choose one"},
     };
     for (const Case& c : cases) EXPECT_EQ(CommandLine::Parse(c.args).error, c.error) << c.args[0];
 }
