@@ -16,6 +16,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Scene.hpp"
+#include "player/PowerUpVolley.hpp"
 #include "presentation/Camera_Control.hpp"
 #include "presentation/PerlinShake.hpp"
 
@@ -35,6 +36,7 @@ void BuildShipArena(host::Scene& scene) {
     auto& p = pools.Add<Pools>();
     p.prefabsToPool = {{std::string(content::kPlayerBullet), 40},
                        {std::string(content::kPlayerBulletOverdrive), 40},
+                       {std::string(kFireblastAmmo), 100},  // two spiral pairs and a ring in flight
                        {std::string(content::kHitSpark), 20},
                        {std::string(content::kExplosion), 8},
                        {std::string(content::kExplosionMedium), 4},

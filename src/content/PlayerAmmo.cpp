@@ -11,6 +11,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "player/Ammo.hpp"
+#include "player/PowerUpVolley.hpp"
 #include "player/Projectile_Ammo.hpp"
 
 #include <string>
@@ -22,6 +23,7 @@ struct Bolt {
     host::Vec2 size;
     float force;   // a one-step launch force on a body of kMass: 0.2 × force world units per second
     float damage;
+    bool launches = true;  // false: the weapon that fires it gives it its push
 };
 
 constexpr float kMass = 0.1f;
@@ -42,7 +44,7 @@ void Build(host::Entity& root, const Bolt& bolt) {
     ammo.ammo_Damage = bolt.damage;
     ammo.hitEffect = std::string(content::kHitSpark);
     ammo.hitSfxs = {"sfx_hit"};
-    root.Add<Projectile_Ammo>();
+    if (bolt.launches) root.Add<Projectile_Ammo>();
 }
 
 }  // namespace
@@ -53,5 +55,9 @@ void RegisterPlayerAmmo(host::Engine& engine) {
     });
     engine.templates().Register(std::string(content::kPlayerBulletOverdrive), [](host::Entity& root) {
         Build(root, {"player_bullet_overdrive", {0.48f, 0.20f}, 125, 2});  // 25 units per second
+    });
+    // The power-up volleys' bolt: the spiral or the blast pushes it (30: 6 units per second).
+    engine.templates().Register(std::string(kFireblastAmmo), [](host::Entity& root) {
+        Build(root, {"player_bullet_plasma", {0.40f, 0.24f}, 0, 2, false});
     });
 }

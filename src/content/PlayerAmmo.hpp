@@ -1,5 +1,6 @@
 #pragma once
-// The player's shots: the main guns' bolts and the overdrive bolts.
+// The player's shots: the main guns' bolts, the overdrive bolts and the power-up volleys' bolt
+// ("Fireblast - Ammo").
 #include <string_view>
 
 namespace host {

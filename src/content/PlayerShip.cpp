@@ -15,7 +15,9 @@
 #include "platform/scene/Scene.hpp"
 #include "player/BlastersController.hpp"
 #include "player/Controls.hpp"
+#include "player/Fireblast.hpp"
 #include "player/Health.hpp"
+#include "player/Plasma_Spiral.hpp"
 #include "player/PlayerParts.hpp"
 #include "player/Turret_Control.hpp"
 #include "presentation/HitRumble.hpp"
@@ -110,6 +112,12 @@ void RegisterPlayerShip(host::Engine& engine) {
         glowSprite.size = {0.64f, 0.32f};
         glowSprite.SetSortingLayer(k::SortingLayers::SHIPS);
         glowSprite.sortingOrder = kGlowOrder;
+
+        // The power-up volleys leave from the nose.
+        host::Entity& volleys = ship.scene().CreateEntity("Power-ups", &ship);
+        volleys.localPosition = {0.5f, 0, 0};
+        volleys.Add<Plasma_Spiral>();
+        volleys.Add<Fireblast>();
 
         auto& blasters = ship.Add<BlastersController>();
         for (int i = 0; i < static_cast<int>(kGunMounts.size()); ++i)
