@@ -2,6 +2,9 @@
 
 #include "bosses/Boss.hpp"
 #include "bosses/Gate.hpp"
+#include "constants/Tags.hpp"
+#include "core/GameTypes.hpp"
+#include "core/LevelEvents.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Entity.hpp"
@@ -19,7 +22,19 @@ const char* PhaseName(Gate::Phase p) {
 }
 }  // namespace
 
+void BossFightReport::OnActivate() { Health::OnDamageTaken.Subscribe<&BossFightReport::Damaged>(this); }
+
+void BossFightReport::OnDeactivate() { Health::OnDamageTaken.Unsubscribe<&BossFightReport::Damaged>(this); }
+
+// The ship takes its hits but keeps its armour, as in the parade, so the fight goes on to its end.
+void BossFightReport::Damaged(host::Entity* entity, float damage, float healthLeft) {
+    if (entity->tag != k::Tags::PLAYER || healthLeft <= 0) return;
+    if (Health* health = entity->Get<Health>()) health->health = healthLeft + damage;
+}
+
+// The ship is vulnerable and its guns fire in a run's `boss` state: the practice is one.
 void BossFightReport::OnFirstFrame() {
+    LevelEvents::UpdateLevelState(LevelStates::boss);
     const host::Camera* camera = host::Camera::Main(scene());
     // Where the spawner creates a boss: viewport (1.5, 0.5), off screen to the right.
     const host::Vec3 at = camera ? camera->ViewportToWorldPoint({1.5f, 0.5f, 0}) : host::Vec3{12, 0, 0};

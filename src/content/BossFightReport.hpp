@@ -1,7 +1,7 @@
 #pragma once
-// Brings a boss into the arena before its first frame and reports the fight as it goes: the
-// entry's end, and for the Gate its phases, its shield and reactors, and its death. A
-// diagnostic for the headless timeline and practice; no game rule listens to it.
+// The practice fight: announces the run's `boss` state and brings a boss into the arena before
+// its first frame; the ship takes its hits but keeps its armour. Reports the fight as it goes:
+// the entry's end, and for the Gate its phases, its shield and reactors, and its death.
 #include "platform/scene/Component.hpp"
 #include "platform/scene/EntityRef.hpp"
 
@@ -17,11 +17,14 @@ public:
     std::string boss;
     std::function<void(std::string_view line)> say;
 
+    void OnActivate() override;
+    void OnDeactivate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
 private:
     void Say(const std::string& line) const;
+    void Damaged(host::Entity* entity, float damage, float healthLeft);
     void WatchGate(const Gate& gate);
 
     host::EntityRef boss_;

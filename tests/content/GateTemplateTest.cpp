@@ -6,6 +6,8 @@
 #include "bosses/Gate.hpp"
 #include "content/BossTestScene.hpp"
 #include "content/bosses/Gate/GateTemplate.hpp"
+#include "core/GameTypes.hpp"
+#include "core/LevelEvents.hpp"
 #include "core/PrefsManager.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/render/Camera.hpp"
@@ -87,6 +89,30 @@ TEST_F(GateTemplateTest, EntersThenFightsWithTheLibrarysPatterns) {
     // A document that failed to load would leave its emitter ended at once.
     for (host::PatternEmitter* e : {gate.turretTop_1, gate.turretBot_1, gate.turretBody_1, gate.turretBody_2})
         EXPECT_FALSE(e->Ended()) << e->document;
+}
+
+TEST_F(GateTemplateTest, TheShieldKeepsShotsFromTheCoreAndTheReactorsTakeThem) {
+    LoadLevelCombat();
+    LevelEvents::UpdateLevelState(LevelStates::boss);  // the guns fire
+    Gate& gate = Spawn();
+    RunFor(9);
+    ASSERT_EQ(gate.state, Gate::State::Combat);
+    host::Entity* ship = scene().FindWithTag("Player");
+    ASSERT_NE(ship, nullptr);
+    Health& core = *gate.entity().Get<Health>();
+    const float coreBefore = core.health;
+    const auto holdShipAt = [&](float y, double seconds) {
+        const double end = engine.clock().time + seconds;
+        while (engine.clock().time < end) {
+            ship->SetPosition({-6, y, ship->position().z});
+            Frames(1);
+        }
+    };
+    holdShipAt(gate.entity().position().y, 3);
+    EXPECT_EQ(core.health, coreBefore) << "the shield stands in front of the core";
+    const float reactorBefore = gate.reactorTopHealth->health;
+    holdShipAt(gate.reactorTopHealth->entity().position().y, 3);
+    EXPECT_LT(gate.reactorTopHealth->health, reactorBefore);
 }
 
 }  // namespace
