@@ -15,6 +15,10 @@
 #include "platform/scene/Scene.hpp"
 #include "player/BlastersController.hpp"
 #include "player/Controls.hpp"
+#include "player/DefendersController.hpp"
+#include "player/Defender.hpp"
+#include "player/Drone.hpp"
+#include "player/DronesController.hpp"
 #include "player/Fireblast.hpp"
 #include "player/Health.hpp"
 #include "player/Plasma_Spiral.hpp"
@@ -23,6 +27,7 @@
 #include "presentation/HitRumble.hpp"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -36,6 +41,15 @@ constexpr std::array<host::Vec2, 5> kGunMounts = {{{0.42f, -0.10f}, {0.02f, -0.1
                                                    {-0.25f, -0.22f}, {-0.25f, 0.22f}}};
 // Ship sorting orders inside SHIPS: exhaust behind the hull, guns over it.
 constexpr int kGlowOrder = 0, kHullOrder = 1, kGunOrder = 2;
+
+/// A sprite in the SHIPS sorting layer.
+void ShipSprite(host::Entity& e, std::string_view name, host::Vec2 size, int order) {
+    auto& sprite = e.Add<host::SpriteRenderer>();
+    sprite.SetSprite(name);
+    sprite.size = size;
+    sprite.SetSortingLayer(k::SortingLayers::SHIPS);
+    sprite.sortingOrder = order;
+}
 
 std::shared_ptr<const Controller> ShipAnimation() {
     auto c = std::make_shared<Controller>();
@@ -62,11 +76,7 @@ host::Entity& Gun(host::Entity& ship, int index, host::Vec2 mount, const std::sh
     host::Entity& gun = ship.scene().CreateEntity("Gun " + std::to_string(index + 1), &ship);
     gun.layer = k::Layers::PLAYER;
     gun.localPosition = {mount.x, mount.y, 0};
-    auto& sprite = gun.Add<host::SpriteRenderer>();
-    sprite.SetSprite("player_gun");
-    sprite.size = {0.28f, 0.10f};
-    sprite.SetSortingLayer(k::SortingLayers::SHIPS);
-    sprite.sortingOrder = kGunOrder;
+    ShipSprite(gun, "player_gun", {0.28f, 0.10f}, kGunOrder);
     gun.Add<host::Animator>(animation);
     SoundEffectSource(gun, "sfx_player_shot");
 
@@ -80,6 +90,43 @@ host::Entity& Gun(host::Entity& ship, int index, host::Vec2 mount, const std::sh
     return gun;
 }
 
+constexpr int kDefenders = 4, kDrones = 5;
+constexpr float kDefenderOrbit = 0.9f;  // outside the hull, which is 1.2 long
+
+host::Entity& DefenderShip(host::Entity& ship, int index) {
+    host::Entity& e = ship.scene().CreateEntity("Defender " + std::to_string(index + 1), &ship);
+    e.tag = std::string(k::Tags::DEFENDER);
+    e.layer = k::Layers::PLAYER;
+    const float angle = 1.5707964f * static_cast<float>(index);  // a quarter turn apart
+    e.localPosition = {kDefenderOrbit * std::cos(angle), kDefenderOrbit * std::sin(angle), 0};
+    ShipSprite(e, "player_defender", {0.32f, 0.32f}, kGunOrder);
+    e.Add<host::BoxCollider2D>().size = {0.26f, 0.26f};
+    auto& health = e.Add<Health>();
+    health.health = 5;
+    health.effectOnDeath = std::string(content::kExplosion);
+    e.Add<Defender>().orbitRadius = kDefenderOrbit;
+    e.SetActive(false);
+    return e;
+}
+
+host::Entity& DroneShip(host::Entity& ship, int index, host::Entity& followed) {
+    host::Entity& e = ship.scene().CreateEntity("Drone " + std::to_string(index + 1), &ship);
+    e.layer = k::Layers::PLAYER;
+    e.localPosition = {-1.2f - 0.3f * static_cast<float>(index), 0, 0};
+    ShipSprite(e, "player_drone", {0.40f, 0.24f}, kHullOrder);
+    host::Entity& muzzle = ship.scene().CreateEntity("Muzzle", &e);
+    muzzle.localPosition = {0.2f, 0, 0};
+    auto& gun = e.Add<Turret_Control>();
+    gun.shootingPoint = &muzzle;
+    gun.Ammo = std::string(content::kPlayerBullet);
+    gun.Overdrive_Ammo = std::string(content::kPlayerBulletOverdrive);
+    gun.RoF = 1;
+    gun.startDelay = 0.1f * static_cast<float>(index);  // the line fires in a ripple
+    e.Add<Drone>().objectToOrbit = &followed;
+    e.SetActive(false);
+    return e;
+}
+
 }  // namespace
 
 void RegisterPlayerShip(host::Engine& engine) {
@@ -89,11 +136,7 @@ void RegisterPlayerShip(host::Engine& engine) {
         ship.tag = std::string(k::Tags::PLAYER);
         ship.layer = k::Layers::PLAYER;
 
-        auto& hull = ship.Add<host::SpriteRenderer>();
-        hull.SetSprite("player_ship");
-        hull.size = {1.2f, 0.6f};
-        hull.SetSortingLayer(k::SortingLayers::SHIPS);
-        hull.sortingOrder = kHullOrder;
+        ShipSprite(ship, "player_ship", {1.2f, 0.6f}, kHullOrder);
         ship.Add<host::Rigidbody2D>().isKinematic = true;  // steered by its transform
         ship.Add<host::BoxCollider2D>().size = {1.0f, 0.4f};
         ship.Add<host::Animator>(shipAnimation);
@@ -107,17 +150,26 @@ void RegisterPlayerShip(host::Engine& engine) {
 
         host::Entity& glow = ship.scene().CreateEntity("Engine Glow", &ship);
         glow.localPosition = {-0.85f, -0.01f, 0};
-        auto& glowSprite = glow.Add<host::SpriteRenderer>();
-        glowSprite.SetSprite("player_engine_glow");
-        glowSprite.size = {0.64f, 0.32f};
-        glowSprite.SetSortingLayer(k::SortingLayers::SHIPS);
-        glowSprite.sortingOrder = kGlowOrder;
+        ShipSprite(glow, "player_engine_glow", {0.64f, 0.32f}, kGlowOrder);
 
         // The power-up volleys leave from the nose.
         host::Entity& volleys = ship.scene().CreateEntity("Power-ups", &ship);
         volleys.localPosition = {0.5f, 0, 0};
         volleys.Add<Plasma_Spiral>();
         volleys.Add<Fireblast>();
+
+        // Escorts, off until their upgrade levels switch them on: defenders circle the ship, and
+        // a line of drones trails an anchor behind it, each drone following the one before.
+        auto& defenders = ship.Add<DefendersController>();
+        for (int i = 0; i < kDefenders; ++i) defenders.defenders.push_back(&DefenderShip(ship, i));
+        host::Entity& anchor = ship.scene().CreateEntity("Drone Anchor", &ship);
+        anchor.localPosition = {-0.9f, 0, 0};
+        auto& drones = ship.Add<DronesController>();
+        host::Entity* followed = &anchor;
+        for (int i = 0; i < kDrones; ++i) {
+            followed = &DroneShip(ship, i, *followed);
+            drones.drones.push_back(followed);
+        }
 
         auto& blasters = ship.Add<BlastersController>();
         for (int i = 0; i < static_cast<int>(kGunMounts.size()); ++i)

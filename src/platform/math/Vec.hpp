@@ -48,6 +48,27 @@ inline float Lerp(float a, float b, float t) { return a + (b - a) * std::fmin(st
 inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * std::fmin(std::fmax(t, 0.0f), 1.0f); }
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * std::fmin(std::fmax(t, 0.0f), 1.0f); }
 
+/// Spherical interpolation of two vectors from the origin, t clamped to [0, 1]: the direction
+/// turns from a's to b's by angle (about z when they are opposite), the length changes linearly.
+/// A zero vector has no direction: then it is a straight interpolation.
+inline Vec3 Slerp(Vec3 a, Vec3 b, float t) {
+    t = std::fmin(std::fmax(t, 0.0f), 1.0f);
+    const float la = a.Magnitude(), lb = b.Magnitude();
+    if (la < 1e-6f || lb < 1e-6f) return Lerp(a, b, t);
+    const Vec3 ua = a / la, ub = b / lb;
+    const float cosine = std::fmin(std::fmax(ua.x * ub.x + ua.y * ub.y + ua.z * ub.z, -1.0f), 1.0f);
+    const float angle = std::acos(cosine);
+    const float length = la + (lb - la) * t;
+    if (angle < 1e-4f) return Lerp(ua, ub, t) / Lerp(ua, ub, t).Magnitude() * length;
+    // The direction at right angles to a's in the plane of both (a's turned about z when opposite).
+    Vec3 side = ub - ua * cosine;
+    if (side.SqrMagnitude() < 1e-12f) side = {-ua.y, ua.x, 0};
+    if (side.SqrMagnitude() < 1e-12f) side = {0, -ua.z, ua.y};
+    side = side / side.Magnitude();
+    const float turn = angle * t;
+    return (ua * std::cos(turn) + side * std::sin(turn)) * length;
+}
+
 /// Two positions count as arrived when their squared distance is below 1e-10.
 inline bool Arrived(Vec3 a, Vec3 b) { return (a - b).SqrMagnitude() < 1e-10f; }
 

@@ -1,0 +1,5 @@
+#include "player/DefendersController.hpp"
+
+#include "player/UpgradeSlots.hpp"
+
+void DefendersController::OnFirstFrame() { ActivateByUpgradeLevel(*this, Upgrade::Type::Defenders, defenders, "defender"); }

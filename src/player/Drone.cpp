@@ -1,0 +1,7 @@
+#include "player/Drone.hpp"
+
+#include "platform/scene/Entity.hpp"
+
+void Drone::OnFirstFrame() {
+    if (entity().parent()) entity().SetParent(nullptr, true);
+}

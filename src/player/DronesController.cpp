@@ -1,0 +1,5 @@
+#include "player/DronesController.hpp"
+
+#include "player/UpgradeSlots.hpp"
+
+void DronesController::OnFirstFrame() { ActivateByUpgradeLevel(*this, Upgrade::Type::Drones, drones, "drone"); }
