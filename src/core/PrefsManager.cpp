@@ -43,16 +43,16 @@ void SetInt(const char* key, int value) {
     if (host::PrefsStore* s = StoreOrWarn(key)) s->SetInt(key, value);
 }
 
-// A setting the player chose must survive a crash: it is saved at once, not with the next
-// coalesced save of play.
-void SaveNow() {
-    if (host::PrefsStore* s = Bound()) s->Flush();
-}
-
 }  // namespace
 
 void PrefsManager::Bind(host::PrefsStore* store) { Bound() = store; }
 host::PrefsStore* PrefsManager::Store() { return Bound(); }
+
+// A setting the player chose must survive a crash: it is saved at once, not with the next
+// coalesced save of play.
+void PrefsManager::SaveNow() {
+    if (host::PrefsStore* s = Bound()) s->Flush();
+}
 
 float PrefsManager::Difficulty() {
     constexpr float kDefault = 0.01f;

@@ -27,6 +27,9 @@ public:
 
     static void Bind(host::PrefsStore* store);
     static host::PrefsStore* Store();
+    /// Writes the profile to disk at once (the setters of settings and purchases do this
+    /// themselves). A failed save is logged by the store; the changes stay pending.
+    static void SaveNow();
 
     /// "Difficulty", default 0.01; stores min(value, 1); NaN and values below kLowestDifficulty
     /// are not stored (a warning says so).

@@ -3,7 +3,7 @@
 #include "constants/Scenes.hpp"
 #include "core/GUIEvents.hpp"
 #include "core/PrefsManager.hpp"
-#include "menu/SaveProfile.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/prefs/PrefsStore.hpp"
@@ -43,7 +43,7 @@ std::string ProfileWIndow::Statistic(Type type) {
 void ProfileWIndow::ResetProgres() {
     if (host::PrefsStore* store = PrefsManager::Store()) {
         store->DeleteAll();
-        SaveProfileNow();  // nothing of the old profile stays on disk
+        PrefsManager::SaveNow();  // nothing of the old profile stays on disk
         host::Log::Info("progress reset: every key of the profile deleted");
     } else {
         host::Log::Warning("progress reset: no preferences store is bound, nothing to delete");

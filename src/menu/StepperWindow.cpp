@@ -1,7 +1,7 @@
 #include "menu/StepperWindow.hpp"
 
 #include "core/GUIEvents.hpp"
-#include "menu/SaveProfile.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/ui/Button.hpp"
 
 void StepperWindow::OnFirstFrame() {
@@ -11,7 +11,7 @@ void StepperWindow::OnFirstFrame() {
 
 void StepperWindow::Press(int direction) {
     Step(direction);
-    SaveProfileNow();
+    PrefsManager::SaveNow();
     GUIEvents::UpdateCoins();
     GUIEvents::ForceUpdateUI();
 }
