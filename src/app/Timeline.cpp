@@ -1,5 +1,6 @@
 #include "app/Timeline.hpp"
 
+#include "bosses/Boss.hpp"
 #include "constants/Tags.hpp"
 #include "core/EventManager.hpp"
 #include "core/GUIEvents.hpp"
@@ -48,6 +49,7 @@ Timeline::Timeline(const host::Clock& clock, std::FILE* out) : clock_(clock), ou
     EventManager::OnPlayerHealthChangeEvent.Subscribe<&Timeline::PlayerHealth>(this);
     EventManager::OnDropPickupEvent.Subscribe<&Timeline::DropPickedUp>(this);
     Health::OnDamageTaken.Subscribe<&Timeline::Hit>(this);
+    Boss::OnFightEvent.Subscribe<&Timeline::BossEvent>(this);
     GUIEvents::UpdateUIEvent.Subscribe<&Timeline::ShopChanged>(this);
 }
 
@@ -63,12 +65,19 @@ Timeline::~Timeline() {
     EventManager::OnPlayerHealthChangeEvent.Unsubscribe<&Timeline::PlayerHealth>(this);
     EventManager::OnDropPickupEvent.Unsubscribe<&Timeline::DropPickedUp>(this);
     Health::OnDamageTaken.Unsubscribe<&Timeline::Hit>(this);
+    Boss::OnFightEvent.Unsubscribe<&Timeline::BossEvent>(this);
     GUIEvents::UpdateUIEvent.Unsubscribe<&Timeline::ShopChanged>(this);
 }
 
 void Timeline::Say(std::string_view line) {
     std::fprintf(out_, "[%8.2f s] %.*s\n", clock_.time, static_cast<int>(line.size()), line.data());
     std::fflush(out_);
+}
+
+void Timeline::BossEvent(host::Entity* boss, std::string_view what) {
+    std::string line = boss->name;
+    line.append(" ").append(what);
+    Say(line);
 }
 
 void Timeline::ShipLaunched() { Say("the ship launches from the hangar"); }

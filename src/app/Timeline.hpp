@@ -38,6 +38,8 @@ public:
     void ShopChanged();
     /// Health's diagnostic tap: a hit, or a death with its effect and the stored kill count.
     void Hit(host::Entity* entity, float damage, float healthLeft);
+    /// A boss's account of its fight: "Gate phase ReactorFire".
+    void BossEvent(host::Entity* boss, std::string_view what);
 
     int finishes() const { return finishes_; }
 

@@ -45,6 +45,10 @@ void Finish(const Boss::Callback& callback) {
 
 }  // namespace
 
+constinit EventOf<void(host::Entity*, std::string_view)> Boss::OnFightEvent;
+
+void Boss::Announce(std::string_view what) { OnFightEvent.Raise(&entity(), what); }
+
 void Boss::OnCreate() {
     health_ = entity().Get<Health>();
     if (health_) health_->MarkAsBoss();

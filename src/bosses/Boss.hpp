@@ -16,11 +16,14 @@
 // (nothing moves or runs down while the time scale is 0). No move checks its arguments or
 // stops another; two moves at once both apply. All stop, without a callback, when the boss
 // entity is deactivated.
+#include "core/Event.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/time/Routine.hpp"
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -40,6 +43,14 @@ public:
     States state = States::Spawning;
     /// Child entities shown one by one as the boss loses health (may be empty).
     std::vector<host::Entity*> damageSpots;
+    /// String-table key of the boss's name, shown over its health bar ("Boss_Gate").
+    std::string nameKey;
+
+    /// What each boss says of its fight as it goes: a phase begins ("phase TurretFire"), a part
+    /// falls ("reactor top destroyed"). A diagnostic tap for the headless timeline and the
+    /// practice report; no game rule listens to it.
+    static EventOf<void(host::Entity* boss, std::string_view what)> OnFightEvent;
+    void Announce(std::string_view what);
 
     void OnCreate() override;
     void OnFirstFrame() override;

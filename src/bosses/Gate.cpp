@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 constexpr float kFiring = 20;        // seconds each phase fires before its pause
@@ -30,7 +31,16 @@ void Gate::OnFirstFrame() { reactorHP = reactorBotHealth->GetHpBasedOnDifficulty
 
 void Gate::OnFrame() {
     CombatStart();
+    ReactorWatch(reactorTopHealth, reactorTopUp_, "top");
+    ReactorWatch(reactorBotHealth, reactorBotUp_, "bottom");
     ShieldWatch();
+}
+
+void Gate::ReactorWatch(const Health* reactor, bool& up, std::string_view name) {
+    const bool now = reactor->entity().activeSelf();
+    if (now == up || !boss_) return;
+    up = now;
+    boss_->Announce(std::string("reactor ").append(name).append(now ? " back" : " destroyed"));
 }
 
 void Gate::OnDeactivate() {
@@ -55,11 +65,15 @@ void Gate::CombatStart() {
 void Gate::ShieldWatch() {
     if (reactorTopHealth->entity().activeSelf() || reactorBotHealth->entity().activeSelf() || !shieldUp_) return;
     shieldUp_ = false;
+    boss_->Announce("shield down");
     StartRoutine(ShieldDownTimer());
     StartRoutine(ChangeOpacity(1));
 }
 
 void Gate::Behave() {
+    static constexpr std::array<std::string_view, 3> kNames = {"phase TurretFire", "phase ReactorFire",
+                                                               "phase TurretFireAimed"};
+    if (boss_) boss_->Announce(kNames[static_cast<int>(phase)]);
     switch (phase) {
     case Phase::TurretFire: StartPhase(turretTop_1, turretBot_1, true, kPause); break;
     case Phase::ReactorFire: StartPhase(turretReactorTop, turretReactorBot, true, kPause); break;
@@ -104,6 +118,7 @@ host::Routine Gate::ShieldDownTimer() {
     reactorTopHealth->entity().SetActive(true);
     shield->SetActive(true);
     shieldUp_ = true;
+    boss_->Announce("shield up");
     StartRoutine(Appear(shield));
     StartRoutine(Appear(&reactorBotHealth->entity()));
     StartRoutine(Appear(&reactorTopHealth->entity()));

@@ -15,6 +15,7 @@
 #include "platform/time/Routine.hpp"
 
 #include <array>
+#include <string_view>
 
 namespace host {
 class Animator;
@@ -77,7 +78,12 @@ private:
     void StartPhase(host::PatternEmitter* a, host::PatternEmitter* b, bool stopBeforePause, float pause);
     void NextPhase();
 
+    /// Announces a reactor's loss or return when its entity's activity changed.
+    void ReactorWatch(const Health* reactor, bool& up, std::string_view name);
+
     bool shieldUp_ = true;
+    bool reactorTopUp_ = true;
+    bool reactorBotUp_ = true;
     bool bodyTurretsActive_ = false;
     Health* health_ = nullptr;
     Boss* boss_ = nullptr;

@@ -1,7 +1,6 @@
 #include "content/BossFightReport.hpp"
 
 #include "bosses/Boss.hpp"
-#include "bosses/Gate.hpp"
 #include "constants/Tags.hpp"
 #include "core/GameTypes.hpp"
 #include "core/LevelEvents.hpp"
@@ -11,16 +10,6 @@
 #include "platform/scene/Scene.hpp"
 #include "player/Health.hpp"
 
-namespace {
-const char* PhaseName(Gate::Phase p) {
-    switch (p) {
-    case Gate::Phase::TurretFire: return "TurretFire";
-    case Gate::Phase::ReactorFire: return "ReactorFire";
-    case Gate::Phase::TurretFireAimed: return "TurretFireAimed";
-    }
-    return "?";
-}
-}  // namespace
 
 void BossFightReport::OnActivate() { Health::OnDamageTaken.Subscribe<&BossFightReport::Damaged>(this); }
 
@@ -55,30 +44,10 @@ void BossFightReport::OnFrame() {
         ready_ = true;
         Say("boss " + boss + " in position");
     }
-    if (const Gate* gate = e->Get<Gate>()) WatchGate(*gate);
     if (!e->activeSelf()) {
         over_ = true;
         const Health* health = e->Get<Health>();
         Say(health && health->health <= 0 ? "boss " + boss + " destroyed" : "boss " + boss + " gone");
-    }
-}
-
-void BossFightReport::WatchGate(const Gate& gate) {
-    if (gate.state == Gate::State::Combat && static_cast<int>(gate.phase) != phase_) {
-        phase_ = static_cast<int>(gate.phase);
-        Say(std::string("Gate phase ") + PhaseName(gate.phase));
-    }
-    const auto reactor = [this](const Health* h, bool& up, const char* name) {
-        const bool now = h && h->entity().activeSelf();
-        if (now == up) return;
-        up = now;
-        Say(std::string("Gate reactor ") + name + (now ? " back" : " destroyed"));
-    };
-    reactor(gate.reactorTopHealth, reactorTopUp_, "top");
-    reactor(gate.reactorBotHealth, reactorBotUp_, "bottom");
-    if (gate.shieldUp() != shieldUp_) {
-        shieldUp_ = gate.shieldUp();
-        Say(shieldUp_ ? "Gate shield up" : "Gate shield down");
     }
 }
 

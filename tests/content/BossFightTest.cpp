@@ -1,7 +1,8 @@
-// `--boss Gate`: the fight at once in the arena, told line by line (entry, phases, reactors,
-// shield, death).
+// `--boss Gate`: the fight at once in the arena, told line by line: the practice's report (entry,
+// arrival, death) and the boss's own account (phases, reactors, shield), as the timeline prints them.
 #include "support/CombatFixture.hpp"
 
+#include "bosses/Boss.hpp"
 #include "bosses/Gate.hpp"
 #include "content/BossFightScene.hpp"
 #include "content/bosses/Gate/GateTemplate.hpp"
@@ -20,6 +21,7 @@ namespace {
 class BossFightTest : public CombatFixture {
 protected:
     void Load(std::string boss) {
+        Boss::OnFightEvent.Subscribe<&BossFightTest::BossSaid>(this);
         RegisterContent(engine);
         engine.RegisterScene(std::string(content::kBossFightScene), [this, boss](host::Scene& s) {
             BuildBossFightScene(s, {boss, [this](std::string_view line) { lines.emplace_back(line); }});
@@ -27,6 +29,11 @@ protected:
         engine.LoadScene(content::kBossFightScene);
         Frames(1);
     }
+    void TearDown() override {
+        Boss::OnFightEvent.Unsubscribe<&BossFightTest::BossSaid>(this);
+        CombatFixture::TearDown();
+    }
+    void BossSaid(host::Entity* b, std::string_view what) { lines.push_back(b->name + " " + std::string(what)); }
     std::vector<std::string> Take() {
         std::vector<std::string> out;
         out.swap(lines);
@@ -50,7 +57,7 @@ TEST_F(BossFightTest, TellsTheGatesFightFromEntryToDeath) {
     Frames(2);
     EXPECT_THAT(Take(), ElementsAre("Gate reactor top destroyed", "Gate reactor bottom destroyed", "Gate shield down"));
     RunFor(gate.shieldDownTime + 0.1);
-    EXPECT_THAT(Take(), ElementsAre("Gate reactor top back", "Gate reactor bottom back", "Gate shield up"));
+    EXPECT_THAT(Take(), ElementsAre("Gate shield up", "Gate reactor top back", "Gate reactor bottom back"));
 
     Health& health = *gateEntity->Get<Health>();
     health.TakeDamage(health.health + 1);

@@ -64,6 +64,7 @@ void BuildGate(host::Entity& root) {
     root.Add<Score>().score = 5000;
     auto& boss = root.Add<Boss>();
     boss.unlockDifficulty = 0;
+    boss.nameKey = "Boss_Gate";
     auto& gate = root.Add<Gate>();
     gate.phase = Gate::Phase::TurretFire;
     gate_parts::BuildTurrets(root, gate);
