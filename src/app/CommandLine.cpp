@@ -1,5 +1,7 @@
 #include "app/CommandLine.hpp"
 
+#include "app/RunProfile.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -87,11 +89,24 @@ const Option kOptions[] = {
          cl.enemy = v;
          return "";
      }},
-    {"--difficulty", "", "D", "the parade's difficulty, 0 to 1 (default 0.01); the profile is untouched", nullptr,
+    {"--difficulty", "", "D",
+     "the difficulty, 0 to 1, stored in the profile before play (the\nparade's: default 0.01, on a profile of its own)",
+     nullptr,
      [](CommandLine& cl, const std::string& v) -> std::string {
          double d;
          if (!ParseNumber(v, d) || d < 0 || d > 1) return "--difficulty needs a number from 0 to 1, not \"" + v + "\"";
          cl.difficulty = d;
+         return "";
+     }},
+    {"--tier", "", "T",
+     "hangar tier: T levels bought on every upgrade before play\n(capped at each one's top; 0 is a fresh hangar)",
+     nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         std::uint64_t t;
+         if (!ParseUnsigned(v, t) || t > static_cast<std::uint64_t>(RunProfile::TopTier()))
+             return "--tier needs a whole number from 0 to " + std::to_string(RunProfile::TopTier()) + ", not \"" + v +
+                    "\"";
+         cl.tier = static_cast<int>(t);
          return "";
      }},
     {"--seed", "", "N", "seed of the gameplay random generator", nullptr,
@@ -178,7 +193,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (cl.screenshotAt && !cl.screenshot) cl.error = "--at is only meaningful with --screenshot";
     if (cl.rank && !cl.pattern) cl.error = "--rank is only meaningful with --pattern";
-    if (cl.difficulty && !cl.enemy) cl.error = "--difficulty is only meaningful with --enemy";
+    if (cl.difficulty && cl.pattern) cl.error = "--difficulty has no use in the pattern lab: it takes --rank";
+    if (cl.tier && (cl.enemy || cl.pattern)) cl.error = "--tier has no use in the labs";
     if (cl.boss && (cl.enemy || cl.pattern)) cl.error = "--boss and the labs are different scenes: choose one";
     if (cl.enemy && cl.pattern) cl.error = "--enemy and --pattern are two labs: choose one";
     return cl;

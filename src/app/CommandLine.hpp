@@ -29,9 +29,12 @@ struct CommandLine {
     /// The pattern lab's document, and its starting rank.
     std::optional<std::string> pattern;
     std::optional<double> rank;
-    /// The enemy parade's template (or "all"), and the difficulty it flies at.
+    /// The enemy parade's template (or "all").
     std::optional<std::string> enemy;
+    /// The difficulty stored in the profile before play (the parade's, on a profile of its own).
     std::optional<double> difficulty;
+    /// The hangar tier the upgrades are raised to before play (RunProfile).
+    std::optional<int> tier;
     /// The boss template fought at once in the lab's arena.
     std::optional<std::string> boss;
     /// Empty when the arguments were understood; otherwise what was wrong, for the user.

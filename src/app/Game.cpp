@@ -3,6 +3,7 @@
 #include "app/Autopilot.hpp"
 #include "app/Backends.hpp"
 #include "app/PatternLabReport.hpp"
+#include "app/RunProfile.hpp"
 #include "app/ScreenWatcher.hpp"
 #include "app/Timeline.hpp"
 #include "constants/Scenes.hpp"
@@ -291,7 +292,10 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         saves.local = nullptr;
     }
     SavesBinding bound(saves);
-    if (parade) PrefsManager::SetDifficulty(static_cast<float>(cl.difficulty.value_or(0.01)));
+    if (parade)
+        PrefsManager::SetDifficulty(static_cast<float>(cl.difficulty.value_or(0.01)));
+    else if (cl.difficulty || cl.tier)
+        RunProfile::Apply(cl.difficulty ? std::optional<float>(static_cast<float>(*cl.difficulty)) : std::nullopt, cl.tier);
     int exitCode = RunEngine(cl, out, lab, parade, *saves.prefs);
     if (!saves.prefs->Flush()) exitCode = 1;
     return exitCode;

@@ -40,7 +40,10 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {{"--pattern", "Fighter_1", "--rank", "1.5"}, "--rank needs a number from 0 to 1, not \"1.5\""},
         {{"--rank", "0.5"}, "--rank is only meaningful with --pattern"},
         {{"--enemy", "all", "--difficulty", "-0.1"}, "--difficulty needs a number from 0 to 1, not \"-0.1\""},
-        {{"--difficulty", "0.5"}, "--difficulty is only meaningful with --enemy"},
+        {{"--pattern", "Fighter_1", "--difficulty", "0.5"}, "--difficulty has no use in the pattern lab: it takes --rank"},
+        {{"--tier", "8"}, "--tier needs a whole number from 0 to 7, not \"8\""},
+        {{"--tier", "-1"}, "--tier needs a whole number from 0 to 7, not \"-1\""},
+        {{"--enemy", "all", "--tier", "2"}, "--tier has no use in the labs"},
         {{"--enemy", "all", "--pattern", "Fighter_1"}, "--enemy and --pattern are two labs: choose one"},
         {{"--boss", "Gate", "--enemy", "all"}, "--boss and the labs are different scenes: choose one"},
     };

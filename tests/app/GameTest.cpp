@@ -35,6 +35,16 @@ TEST(Game, AHeadlessRunMakesTheLevelRunAndKeepsTheProfile) {
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs"));
 }
 
+TEST(Game, DifficultyAndTierPutAFreshProfileAtAGridPointBeforeTheLevelStarts) {
+    testing_support::TempDir dir;
+    const std::string text = RunHeadless({"--level", "--seconds", "1", "--difficulty", "0.5", "--tier", "2"}, dir.path());
+    EXPECT_NE(text.find("level run created: 80 waves at difficulty 0.50"), std::string::npos) << text;
+    EXPECT_NE(text.find("ship health 5.0"), std::string::npos) << "Armor 3 + 2\n" << text;
+    host::FilePrefsStore store(dir.path());
+    EXPECT_FLOAT_EQ(store.GetFloat("Difficulty", -1), 0.5f);
+    EXPECT_EQ(store.GetString("MainGun", ""), Upgrade::Format(3, 5, 150, 3));
+}
+
 TEST(Game, LanguageNamesAreTakenInAnyCaseAndAnUnknownOneGetsOneWarningListingTheLanguages) {
     testing_support::TempDir dir;
     for (const char* asked : {"russian", "RUSSIAN", "Russian"}) {

@@ -1,0 +1,33 @@
+#include "app/RunProfile.hpp"
+
+#include "core/PrefsManager.hpp"
+#include "player/Upgrade.hpp"
+
+#include <algorithm>
+
+int RunProfile::TopTier() {
+    int top = 0;
+    for (Upgrade::Type type : Upgrade::kTypes) {
+        const Upgrade::Record seed = Upgrade::SeedOf(type);
+        top = std::max(top, seed.maxLevel - seed.currentLevel);
+    }
+    return top;
+}
+
+void RunProfile::Apply(std::optional<float> difficulty, std::optional<int> tier) {
+    if (difficulty) PrefsManager::SetDifficulty(*difficulty);
+    if (tier) RaiseUpgrades(*tier);
+}
+
+void RunProfile::RaiseUpgrades(int tier) {
+    for (Upgrade::Type type : Upgrade::kTypes) {
+        const Upgrade::Record seed = Upgrade::SeedOf(type);
+        Upgrade upgrade(type);
+        if (!upgrade.InitializeUsingPrefsData())
+            upgrade.NewData(seed.currentLevel, seed.maxLevel, seed.startingCost, seed.upgradeCostMultiplier);
+        const int wanted = std::min(upgrade.maxLevel, seed.currentLevel + std::max(tier, 0));
+        if (upgrade.currentLevel >= wanted) continue;
+        upgrade.currentLevel = wanted;
+        upgrade.UpdateData();
+    }
+}

@@ -1,0 +1,49 @@
+#include "app/RunProfile.hpp"
+
+#include "core/PrefsManager.hpp"
+#include "platform/prefs/MemoryPrefsStore.hpp"
+#include "player/Upgrade.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RunProfileTest : public testing::Test {
+protected:
+    void SetUp() override { PrefsManager::Bind(&store); }
+    void TearDown() override { PrefsManager::Bind(nullptr); }
+
+    static int Level(Upgrade::Type type) {
+        Upgrade u(type);
+        EXPECT_TRUE(u.InitializeUsingPrefsData());
+        return u.currentLevel;
+    }
+
+    host::MemoryPrefsStore store;
+};
+
+TEST_F(RunProfileTest, ATierBuysThatManyLevelsOfEachUpgradeCappedAtItsTop) {
+    struct Case {
+        int tier, armor, mainGun, defenders, drones;
+    };
+    for (const Case& c : {Case{0, 3, 1, 0, 0}, Case{2, 5, 3, 2, 2}, Case{5, 8, 5, 4, 5}, Case{7, 10, 5, 4, 5}}) {
+        store.DeleteAll();
+        RunProfile::Apply(std::nullopt, c.tier);
+        EXPECT_EQ(Level(Upgrade::Type::Armor), c.armor) << c.tier;
+        EXPECT_EQ(Level(Upgrade::Type::MainGun), c.mainGun) << c.tier;
+        EXPECT_EQ(Level(Upgrade::Type::Defenders), c.defenders) << c.tier;
+        EXPECT_EQ(Level(Upgrade::Type::Drones), c.drones) << c.tier;
+    }
+    EXPECT_EQ(RunProfile::TopTier(), 7);
+}
+
+TEST_F(RunProfileTest, AHangarAboveTheTierKeepsItsLevelsAndTheDifficultyIsStored) {
+    Upgrade armor(Upgrade::Type::Armor);
+    armor.NewData(9, 10, 50, 5);
+    RunProfile::Apply(0.37f, 1);
+    EXPECT_EQ(Level(Upgrade::Type::Armor), 9);
+    EXPECT_EQ(Level(Upgrade::Type::MainGun), 2);
+    EXPECT_FLOAT_EQ(PrefsManager::Difficulty(), 0.37f);
+}
+
+}  // namespace
