@@ -3,6 +3,7 @@
 #include "constants/Tags.hpp"
 #include "content/Backgrounds.hpp"
 #include "content/LevelMusic.hpp"
+#include "content/LevelWaves.hpp"
 #include "core/Difficulty.hpp"
 #include "core/LevelManager.hpp"
 #include "platform/scene/Scene.hpp"
@@ -23,6 +24,7 @@ void BuildLevelScene(host::Scene& scene) {
     scene.CreateEntity("FirstStart").Add<FirstStart>();
 
     BuildLevelCombat(scene);
+    BuildLevelWaves(scene);
     BuildBackdrops(scene);  // after the camera, which it gives a collider over the view
     BuildLevelMusic(scene);
     BuildControlPrompt(scene);

@@ -8,6 +8,7 @@
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "player/Health.hpp"
@@ -80,15 +81,27 @@ float Enemy::FirstAttackDelay() const {
 
 void Enemy::OnBecameVisible() {
     OnAttackStep.Raise(&entity(), AttackStep::Visible);
-    if (!(willAttack && allowedToAttack)) return;
+    if (!(willAttack && allowedToAttack) || attacking_) return;
+    attacking_ = true;
     StartRoutine(AttackCooldown(FirstAttackDelay()));
 }
 
 void Enemy::OnBecameInvisible() {
     const Health* health = entity().Get<Health>();
     if (!entity().activeInHierarchy() || (health && health->health <= 0)) return;
+    if (FlyingIntoView()) return;
     EventManager::ObjectDestroyed(&entity(), false);
     entity().SetActive(false);
+}
+
+void Enemy::OnDeactivate() { attacking_ = false; }
+
+bool Enemy::FlyingIntoView() const {
+    const host::Rigidbody2D* body = entity().Get<host::Rigidbody2D>();
+    const host::Camera* camera = host::Camera::Main(scene());
+    if (!body || !camera) return false;
+    const host::Vec3 toCentre = camera->entity().position() - entity().position();
+    return body->velocity.x * toCentre.x + body->velocity.y * toCentre.y > 0;
 }
 
 host::Routine Enemy::AttackCooldown(float timer) {

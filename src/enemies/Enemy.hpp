@@ -56,10 +56,14 @@ public:
     void OnFirstFrame() override;
     /// Turns the ship so that its local x axis points back along its path.
     void OnFrame() override;
-    /// The attack decision: chooses the first delay and starts AttackCooldown.
+    /// The attack decision: chooses the first delay and starts AttackCooldown, unless the
+    /// ship's attack cycle already runs.
     void OnBecameVisible() override;
-    /// Alive: reported escaped (ObjectDestroyed with false) and switched off.
+    /// Alive: reported escaped (ObjectDestroyed with false) and switched off. Not while the ship
+    /// still flies towards the main camera's centre: a shaking camera brushes the edge of a ship
+    /// that is coming in, which would otherwise count as gone before it ever arrived.
     void OnBecameInvisible() override;
+    void OnDeactivate() override;
 
     /// Waits `timer` seconds of game time, then starts BuildUp.
     host::Routine AttackCooldown(float timer);
@@ -74,7 +78,9 @@ public:
 
 private:
     Pools* FindPools();
+    bool FlyingIntoView() const;
 
     Pools* pools_ = nullptr;
+    bool attacking_ = false;  // the attack cycle runs (until the ship is switched off)
     host::Vec3 origPos_;
 };

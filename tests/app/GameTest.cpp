@@ -182,9 +182,9 @@ TEST(Game, InTheMenuTheAutopilotBuysWhatItsCoinsAffordThenLaunches) {
 namespace {
 
 // The whole loop, twice from the same profile: splash, menu, the shop (the bot buys what it can
-// afford), the launch, the level, its end, the outro's continue and the next run. Levels cannot
-// be won yet and give no coins, so the bot ends them by flying into the targets (the ship's
-// death), and the profile starts as a returning player's with coins to spend.
+// afford), the launch, the level, its end, the outro's continue and the next run. The bot ends
+// the levels by flying into the enemies (the ship's death), so they give a few coins at most,
+// and the profile starts as a returning player's with coins to spend.
 TEST(Game, TheWholeLoopTwiceBuysUpgradesThenLaunchesAndContinuesAfterTheOutro) {
     testing_support::TempDir dir;
     {
@@ -208,11 +208,11 @@ TEST(Game, TheWholeLoopTwiceBuysUpgradesThenLaunchesAndContinuesAfterTheOutro) {
     EXPECT_LT(coinsAfterFirst, 2600);
     EXPECT_GE(coinsAfterFirst, 0);
 
-    // The first visit bought everything affordable and levels give no coins yet: the second
-    // visit buys nothing, and the rest of the loop runs as before.
+    // The first visit bought everything affordable and a short lost level gives too few coins
+    // for more: the second visit buys nothing, and the rest of the loop runs as before.
     const std::string second = RunHeadless(args, dir.path());
     EXPECT_EQ(second.find("shop:"), std::string::npos) << second;
-    EXPECT_EQ(stored("Coins"), coinsAfterFirst);
+    EXPECT_GE(stored("Coins"), coinsAfterFirst);
     EXPECT_GT(TimeOf(second, "level failed"), TimeOf(second, "the ship launches from the hangar")) << second;
     host::FilePrefsStore store(dir.path());
     int levelsBought = 0;

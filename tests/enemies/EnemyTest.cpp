@@ -196,6 +196,28 @@ TEST_F(EnemyTest, LeavingTheViewAliveIsReportedAsAnEscape) {
     EXPECT_FALSE(ship.entity().activeSelf());
 }
 
+TEST_F(EnemyTest, AShakeAtTheEdgeIsNoEscapeForAShipFlyingIn) {
+    // Just above the view, coming down at 1 unit per second; the camera shakes up and back.
+    Enemy& ship = Ship(Enemy::Types::Fighter, {"wait60"}, {0, 5.7f, 0}, {0, -1});
+    host::Entity& camera = host::Camera::Main(scene())->entity();
+    Frames(1);
+    camera.localPosition.y = 0.3f;
+    Frames(1);
+    ASSERT_GE(visibleAt, 0);
+    camera.localPosition.y = 0;
+    Frames(1);
+    EXPECT_TRUE(journal.Take().empty());
+    EXPECT_TRUE(ship.entity().activeSelf());
+
+    // It comes into view for good, attacks once, and leaves at the bottom as an escape.
+    RunFor(3);
+    EXPECT_GE(TimeOf(Step::BuildUp), 0);
+    EXPECT_LT(TimeOf(Step::BuildUp, 1), 0);
+    journal.Take();
+    RunFor(10);
+    EXPECT_THAT(journal.Take(), testing::ElementsAre("destroyed Ship (escaped)"));
+}
+
 TEST_F(EnemyTest, AShipWithNoHealthLeftRaisesNothingWhenItLeavesTheView) {
     Enemy& ship = Ship(Enemy::Types::Fighter, {"wait60"}, {0, 0, 0}, {-40, 0});
     RunFor(0.1);
