@@ -8,6 +8,7 @@
 #include "core/LevelEvents.hpp"
 #include "core/MenuEvents.hpp"
 #include "core/PrefsManager.hpp"
+#include "enemies/EnemySpawner.hpp"
 #include "player/Health.hpp"
 #include "player/Upgrade.hpp"
 #include "platform/scene/Entity.hpp"
@@ -51,6 +52,8 @@ Timeline::Timeline(const host::Clock& clock, std::FILE* out) : clock_(clock), ou
     Health::OnDamageTaken.Subscribe<&Timeline::Hit>(this);
     Boss::OnFightEvent.Subscribe<&Timeline::BossEvent>(this);
     GUIEvents::UpdateUIEvent.Subscribe<&Timeline::ShopChanged>(this);
+    EnemySpawner::OnFormationStart.Subscribe<&Timeline::FormationStarted>(this);
+    EnemySpawner::OnBossSpawned.Subscribe<&Timeline::BossSpawned>(this);
 }
 
 Timeline::~Timeline() {
@@ -67,6 +70,8 @@ Timeline::~Timeline() {
     Health::OnDamageTaken.Unsubscribe<&Timeline::Hit>(this);
     Boss::OnFightEvent.Unsubscribe<&Timeline::BossEvent>(this);
     GUIEvents::UpdateUIEvent.Unsubscribe<&Timeline::ShopChanged>(this);
+    EnemySpawner::OnFormationStart.Unsubscribe<&Timeline::FormationStarted>(this);
+    EnemySpawner::OnBossSpawned.Unsubscribe<&Timeline::BossSpawned>(this);
 }
 
 void Timeline::Say(std::string_view line) {
@@ -142,3 +147,10 @@ void Timeline::Hit(host::Entity* entity, float damage, float healthLeft) {
     }
     Say(line);
 }
+
+void Timeline::FormationStarted(Enemy::Types type, host::Entity* formation, std::string_view ship, int count) {
+    Say("formation: " + std::string(Enemy::TypeName(type)) + " \"" + formation->name + "\", " + std::to_string(count) +
+        " x " + std::string(ship));
+}
+
+void Timeline::BossSpawned(host::Entity* boss) { Say("boss " + boss->name + " spawned"); }

@@ -2,6 +2,7 @@
 // Prints what the player would see, with game time, to standard output: the headless run's
 // account of itself. Subscribes to the hubs while it exists.
 #include "core/GameTypes.hpp"
+#include "enemies/Enemy.hpp"
 #include "platform/math/Vec.hpp"
 
 #include <cstdio>
@@ -40,6 +41,9 @@ public:
     void Hit(host::Entity* entity, float damage, float healthLeft);
     /// A boss's account of its fight: "Gate phase ReactorFire".
     void BossEvent(host::Entity* boss, std::string_view what);
+    /// The spawner's taps: a formation starts sending ships; the level's boss was created.
+    void FormationStarted(Enemy::Types type, host::Entity* formation, std::string_view ship, int count);
+    void BossSpawned(host::Entity* boss);
 
     int finishes() const { return finishes_; }
 

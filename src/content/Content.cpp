@@ -14,7 +14,6 @@
 #include "content/PlayerShip.hpp"
 #include "content/SplashScreen.hpp"
 #include "content/EnemyShips.hpp"
-#include "content/TargetShips.hpp"
 #include "content/bosses/Gate/GateTemplate.hpp"
 #include "platform/engine/Engine.hpp"
 
@@ -28,7 +27,6 @@ void RegisterContent(host::Engine& engine) {
     RegisterPlayerShip(engine);
     RegisterPickups(engine);
     RegisterLevelHud(engine);
-    RegisterTargetShips(engine);
     RegisterGate(engine);
     RegisterEnemyShips(engine);
     RegisterHangar(engine);

@@ -8,10 +8,8 @@
 #include "content/PlayerAmmo.hpp"
 #include "content/Pickups.hpp"
 #include "content/PlayerShip.hpp"
-#include "content/TargetShips.hpp"
 #include "enemies/Drop.hpp"
 #include "enemies/Pools.hpp"
-#include "enemies/TargetDrill.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
@@ -66,6 +64,5 @@ void BuildShipArena(host::Scene& scene) {
 
 void BuildLevelCombat(host::Scene& scene) {
     BuildShipArena(scene);
-    host::Entity& drill = scene.CreateEntity("Target Drill");
-    drill.Add<TargetDrill>().targetTemplate = std::string(content::kTargetShip);
+    BuildEnemySpawner(scene);
 }

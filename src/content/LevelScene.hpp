@@ -1,6 +1,6 @@
 #pragma once
 // "Scene - Test", the level scene, built in parts: the run's control entities, the combat
-// (pools, ship, camera, targets), the interface (intro, outro, pause) and the control prompt.
+// (pools, ship, camera, the enemy spawner), the interface (intro, outro, pause) and the control prompt.
 namespace host {
 class Scene;
 }
@@ -11,6 +11,8 @@ void BuildLevelCombat(host::Scene& scene);
 /// The ground of every fight (the level's and the pattern lab's): the bullet physics, the
 /// pools, the main camera and the player's ship.
 void BuildShipArena(host::Scene& scene);
+/// The enemy spawner with its ship templates, formations and bosses.
+void BuildEnemySpawner(host::Scene& scene);
 /// The intro's title and bars, the outro, the pause button and menu.
 void BuildLevelInterface(host::Scene& scene);
 /// The first control choice, on a canvas of its own over the interface.

@@ -126,16 +126,27 @@ TEST(Game, ASeededAutopilotRunIsRepeatable) {
 
 namespace {
 
-// The headless demo: after the intro the autopilot's ship shoots target ships, and the timeline
-// tells of the hits, the deaths with their effect, the score, the stored kills and the shakes.
-TEST(Game, HeadlessDemoTheAutopilotsShipDestroysTargetShips) {
+// A returning player's profile: full armour and every gun, so the bot's ship lives through the
+// first formations whatever its flying.
+void ArmedProfile(const std::filesystem::path& dir) {
+    host::FilePrefsStore prefs(dir);
+    prefs.SetString("Armor", "<10><10><50><5>");
+    prefs.SetString("MainGun", "<5><5><150><3>");
+    ASSERT_TRUE(prefs.Flush());
+}
+
+// The headless demo: after the intro the spawner's formations fly in, the autopilot's ship
+// shoots them, and the timeline tells of the formations, the hits, the deaths with their effect,
+// the score, the stored kills and the shakes.
+TEST(Game, HeadlessDemoTheAutopilotsShipDestroysTheSpawnersShips) {
     testing_support::TempDir dir;
+    ArmedProfile(dir.path());
     const std::string text = RunHeadless({"--level", "--autopilot", "--seconds", "20"}, dir.path());
 
     const auto waves = text.find("level state: waves");
     ASSERT_NE(waves, std::string::npos) << text;
-    for (const char* line : {"hit for 1", "camera shake 0.3 s", "score +100", "destroyed by the player",
-                             "(effect Explosion, kills stored: 1)", "kills stored: 2"})
+    for (const char* line : {"formation: Fighter \"", "x Fighter Dart", "hit for 1", "camera shake 0.3 s", "score +100",
+                             "destroyed by the player", "(effect Explosion, kills stored: 1)", "kills stored: 2"})
         EXPECT_NE(text.find(line, waves), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find("hit for", 0), text.find("hit for", waves)) << "nothing is hit before waves";
 }

@@ -93,8 +93,10 @@ TEST_F(GateTemplateTest, EntersThenFightsWithTheLibrarysPatterns) {
 
 TEST_F(GateTemplateTest, TheShieldKeepsShotsFromTheCoreAndTheReactorsTakeThem) {
     LoadLevelCombat();
-    LevelEvents::UpdateLevelState(LevelStates::boss);  // the guns fire
-    Gate& gate = Spawn();
+    LevelEvents::UpdateLevelState(LevelStates::boss);  // the guns fire and the level's spawner brings the Gate
+    host::Entity* spawned = scene().FindRoot(content::kGate);
+    ASSERT_NE(spawned, nullptr);
+    Gate& gate = *spawned->Get<Gate>();
     RunFor(9);
     ASSERT_EQ(gate.state, Gate::State::Combat);
     host::Entity* ship = scene().FindWithTag("Player");

@@ -1,12 +1,14 @@
 // The level scene's combat with the real templates: the scene's pieces, and a played stretch in
-// which the autopilot steers the ship and its guns destroy target ships.
+// which the autopilot steers the ship and its guns destroy the spawner's ships.
 #include "support/CombatFixture.hpp"
 
 #include "app/Autopilot.hpp"
 #include "constants/Scenes.hpp"
 #include "content/Content.hpp"
+#include "content/Effects.hpp"
 #include "content/LevelScene.hpp"
-#include "content/TargetShips.hpp"
+#include "enemies/Enemy.hpp"
+#include "enemies/EnemySpawner.hpp"
 #include "core/LevelManager.hpp"
 #include "enemies/Score.hpp"
 #include "platform/anim/Animator.hpp"
@@ -42,7 +44,7 @@ protected:
     Entity* ship = nullptr;
 };
 
-TEST_F(LevelCombatTest, TheSceneHoldsPoolsCameraShipAndDrill) {
+TEST_F(LevelCombatTest, TheSceneHoldsPoolsCameraShipAndSpawner) {
     Entity* pools = scene().FindWithTag("Pools");
     ASSERT_NE(pools, nullptr);
     EXPECT_NE(pools->Get<Pools>(), nullptr);
@@ -67,16 +69,37 @@ TEST_F(LevelCombatTest, TheSceneHoldsPoolsCameraShipAndDrill) {
         EXPECT_EQ(blasters->blasters[i]->activeSelf(), i == 0) << "a new profile has one gun";
     }
     EXPECT_TRUE(ship->Get<Health>()->isInvulnerable);  // until `waves`
+
+    // The spawner sends the three classes of the families, never turrets, and every boss.
+    auto* spawner = scene().FindRoot("EnemySpawner")->Get<EnemySpawner>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_THAT(spawner->fighters, testing::ElementsAre("Fighter Dart", "Fighter Hornet", "Fighter Lancer"));
+    EXPECT_THAT(spawner->frigates, testing::ElementsAre("Frigate Warden", "Frigate Bastion", "Frigate Pike"));
+    EXPECT_THAT(spawner->cruisers, testing::ElementsAre("Cruiser Dread", "Cruiser Tyrant", "Cruiser Monolith"));
+    EXPECT_THAT(spawner->bosses, Contains("Gate"));
+    for (const auto* patterns : {&spawner->fighterPatterns, &spawner->frigatePatterns, &spawner->cruisersPatterns})
+        EXPECT_GE(patterns->size(), 4u);
+    EXPECT_FLOAT_EQ(spawner->gameDifficulty, 0.01f);
 }
 
-TEST_F(LevelCombatTest, TheAutopilotsGunsDestroyTargetShips) {
+// A returning player's ship, with every gun and full armour.
+class ArmedLevelCombatTest : public LevelCombatTest {
+protected:
+    void SetUp() override {
+        prefs.SetString("Armor", "<10><10><50><5>");
+        prefs.SetString("MainGun", "<5><5><150><3>");
+        LevelCombatTest::SetUp();
+    }
+};
+
+TEST_F(ArmedLevelCombatTest, TheAutopilotsGunsDestroyTheSpawnersShips) {
     host::InputSystem inputs(engine);
     Autopilot autopilot;
     inputs.AddBackend(&autopilot);
     int destroyed = 0;
     struct Counter {
         int* n;
-        void Destroyed(Entity* e, bool byPlayer) { *n += e->templateName() == content::kTargetShip && byPlayer; }
+        void Destroyed(Entity* e, bool byPlayer) { *n += e->Get<Enemy>() != nullptr && byPlayer; }
     } counter{&destroyed};
     EventManager::OnObjectDestoyedByPlayer.Subscribe<&Counter::Destroyed>(&counter);
 
@@ -86,19 +109,25 @@ TEST_F(LevelCombatTest, TheAutopilotsGunsDestroyTargetShips) {
 
     EXPECT_GE(destroyed, 3) << "ship at " << ship->position().x << ", " << ship->position().y;
     EXPECT_EQ(PrefsManager::Kills(), destroyed);
-    EXPECT_EQ(level->enemiesDestroyed, destroyed);
+    EXPECT_GE(level->enemiesDestroyed, destroyed);  // and the ones that escaped
     EXPECT_THAT(journal.lines, Contains("score 100"));
     EXPECT_THAT(journal.lines, Contains("shake 0.3"));
-    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "score 100"), destroyed);
-    EXPECT_GE(level->enemiesSpawned, destroyed);
-    EXPECT_LE(scene().FindAllWithTag("Enemy").size(), 3u);  // the drill keeps three in play
+    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "score 100"), destroyed);  // Darts only at 0.01
+    EXPECT_GE(level->enemiesSpawned, level->enemiesDestroyed);
+    // Fighters alone at 0.01: a wave as `waves` came, then one every 2 s.
+    EXPECT_GE(level->wavesLeft, 31 - 16);
+    EXPECT_LE(level->wavesLeft, 31 - 15);
 
-    // Effects go back to their pools at the end of their animation.
+    // Hit sparks and explosions go back to their pools at the end of their animation (bullets,
+    // coins and the charges of ships still flying may be about after the end).
     level->SetState(LevelStates::end);
     RunFor(2);
     for (auto& pool : scene().FindWithTag("Pools")->Get<Pools>()->poolsList()) {
-        if (pool->GetPooledObjectName() == "Player Bullet") continue;
-        for (host::EntityRef copy : pool->pooledObjects) EXPECT_FALSE(copy.Get()->activeSelf()) << pool->GetPooledObjectName();
+        const std::string& name = pool->GetPooledObjectName();
+        if (name != content::kHitSpark && name != content::kExplosion && name != content::kExplosionMedium &&
+            name != content::kShipExplosion)
+            continue;
+        for (host::EntityRef copy : pool->pooledObjects) EXPECT_FALSE(copy.Get()->activeSelf()) << name;
     }
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+// A formation: the entity's height and rotation, and one ship per anchor point, `spawnDelay`
+// seconds apart. The enemy spawner starts CreatePattern on itself, so stopping the spawner's
+// routines also stops a formation that is still sending ships.
+#include "platform/math/Vec.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/time/Routine.hpp"
+
+#include <string>
+#include <vector>
+
+class EnemyPattern : public host::Component {
+public:
+    /// Seconds of game time between two ships of the formation.
+    float spawnDelay = 0;
+    /// Offsets in world units from the formation's start point; one ship per entry, in order.
+    std::vector<host::Vec2> anchorPoints;
+
+    /// A frame routine, to be started on the spawner. Start point: just beyond the right edge of
+    /// the screen (viewport x 1.1) at this entity's world y. For each anchor point in order: a
+    /// copy of `prefab` at start + point (z 0, this entity's rotation), which attacks and flies
+    /// left at `speedModifier` world units per second; LevelEvents.SpawnEnemy; then
+    /// `spawnDelay` seconds. Ends after the wait that follows the last ship. Ends early, without
+    /// a ship, when this formation's entity is destroyed or there is no main camera (logged).
+    host::Routine CreatePattern(std::string prefab, float speedModifier);
+};
