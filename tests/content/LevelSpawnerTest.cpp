@@ -1,0 +1,85 @@
+// The level's spawner with the real formations, templates and bosses: every ship of every
+// formation starts and flies on screen height, and a whole level at 0.01 runs its waves down
+// to the boss, which is the Gate.
+#include "support/CombatFixture.hpp"
+
+#include "content/Formations.hpp"
+#include "content/bosses/Gate/GateTemplate.hpp"
+#include "enemies/EnemySpawner.hpp"
+#include "player/Health.hpp"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using host::Entity;
+
+// Half the height of the tallest ship of each class (the families' tables: fighters up to 0.7,
+// frigates 1.1, cruisers 1.8 units).
+float HalfHeight(Enemy::Types type) {
+    switch (type) {
+        case Enemy::Types::Fighter: return 0.35f;
+        case Enemy::Types::Frigate: return 0.55f;
+        default: return 0.9f;
+    }
+}
+
+TEST(Formations, EveryClassHasFourOrMoreAndEveryShipsHullStaysOnScreenHeight) {
+    std::map<Enemy::Types, int> perClass;
+    for (const content::FormationSpec& f : content::Formations()) {
+        ++perClass[f.type];
+        EXPECT_NE(f.type, Enemy::Types::Turret) << f.name;
+        EXPECT_FALSE(f.anchors.empty()) << f.name;
+        EXPECT_GE(f.spawnDelay, 0) << f.name;
+        for (host::Vec2 p : f.anchors) {
+            // The view is 10 units high; the HUD's top row takes its upper half unit.
+            EXPECT_LE(f.y + p.y + HalfHeight(f.type), 4.5f) << f.name;
+            EXPECT_GE(f.y + p.y - HalfHeight(f.type), -5.0f) << f.name;
+            EXPECT_GE(p.x, 0) << f.name << ": a ship would start on screen";
+        }
+    }
+    for (Enemy::Types type : {Enemy::Types::Fighter, Enemy::Types::Frigate, Enemy::Types::Cruiser})
+        EXPECT_GE(perClass[type], 4) << Enemy::TypeName(type);
+}
+
+class LevelSpawnerTest : public testing_support::CombatFixture {};
+
+TEST_F(LevelSpawnerTest, AWholeLevelAtTheFirstDifficultyRunsItsWavesDownToTheGate) {
+    LoadLevelCombat();
+    Level* level = scene().FindRoot("LevelManager")->Get<LevelManager>()->level();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->wavesLeft, 31);
+    std::vector<std::string> formations;
+    struct Tap {
+        std::vector<std::string>* out;
+        void Formation(Enemy::Types, Entity* f, std::string_view ship, int n) {
+            out->push_back(f->name + ": " + std::to_string(n) + " x " + std::string(ship));
+        }
+    } tap{&formations};
+    EnemySpawner::OnFormationStart.Subscribe<&Tap::Formation>(&tap);
+
+    level->SetState(LevelStates::waves);
+    scene().FindWithTag("Player")->Get<Health>()->health = 1e6f;  // the run is about the spawner
+    // 31 fighter formations, one every 2 s, then the first ship gone after the last wave.
+    RunFor(75);
+    EnemySpawner::OnFormationStart.Unsubscribe<&Tap::Formation>(&tap);
+
+    EXPECT_EQ(level->wavesLeft, 0);
+    EXPECT_EQ(level->state, LevelStates::boss);
+    // The last pass removes the last wave before its wait; a ship gone during that wait brings
+    // the boss, which stops the pass before its formation.
+    EXPECT_GE(formations.size(), 30u);
+    EXPECT_LE(formations.size(), 31u);
+    for (const std::string& f : formations) EXPECT_THAT(f, testing::HasSubstr("x Fighter Dart")) << "only Darts at 0.01";
+    for (std::size_t i = 1; i < formations.size(); ++i)
+        EXPECT_NE(formations[i].substr(0, formations[i].find(':')), formations[i - 1].substr(0, formations[i - 1].find(':')))
+            << "no formation twice in a row";
+    Entity* gate = scene().FindRoot(content::kGate);
+    ASSERT_NE(gate, nullptr);
+    EXPECT_TRUE(gate->activeInHierarchy());
+}
+
+}  // namespace
