@@ -2,8 +2,9 @@
 // registered, the hangar built, one frame drawn), against the level scene's first frame in the
 // same run. Second: one frame with the hangar alive (silhouettes, cars, parallax, the draw),
 // against one frame of the level in play. Each is measured with the null renderer (the game's
-// own cost) and with SDL's offscreen software renderer at 1280x720, which rasterises every
-// sprite on the first frame as a phone's first frame does. Read the menu/level ratios.
+// own cost), with SDL's offscreen software renderer at 1280x720 drawing every picture whole on
+// the first frame, and with the same renderer making large pictures progressively as a window
+// does (previews first, the full pictures on a worker thread). Read the menu/level ratios.
 #include "constants/Scenes.hpp"
 #include "content/Content.hpp"
 #include "core/PrefsManager.hpp"
@@ -21,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,14 +30,15 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-/// A game without a window: a fresh profile, silent audio, and the null or the SDL offscreen
-/// renderer (range 1).
+/// A game without a window: a fresh profile, silent audio, and the null renderer (range 1 = 0),
+/// the SDL offscreen renderer with whole pictures from the first frame (1), or with a window's
+/// progressive pictures (2: large ones start as previews while a worker draws them in full).
 struct Game {
-    explicit Game(bool sdl) {
+    explicit Game(std::int64_t renderer) {
         PrefsManager::Bind(&prefs);
         Achievements::Bind(&services);
         PrefsManager::SetControlsSelected(true);  // the level goes straight into play
-        if (sdl) render = host::SdlRenderBackend::Offscreen({1280, 720});
+        if (renderer > 0) render = host::SdlRenderBackend::Offscreen({1280, 720}, renderer == 2);
         if (!render) render = std::make_unique<host::NullRenderBackend>();
         draw = std::make_unique<host::DrawPass>(*render);
         engine.Provide<host::RenderBackend>(render.get());
@@ -68,12 +71,13 @@ std::string_view SceneOf(const benchmark::State& state) {
 }
 
 void Label(benchmark::State& state) {
-    state.SetLabel(std::string(SceneOf(state)) + (state.range(1) ? ", SDL offscreen" : ", null renderer"));
+    static constexpr const char* kRenderers[] = {", null renderer", ", SDL offscreen", ", SDL offscreen, progressive"};
+    state.SetLabel(std::string(SceneOf(state)) + kRenderers[state.range(1)]);
 }
 
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        auto game = std::make_unique<Game>(state.range(1) != 0);
+        auto game = std::make_unique<Game>(state.range(1));
         game->engine.LoadScene(SceneOf(state));
         game->engine.Frame(kFrame);
         state.PauseTiming();  // taking the game down is not part of the start
@@ -82,10 +86,10 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     }
     Label(state);
 }
-BENCHMARK(BM_StartToFirstFrame)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 void BM_Frame(benchmark::State& state) {
-    Game game(state.range(1) != 0);
+    Game game(state.range(1));
     game.engine.LoadScene(SceneOf(state));
     for (int i = 0; i < 600; ++i) game.engine.Frame(kFrame);  // ten seconds: the hangar's trips are under way
     for (auto _ : state) game.engine.Frame(kFrame);

@@ -44,31 +44,36 @@ protected:
     int loads = 0;
 };
 
-TEST_F(PauseTest, TheBackKeyAndLosingFocusPressThePauseButtonOnlyDuringPlay) {
-    struct Case {
-        LevelStates state;
-        bool inPlay;
-    };
-    const Case cases[] = {
-        {LevelStates::initializing, false}, {LevelStates::start, false}, {LevelStates::waves, true},
-        {LevelStates::boss, true},          {LevelStates::end, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.state));
-        LevelEvents::UpdateLevelState(c.state);
-        for (InputEvent event : {InputEvent::Back(), InputEvent::Focus(false)}) {
-            engine.clock().timeScale = 1;
-            clicks = 0;
-            Feed(event);
-            EXPECT_EQ(clicks, c.inPlay ? 1 : 0) << (event == InputEvent::Back() ? "back" : "focus lost");
-            EXPECT_EQ(engine.clock().timeScale, c.inPlay ? 0.0f : 1.0f);
-            clicks = 0;
-            Feed(InputEvent::Focus(true));  // gaining focus does nothing
-            EXPECT_EQ(clicks, 0);
-            EXPECT_EQ(engine.clock().timeScale, c.inPlay ? 0.0f : 1.0f);
-        }
+struct PauseCase {
+    const char* name;
+    LevelStates state;
+    bool inPlay;
+};
+const PauseCase kPauseCases[] = {
+    {"Initializing", LevelStates::initializing, false}, {"Start", LevelStates::start, false},
+    {"Waves", LevelStates::waves, true},                {"Boss", LevelStates::boss, true},
+    {"End", LevelStates::end, true},
+};
+
+class PauseByState : public PauseTest, public testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PauseByState, TheBackKeyAndLosingFocusPressThePauseButtonOnlyDuringPlay) {
+    const PauseCase& c = GetParam();
+    LevelEvents::UpdateLevelState(c.state);
+    for (InputEvent event : {InputEvent::Back(), InputEvent::Focus(false)}) {
+        engine.clock().timeScale = 1;
+        clicks = 0;
+        Feed(event);
+        EXPECT_EQ(clicks, c.inPlay ? 1 : 0) << (event == InputEvent::Back() ? "back" : "focus lost");
+        EXPECT_EQ(engine.clock().timeScale, c.inPlay ? 0.0f : 1.0f);
+        clicks = 0;
+        Feed(InputEvent::Focus(true));  // gaining focus does nothing
+        EXPECT_EQ(clicks, 0);
+        EXPECT_EQ(engine.clock().timeScale, c.inPlay ? 0.0f : 1.0f);
     }
 }
+INSTANTIATE_TEST_SUITE_P(States, PauseByState, testing::ValuesIn(kPauseCases),
+                         [](const testing::TestParamInfo<PauseCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PauseTest, WhilePausedTheBackKeyStillPressesAndAnUninteractableButtonIgnoresIt) {
     LevelEvents::UpdateLevelState(LevelStates::waves);

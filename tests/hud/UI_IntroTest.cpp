@@ -62,51 +62,54 @@ std::size_t Characters(const std::string& s) {
     return n;
 }
 
-TEST_F(UI_IntroTest, TheRunEntersWavesWhenTheTitleHasBeenTypedDecodedAndRemoved) {
-    struct Case {
-        const char* language;
-        float difficulty;
-        float frame;
-        std::optional<std::string> line;  // started directly instead of through `start`
-        std::string title;
-    };
-    const Case cases[] = {
-        {"English", 0.01f, 1.0f / 60, {}, "Mission.1.Start"},
-        {"English", 0.099999987f, 1.0f / 60, {}, "Mission.10.Start"},
-        {"English", 0.01f, 1.0f / 30, {}, "Mission.1.Start"},  // frames longer than a step
-        {"Russian", 0.01f, 1.0f / 60, {}, "Миссия.1.Старт"},  // counted in letters, not bytes
-        {"English", 0.01f, 1.0f / 60, std::string(), ""},     // no type-on, still 30 decode steps
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.language) + " \"" + c.title + "\"");
-        host::Device::SetLanguageOverride(c.language);
-        Localisation::Unload();
-        PrefsManager::SetDifficulty(c.difficulty);
-        wavesAt.clear();
-        engine.LoadScene("Test");
-        Build();
+struct IntroCase {
+    const char* name;
+    const char* language;
+    float difficulty;
+    float frame;
+    std::optional<std::string> line;  // started directly instead of through `start`
+    std::string title;
+};
+const IntroCase kIntroCases[] = {
+    {"FirstMission", "English", 0.01f, 1.0f / 60, {}, "Mission.1.Start"},
+    {"TenthMission", "English", 0.099999987f, 1.0f / 60, {}, "Mission.10.Start"},
+    {"FramesLongerThanAStep", "English", 0.01f, 1.0f / 30, {}, "Mission.1.Start"},
+    {"CountedInLettersNotBytes", "Russian", 0.01f, 1.0f / 60, {}, "Миссия.1.Старт"},
+    {"NoTypeOnStillThirtyDecodeSteps", "English", 0.01f, 1.0f / 60, std::string(), ""},
+};
 
-        const double start = engine.clock().time;
-        if (c.line)
-            intro->StartRoutine(intro->DelayedText(*c.line));
-        else
-            level().SetState(LevelStates::start);
-        EXPECT_EQ(text->text, "");  // the first step shows nothing
-        const double length = 0.03 * static_cast<double>(Characters(c.title) + 30) + 0.5 + 1.0;
-        std::string settled;
-        while (engine.clock().time < start + length + 1 && wavesAt.empty()) {
-            Frames(1, c.frame);
-            if (text->entity().activeSelf()) settled = text->text;
-        }
-        EXPECT_EQ(settled, c.title);
-        ASSERT_EQ(wavesAt.size(), 1u);
-        EXPECT_GE(wavesAt[0] - start, length - 1e-6);
-        EXPECT_LT(wavesAt[0] - start, length + c.frame);
-        EXPECT_EQ(level().state, LevelStates::waves);
-        Frames(120, c.frame);
-        EXPECT_EQ(wavesAt.size(), 1u);
+class UI_IntroCases : public UI_IntroTest, public testing::WithParamInterface<IntroCase> {};
+
+TEST_P(UI_IntroCases, TheRunEntersWavesWhenTheTitleHasBeenTypedDecodedAndRemoved) {
+    const IntroCase& c = GetParam();
+    host::Device::SetLanguageOverride(c.language);
+    Localisation::Unload();
+    PrefsManager::SetDifficulty(c.difficulty);
+    engine.LoadScene("Test");
+    Build();
+
+    const double start = engine.clock().time;
+    if (c.line)
+        intro->StartRoutine(intro->DelayedText(*c.line));
+    else
+        level().SetState(LevelStates::start);
+    EXPECT_EQ(text->text, "");  // the first step shows nothing
+    const double length = 0.03 * static_cast<double>(Characters(c.title) + 30) + 0.5 + 1.0;
+    std::string settled;
+    while (engine.clock().time < start + length + 1 && wavesAt.empty()) {
+        Frames(1, c.frame);
+        if (text->entity().activeSelf()) settled = text->text;
     }
+    EXPECT_EQ(settled, c.title);
+    ASSERT_EQ(wavesAt.size(), 1u);
+    EXPECT_GE(wavesAt[0] - start, length - 1e-6);
+    EXPECT_LT(wavesAt[0] - start, length + c.frame);
+    EXPECT_EQ(level().state, LevelStates::waves);
+    Frames(120, c.frame);
+    EXPECT_EQ(wavesAt.size(), 1u);
 }
+INSTANTIATE_TEST_SUITE_P(Titles, UI_IntroCases, testing::ValuesIn(kIntroCases),
+                         [](const testing::TestParamInfo<IntroCase>& p) { return std::string(p.param.name); });
 
 TEST_F(UI_IntroTest, ALongTitleIsStillScrambledFromPosition29AtTheLastDecodeStep) {
     Build();

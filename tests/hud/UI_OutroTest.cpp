@@ -36,33 +36,35 @@ protected:
     host::Text* next = nullptr;
 };
 
-TEST_F(UI_OutroTest, TheOutcomeAndTheButtonLabelAppearAtOnceAndThePanelTwoSecondsLater) {
-    struct Case {
-        bool outcome;
-        bool outroFirst;
-        const char* finish;
-        const char* next;
-    };
-    const Case cases[] = {
-        {true, true, "Mission.1.Complete", "Next"},     // read before the win raises the difficulty
-        {true, false, "Mission.2.Complete", "Next"},    // read after it
-        {false, true, "Mission.1.Failed", "Restart"},
-        {false, false, "Mission.1.Failed", "Restart"},  // a loss raises nothing
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.finish + std::string(c.outroFirst ? ", outro first" : ", manager first"));
-        prefs.DeleteAll();
-        engine.LoadScene("Test");
-        Build(c.outroFirst);
-        LevelEvents::FinishLevel(c.outcome);
-        EXPECT_EQ(finish->text, c.finish);
-        EXPECT_EQ(next->text, c.next);
-        RunFor(1.98);
-        EXPECT_FALSE(panel->activeSelf());
-        RunFor(0.03);
-        EXPECT_TRUE(panel->activeSelf());
-    }
+struct OutroCase {
+    const char* name;
+    bool outcome;
+    bool outroFirst;
+    const char* finish;
+    const char* next;
+};
+const OutroCase kOutroCases[] = {
+    {"WinReadBeforeTheDifficultyRises", true, true, "Mission.1.Complete", "Next"},
+    {"WinReadAfterTheDifficultyRose", true, false, "Mission.2.Complete", "Next"},
+    {"LossOutroFirst", false, true, "Mission.1.Failed", "Restart"},
+    {"LossRaisesNothing", false, false, "Mission.1.Failed", "Restart"},
+};
+
+class UI_OutroCases : public UI_OutroTest, public testing::WithParamInterface<OutroCase> {};
+
+TEST_P(UI_OutroCases, TheOutcomeAndTheButtonLabelAppearAtOnceAndThePanelTwoSecondsLater) {
+    const OutroCase& c = GetParam();
+    Build(c.outroFirst);
+    LevelEvents::FinishLevel(c.outcome);
+    EXPECT_EQ(finish->text, c.finish);
+    EXPECT_EQ(next->text, c.next);
+    RunFor(1.98);
+    EXPECT_FALSE(panel->activeSelf());
+    RunFor(0.03);
+    EXPECT_TRUE(panel->activeSelf());
 }
+INSTANTIATE_TEST_SUITE_P(Outcomes, UI_OutroCases, testing::ValuesIn(kOutroCases),
+                         [](const testing::TestParamInfo<OutroCase>& p) { return std::string(p.param.name); });
 
 TEST_F(UI_OutroTest, AShipLostAfterABossKillRewritesTheTextsAndOpensThePanelAgain) {
     Build(true);

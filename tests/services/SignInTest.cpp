@@ -37,37 +37,39 @@ protected:
     host::Text* name = nullptr;
 };
 
-TEST_F(SignInTest, TheOutcomeIsLoggedAndASignedInPlayerSeesTheirName) {
-    struct Case {
-        const char* what;
-        bool bound;
-        bool succeeds;
-        const char* warning;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"success", true, true, "Login successful!", "Player"},
-        {"failure", true, false, "Failed to sign in with Google Play Games.", "-"},
-        {"no services", false, false, "Failed to sign in with Google Play Games.", "-"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        host::MemoryGameServices local("Player", c.succeeds);
-        Achievements::Bind(c.bound ? &local : nullptr);
-        testing_support::LogCapture log;
-        SignIn& signIn = Make();
-        ASSERT_TRUE(signIn.CallOperation("LogIn"));
-        EXPECT_EQ(log.Count(LogLevel::Warning, {c.warning}), 1);
-        EXPECT_EQ(log.Problems().size(), 1u);
-        EXPECT_EQ(name->text, c.shown);
-        EXPECT_EQ(signIn.loggedIn(), c.succeeds);
-        EXPECT_EQ(scene().routines().Count(), 1u);  // waits for the next frame, then ends
-        Frames(1);
-        EXPECT_EQ(scene().routines().Count(), 0u);
-        scene().Destroy(signIn.entity());
-        Frames(1);
-    }
+struct SignInCase {
+    const char* name;
+    bool bound;
+    bool succeeds;
+    const char* warning;
+    const char* shown;
+};
+const SignInCase kSignInCases[] = {
+    {"Success", true, true, "Login successful!", "Player"},
+    {"Failure", true, false, "Failed to sign in with Google Play Games.", "-"},
+    {"NoServices", false, false, "Failed to sign in with Google Play Games.", "-"},
+};
+
+class SignInOutcomes : public SignInTest, public testing::WithParamInterface<SignInCase> {};
+
+TEST_P(SignInOutcomes, TheOutcomeIsLoggedAndASignedInPlayerSeesTheirName) {
+    const SignInCase& c = GetParam();
+    host::MemoryGameServices local("Player", c.succeeds);
+    Achievements::Bind(c.bound ? &local : nullptr);
+    testing_support::LogCapture log;
+    SignIn& signIn = Make();
+    ASSERT_TRUE(signIn.CallOperation("LogIn"));
+    EXPECT_EQ(log.Count(LogLevel::Warning, {c.warning}), 1);
+    EXPECT_EQ(log.Problems().size(), 1u);
+    EXPECT_EQ(name->text, c.shown);
+    EXPECT_EQ(signIn.loggedIn(), c.succeeds);
+    EXPECT_EQ(scene().routines().Count(), 1u);  // waits for the next frame, then ends
+    Frames(1);
+    EXPECT_EQ(scene().routines().Count(), 0u);
+    Achievements::Bind(nullptr);  // `local` goes with this test
 }
+INSTANTIATE_TEST_SUITE_P(Outcomes, SignInOutcomes, testing::ValuesIn(kSignInCases),
+                         [](const testing::TestParamInfo<SignInCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SignInTest, AnAnswerAfterTheComponentIsGoneIsDropped) {
     LateServices late;

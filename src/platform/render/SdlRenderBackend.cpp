@@ -65,10 +65,10 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window
     SDL_GetRendererInfo(r, &info);
     Log::Info(std::string("renderer: ") + info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
     return std::unique_ptr<SdlRenderBackend>(
-        new SdlRenderBackend(r, window, nullptr, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0));
+        new SdlRenderBackend(r, window, nullptr, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0, true));
 }
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(ScreenSize size) {
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(ScreenSize size, bool progressive) {
     if (size.width < 1 || size.height < 1) {
         Log::Error("an offscreen picture needs a size of at least 1x1, not " + std::to_string(size.width) + "x" +
                    std::to_string(size.height));
@@ -81,12 +81,13 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(ScreenSize size) {
         if (surface) SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(r, nullptr, surface, false));
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(r, nullptr, surface, false, progressive));
 }
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool vsync)
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool vsync,
+                                   bool progressive)
     : renderer_(renderer), window_(window), surface_(surface), vsync_(vsync) {
-    sprites_ = std::make_unique<SpriteTextures>(renderer_);
+    sprites_ = std::make_unique<SpriteTextures>(renderer_, progressive);
     fonts_ = std::make_unique<FontLibrary>();
     texts_ = std::make_unique<TextTextures>(renderer_, *fonts_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

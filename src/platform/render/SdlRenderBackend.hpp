@@ -30,7 +30,9 @@ public:
     static bool HasGraphicsDevice();
     /// Draws offscreen into a surface of `size` pixels with the software renderer. Null, with
     /// the reason in the log, for a size below 1x1 or when SDL cannot make the surface.
-    static std::unique_ptr<SdlRenderBackend> Offscreen(ScreenSize size);
+    /// Offscreen pictures are whole from the first frame unless `progressive` (as in a window:
+    /// large pictures start as previews, see SpriteTextures).
+    static std::unique_ptr<SdlRenderBackend> Offscreen(ScreenSize size, bool progressive = false);
 
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
@@ -60,7 +62,7 @@ public:
     bool ReadPixels(PixelImage& out) const override;
 
 private:
-    SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool vsync);
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool vsync, bool progressive);
 
     /// Screen pixels (y up) to SDL's (y down).
     SDL_FPoint ToSdl(Vec2 p) const { return {p.x, static_cast<float>(size_.height) - p.y}; }

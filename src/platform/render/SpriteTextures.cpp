@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace host {
 namespace {
@@ -24,7 +26,8 @@ int WholePixels(float v, int max) {
 
 }  // namespace
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool progressive) : renderer_(renderer) {
+    if (progressive) worker_ = std::make_unique<SvgRasteriser>();
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxWidth_ = info.max_texture_width;
@@ -33,6 +36,7 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SpriteTextures::~SpriteTextures() {
+    worker_.reset();  // first: its unclaimed surfaces go with it
     for (Source& s : sources_)
         for (Entry& e : s.entries) Free(e);
 }
@@ -54,7 +58,9 @@ void SpriteTextures::Load(SpriteId sprite, Source& source) {
     if (Resources::Exists(svgPath)) {
         const std::optional<std::string> text = Resources::LoadText(svgPath);
         const std::string where = Resources::FileOf(svgPath).value_or(svgPath).string();
-        if (text) source.svg = SvgImage::Parse(*text, where);
+        if (text)
+            if (std::optional<SvgImage> svg = SvgImage::Parse(*text, where))
+                source.svg = std::make_shared<const SvgImage>(std::move(*svg));
         if (source.svg) source.state = Source::State::Svg;
         return;  // errors were logged by the loaders
     }
@@ -71,6 +77,8 @@ void SpriteTextures::Load(SpriteId sprite, Source& source) {
         return;
     }
     Entry e{surface->w, surface->h};
+    e.pictureWidth = surface->w;
+    e.pictureHeight = surface->h;
     e.picture = MakeTexture(surface, false);
     e.silhouette = MakeTexture(surface, true);
     SDL_FreeSurface(surface);
@@ -140,11 +148,17 @@ SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool 
             entry = &source.entries.back();
         }
         SDL_Texture*& wanted = silhouette ? entry->silhouette : entry->picture;
+        if (!wanted && !silhouette && worker_ && entry->width * entry->height > kLargePixels)
+            StartProgressive(sprite, source, *entry);
         if (!wanted) {
             ++rasterisations_;
             if (SDL_Surface* surface = source.svg->Rasterise(entry->width, entry->height)) {
                 wanted = MakeTexture(surface, silhouette);
                 SDL_FreeSurface(surface);
+            }
+            if (!silhouette) {
+                entry->pictureWidth = entry->width;
+                entry->pictureHeight = entry->height;
             }
         }
         if (!wanted) {
@@ -159,10 +173,53 @@ SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool 
         return {};
     }
     entry->lastUsed = frame_;
-    return {silhouette ? entry->silhouette : entry->picture, entry->width, entry->height};
+    if (silhouette) return {entry->silhouette, entry->width, entry->height};
+    return {entry->picture, entry->pictureWidth, entry->pictureHeight};
+}
+
+bool SpriteTextures::StartProgressive(SpriteId sprite, Source& source, Entry& entry) {
+    const int w = std::max(1, entry.width / kPreviewDivisor), h = std::max(1, entry.height / kPreviewDivisor);
+    ++rasterisations_;
+    SDL_Surface* surface = source.svg->Rasterise(w, h);
+    if (!surface) return false;
+    entry.picture = MakeTexture(surface, false);
+    SDL_FreeSurface(surface);
+    if (!entry.picture) return false;
+    entry.pictureWidth = w;
+    entry.pictureHeight = h;
+    entry.preview = true;
+    worker_->Submit({source.svg, entry.width, entry.height, sprite.index()});
+    return true;
+}
+
+void SpriteTextures::TakeFinishedPictures() {
+    if (!worker_) return;
+    for (SvgRasteriser::Done& done : worker_->TakeDone()) {
+        Entry* entry = nullptr;
+        if (done.key < sources_.size())
+            for (Entry& e : sources_[done.key].entries)
+                if (e.preview && e.width == done.width && e.height == done.height) entry = &e;
+        SDL_Texture* full = entry && done.surface ? MakeTexture(done.surface, false) : nullptr;
+        if (done.surface) SDL_FreeSurface(done.surface);
+        ++rasterisations_;
+        // A picture the worker failed on keeps its preview: the failure is in the log.
+        if (!entry || !full) continue;
+        SDL_DestroyTexture(entry->picture);
+        entry->picture = full;
+        entry->pictureWidth = entry->width;
+        entry->pictureHeight = entry->height;
+        entry->preview = false;
+    }
+}
+
+void SpriteTextures::FinishPictures() {
+    if (!worker_) return;
+    worker_->WaitIdle();
+    TakeFinishedPictures();
 }
 
 void SpriteTextures::EndFrame() {
+    TakeFinishedPictures();
     ++frame_;
     if (frame_ % 30 != 0) return;
     for (Source& s : sources_) {

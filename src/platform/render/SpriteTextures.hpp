@@ -11,9 +11,15 @@
 // A large picture (a backdrop tile) takes tens of milliseconds to rasterise. While one that is
 // on screen changes size (a window being resized) it is drawn scaled from the size it had, and
 // rasterised anew once the new size has held for `kSettleFrames` frames.
+//
+// Progressive textures (windows): a large picture that is not held at any size yet is first
+// drawn from a quick preview at a quarter of its width and height, while a worker thread
+// rasterises it in full; the full picture replaces the preview at the end of the frame in which
+// it is ready. So the first frame of a scene costs a sixteenth of its big pictures' pixels.
 #include "platform/math/Vec.hpp"
 #include "platform/render/SpriteId.hpp"
 #include "platform/render/SvgImage.hpp"
+#include "platform/render/SvgRasteriser.hpp"
 
 #include <SDL.h>
 
@@ -36,7 +42,10 @@ public:
         int width = 0, height = 0;
     };
 
-    explicit SpriteTextures(SDL_Renderer* renderer);
+    /// A preview's width and height are the picture's divided by this.
+    static constexpr int kPreviewDivisor = 4;
+
+    explicit SpriteTextures(SDL_Renderer* renderer, bool progressive = false);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -48,8 +57,13 @@ public:
     /// The sprite's silhouette at that size: white, with the picture's alpha (for overlays).
     Texture Silhouette(SpriteId sprite, Vec2 pixels) { return Find(sprite, pixels, true); }
 
-    /// Counts a frame and frees the textures that have gone unused too long.
+    /// Puts in the full pictures the worker has finished, counts a frame, and frees the
+    /// textures that have gone unused too long.
     void EndFrame();
+    /// Waits for every full picture in the making and puts it in.
+    void FinishPictures();
+    /// Full pictures still in the making.
+    std::size_t picturesInTheMaking() const { return worker_ ? worker_->outstanding() : 0; }
 
     /// Textures held now (pictures and silhouettes).
     std::size_t textureCount() const;
@@ -60,12 +74,15 @@ private:
     struct Entry {
         int width, height;
         SDL_Texture* picture = nullptr;
+        // The picture's own size: smaller than the entry's while it is a preview.
+        int pictureWidth = 0, pictureHeight = 0;
+        bool preview = false;
         SDL_Texture* silhouette = nullptr;
         std::int64_t lastUsed = 0;
     };
     struct Source {
         enum class State { Unloaded, Svg, Bitmap, Missing } state = State::Unloaded;
-        std::optional<SvgImage> svg;
+        std::shared_ptr<const SvgImage> svg;
         std::vector<Entry> entries;  // SVG: one per size; bitmap: the one picture
         // A large size asked for while another size is on screen, and for how many frames.
         int pendingWidth = 0, pendingHeight = 0, pendingFrames = 0;
@@ -79,12 +96,17 @@ private:
     /// A recently drawn entry to show instead of rasterising a new large size, or null.
     Entry* StandIn(Source& source, int width, int height);
     static void Free(Entry& entry);
+    /// A preview picture for `entry`, its full picture handed to the worker; false when the
+    /// preview could not be made.
+    bool StartProgressive(SpriteId sprite, Source& source, Entry& entry);
+    void TakeFinishedPictures();
 
     SDL_Renderer* renderer_;
     int maxWidth_ = 0, maxHeight_ = 0;
     std::vector<Source> sources_;  // by sprite index
     std::int64_t frame_ = 0;
     std::size_t rasterisations_ = 0;
+    std::unique_ptr<SvgRasteriser> worker_;  // progressive textures only
 };
 
 }  // namespace host

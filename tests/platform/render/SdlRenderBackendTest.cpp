@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 using host::Entity;
@@ -202,6 +203,32 @@ TEST_F(SdlRenderBackendTest, ALargePictureThatChangesSizeIsRasterisedAgainOnlyOn
     // Small pictures (a growing explosion) are cheap: each size at once.
     EXPECT_EQ(frame({40, 40}), 40);
     EXPECT_EQ(frame({44, 44}), 44);
+}
+
+TEST_F(SdlRenderBackendTest, ProgressivePicturesStartAsAQuarterSizePreviewAndBecomeWhole) {
+    host::SpriteTextures sprites(backend->renderer(), true);
+    const host::SpriteId red = host::SpriteId::Of("red"), disc = host::SpriteId::Of("disc");
+    // Large: a preview now, the whole picture once the worker is done and the frame ends.
+    host::SpriteTextures::Texture t = sprites.Picture(red, {800, 600});
+    ASSERT_NE(t.texture, nullptr);
+    EXPECT_EQ(t.width, 800 / host::SpriteTextures::kPreviewDivisor);
+    EXPECT_EQ(t.height, 600 / host::SpriteTextures::kPreviewDivisor);
+    // Small pictures are whole at once; a silhouette is always whole.
+    EXPECT_EQ(sprites.Picture(disc, {64, 64}).width, 64);
+    EXPECT_EQ(sprites.Silhouette(red, {800, 600}).width, 800);
+    sprites.FinishPictures();
+    t = sprites.Picture(red, {800, 600});
+    EXPECT_EQ(t.width, 800);
+    EXPECT_EQ(t.height, 600);
+    EXPECT_EQ(sprites.picturesInTheMaking(), 0u);
+
+    // A preview dropped while its picture is being made: the late picture is thrown away.
+    const host::SpriteId blue = host::SpriteId::Of("blue");
+    EXPECT_EQ(sprites.Picture(blue, {900, 900}).width, 900 / host::SpriteTextures::kPreviewDivisor);
+    for (std::int64_t i = 0; i <= host::SpriteTextures::kKeepFrames + 30; ++i) sprites.EndFrame();
+    sprites.FinishPictures();
+    EXPECT_EQ(sprites.textureCount(), 0u);
+    EXPECT_EQ(sprites.Picture(blue, {900, 900}).width, 900 / host::SpriteTextures::kPreviewDivisor);
 }
 
 TEST_F(SdlRenderBackendTest, AStretchedSvgIsRasterisedAtItsStretchedSize) {

@@ -22,7 +22,7 @@ using testing::ElementsAre;
 namespace {
 
 class ButtonTest : public testing_support::RenderFixture {
-protected:
+public:  // the tap cases' set-ups build with these
     // A 1920x1080 canvas on the 1280x720 screen: 2/3 of a pixel per unit, centre (640, 360).
     Entity& Canvas(int order = 0) {
         Entity& e = scene().CreateEntity("Canvas");
@@ -50,59 +50,62 @@ protected:
 // [706.7, 773.3], drawn after A, so it covers A's right end.
 constexpr Vec2 kOnlyA{600, 360}, kOverlap{720, 360}, kOutside{100, 100};
 
-TEST_F(ButtonTest, ATapClicksTheTopmostButtonUnderThePointer) {
-    struct Case {
-        const char* name;
-        std::function<void(Entity& canvas, Button& a, Button& b)> setUp;
-        Vec2 down, up;
-        std::vector<std::string> clicked;
-    };
-    const std::vector<Case> cases = {
-        {"inside A", {}, kOnlyA, kOnlyA, {"A"}},
-        {"where B covers A", {}, kOverlap, kOverlap, {"B"}},
-        {"outside", {}, kOutside, kOutside, {}},
-        {"pressed inside, released outside", {}, kOnlyA, kOutside, {}},
-        {"pressed outside, released inside", {}, kOutside, kOnlyA, {}},
-        {"pressed on A, released on B", {}, kOnlyA, kOverlap, {}},
-        {"moved within A", {}, kOnlyA, {560, 380}, {"A"}},
-        {"A not interactable", [](Entity&, Button& a, Button&) { a.interactable = false; }, kOnlyA, kOnlyA, {}},
-        {"B not interactable still covers A", [](Entity&, Button&, Button& b) { b.interactable = false; }, kOverlap,
-         kOverlap, {}},
-        {"B inactive uncovers A", [](Entity&, Button&, Button& b) { b.entity().SetActive(false); }, kOverlap, kOverlap,
-         {"A"}},
-        {"a label on A passes the tap to A",
-         [this](Entity&, Button& a, Button&) {
-             Entity& label = Widget(a.entity(), "label", {0, 0}, {300, 100});
-             label.Add<host::Text>().raycastTarget = true;
-         },
-         kOnlyA, kOnlyA, {"A"}},
-        {"a panel over A swallows the tap",
-         [this](Entity& canvas, Button&, Button&) { Widget(canvas, "panel", {0, 0}, {1920, 1080}).Add<host::Rectangle>(); },
-         kOnlyA, kOnlyA, {}},
-        {"a panel that ignores the pointer does not",
-         [this](Entity& canvas, Button&, Button&) {
-             Widget(canvas, "panel", {0, 0}, {1920, 1080}).Add<host::Rectangle>().raycastTarget = false;
-         },
-         kOnlyA, kOnlyA, {"A"}},
-        {"a canvas drawn on top wins",
-         [this](Entity&, Button&, Button&) {
-             Entity& top = Canvas(1);
-             ButtonOn(top, "C", {0, 0}, {300, 100});
-         },
-         kOnlyA, kOnlyA, {"C"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine.LoadScene("Test");
-        clicks.clear();
-        Entity& canvas = Canvas();
-        Button& a = ButtonOn(canvas, "A", {0, 0}, {300, 100});
-        Button& b = ButtonOn(canvas, "B", {150, 0}, {100, 100});
-        if (c.setUp) c.setUp(canvas, a, b);
-        Tap(c.down, c.up);
-        EXPECT_EQ(clicks, c.clicked);
-    }
+struct TapCase {
+    const char* name;
+    std::function<void(ButtonTest& t, Entity& canvas, Button& a, Button& b)> setUp;
+    Vec2 down, up;
+    std::vector<std::string> clicked;
+};
+const TapCase kTapCases[] = {
+    {"InsideA", {}, kOnlyA, kOnlyA, {"A"}},
+    {"WhereBCoversA", {}, kOverlap, kOverlap, {"B"}},
+    {"Outside", {}, kOutside, kOutside, {}},
+    {"PressedInsideReleasedOutside", {}, kOnlyA, kOutside, {}},
+    {"PressedOutsideReleasedInside", {}, kOutside, kOnlyA, {}},
+    {"PressedOnAReleasedOnB", {}, kOnlyA, kOverlap, {}},
+    {"MovedWithinA", {}, kOnlyA, {560, 380}, {"A"}},
+    {"ANotInteractable", [](ButtonTest&, Entity&, Button& a, Button&) { a.interactable = false; }, kOnlyA, kOnlyA, {}},
+    {"BNotInteractableStillCoversA", [](ButtonTest&, Entity&, Button&, Button& b) { b.interactable = false; },
+     kOverlap, kOverlap, {}},
+    {"BInactiveUncoversA", [](ButtonTest&, Entity&, Button&, Button& b) { b.entity().SetActive(false); }, kOverlap,
+     kOverlap, {"A"}},
+    {"ALabelOnAPassesTheTapToA",
+     [](ButtonTest& t, Entity&, Button& a, Button&) {
+         Entity& label = t.Widget(a.entity(), "label", {0, 0}, {300, 100});
+         label.Add<host::Text>().raycastTarget = true;
+     },
+     kOnlyA, kOnlyA, {"A"}},
+    {"APanelOverASwallowsTheTap",
+     [](ButtonTest& t, Entity& canvas, Button&, Button&) {
+         t.Widget(canvas, "panel", {0, 0}, {1920, 1080}).Add<host::Rectangle>();
+     },
+     kOnlyA, kOnlyA, {}},
+    {"APanelThatIgnoresThePointerDoesNot",
+     [](ButtonTest& t, Entity& canvas, Button&, Button&) {
+         t.Widget(canvas, "panel", {0, 0}, {1920, 1080}).Add<host::Rectangle>().raycastTarget = false;
+     },
+     kOnlyA, kOnlyA, {"A"}},
+    {"ACanvasDrawnOnTopWins",
+     [](ButtonTest& t, Entity&, Button&, Button&) {
+         Entity& top = t.Canvas(1);
+         t.ButtonOn(top, "C", {0, 0}, {300, 100});
+     },
+     kOnlyA, kOnlyA, {"C"}},
+};
+
+class ButtonTaps : public ButtonTest, public testing::WithParamInterface<TapCase> {};
+
+TEST_P(ButtonTaps, ATapClicksTheTopmostButtonUnderThePointer) {
+    const TapCase& c = GetParam();
+    Entity& canvas = Canvas();
+    Button& a = ButtonOn(canvas, "A", {0, 0}, {300, 100});
+    Button& b = ButtonOn(canvas, "B", {150, 0}, {100, 100});
+    if (c.setUp) c.setUp(*this, canvas, a, b);
+    Tap(c.down, c.up);
+    EXPECT_EQ(clicks, c.clicked);
 }
+INSTANTIATE_TEST_SUITE_P(Pointers, ButtonTaps, testing::ValuesIn(kTapCases),
+                         [](const testing::TestParamInfo<TapCase>& p) { return std::string(p.param.name); });
 
 TEST_F(ButtonTest, APressAndReleaseInOneFrameIsATapAndAHeldPressTintsTheButton) {
     Entity& canvas = Canvas();

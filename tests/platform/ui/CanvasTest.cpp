@@ -129,42 +129,48 @@ TEST_F(CanvasTest, TextIsAlignedInItsRectangleAtTheScaledSize) {
     EXPECT_NEAR(c.wrapWidth, 400, 1e-3f);
 }
 
-TEST_F(CanvasTest, AnImagesFillShowsThatPartOfItsSprite) {
+struct FillCase {
+    const char* name;
+    float fill;
+    host::Image::FillMethod method;
+    bool fromEnd;
+    Vec2 center, size, uvMin, uvMax;
+};
+using M = host::Image::FillMethod;
+const FillCase kFillCases[] = {
+    {"Full", 1, M::Horizontal, false, {300, 120}, {400, 40}, {0, 0}, {1, 1}},
+    {"QuarterFromTheStart", 0.25f, M::Horizontal, false, {150, 120}, {100, 40}, {0, 0}, {0.25f, 1}},
+    {"QuarterFromTheEnd", 0.25f, M::Horizontal, true, {450, 120}, {100, 40}, {0.75f, 0}, {1, 1}},
+    {"HalfUpwards", 0.5f, M::Vertical, false, {300, 110}, {400, 20}, {0, 0}, {1, 0.5f}},
+    {"OverfullIsFull", 1.5f, M::Horizontal, false, {300, 120}, {400, 40}, {0, 0}, {1, 1}},
+    {"EmptyDrawsNothing", 0, M::Horizontal, false, {}, {}, {}, {}},
+};
+
+class CanvasFill : public CanvasTest, public testing::WithParamInterface<FillCase> {};
+
+TEST_P(CanvasFill, AnImagesFillShowsThatPartOfItsSprite) {
+    const FillCase& c = GetParam();
     backend.SetScreenSize({1920, 1080});
     host::Canvas& canvas = MakeCanvas();
     auto& rt = Element(canvas.entity(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 40});
     auto& bar = rt.entity().Add<host::Image>();
     bar.SetSprite("ui_health_fill");
-    struct Case {
-        float fill;
-        host::Image::FillMethod method;
-        bool fromEnd;
-        Vec2 center, size, uvMin, uvMax;
-    };
-    using M = host::Image::FillMethod;
-    const Case cases[] = {
-        {1, M::Horizontal, false, {300, 120}, {400, 40}, {0, 0}, {1, 1}},
-        {0.25f, M::Horizontal, false, {150, 120}, {100, 40}, {0, 0}, {0.25f, 1}},
-        {0.25f, M::Horizontal, true, {450, 120}, {100, 40}, {0.75f, 0}, {1, 1}},
-        {0.5f, M::Vertical, false, {300, 110}, {400, 20}, {0, 0}, {1, 0.5f}},
-        {1.5f, M::Horizontal, false, {300, 120}, {400, 40}, {0, 0}, {1, 1}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "fill " << c.fill);
-        bar.fillAmount = c.fill;
-        bar.fillMethod = c.method;
-        bar.fillFromEnd = c.fromEnd;
-        Frames(1);
-        ASSERT_EQ(backend.calls().size(), 1u);
-        const auto& d = backend.calls()[0];
-        EXPECT_EQ(d.center, c.center);
-        EXPECT_EQ(d.size, c.size);
-        EXPECT_EQ(d.uvMin, c.uvMin);
-        EXPECT_EQ(d.uvMax, c.uvMax);
-    }
-    bar.fillAmount = 0;
+    bar.fillAmount = c.fill;
+    bar.fillMethod = c.method;
+    bar.fillFromEnd = c.fromEnd;
     Frames(1);
-    EXPECT_TRUE(backend.calls().empty());
+    if (c.fill <= 0) {
+        EXPECT_TRUE(backend.calls().empty());
+        return;
+    }
+    ASSERT_EQ(backend.calls().size(), 1u);
+    const auto& d = backend.calls()[0];
+    EXPECT_EQ(d.center, c.center);
+    EXPECT_EQ(d.size, c.size);
+    EXPECT_EQ(d.uvMin, c.uvMin);
+    EXPECT_EQ(d.uvMax, c.uvMax);
 }
+INSTANTIATE_TEST_SUITE_P(Fills, CanvasFill, testing::ValuesIn(kFillCases),
+                         [](const testing::TestParamInfo<FillCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -25,30 +25,35 @@ constexpr Vec2 kLeft{-1, 0}, kRight{1, 0}, kUp{0, 1}, kDown{0, -1};
 
 Rect Box(float x, float y, float w = 100, float h = 60) { return Rect::FromCenter({x, y}, {w, h}); }
 
-TEST(FocusNavigatorNearest, ChoosesTheNearestButtonThatWayKeepingToRowsAndColumns) {
-    struct Case {
-        const char* what;
-        Rect from;
-        Vec2 direction;
-        std::vector<Rect> candidates;
-        int chosen;
-    };
-    const std::vector<Rect> grid = {Box(300, 500), Box(100, 300), Box(300, 300)};  // from (100, 500)
-    const Case cases[] = {
-        {"right along the row", Box(100, 500), kRight, grid, 0},
-        {"down along the column", Box(100, 500), kDown, grid, 1},
-        {"nothing to the left", Box(100, 500), kLeft, grid, -1},
-        {"nothing above", Box(100, 500), kUp, grid, -1},
-        {"the nearer of two in the lane", Box(0, 0), kDown, {Box(0, -400), Box(0, -150)}, 1},
-        {"in the lane beats nearer but off it", Box(0, 0), kRight, {Box(120, 200), Box(400, 20)}, 1},
-        {"off every lane: distance across counts twice", Box(0, 0), kRight, {Box(150, 300), Box(500, 100)}, 1},
-        {"a button level with the focus is not that way", Box(0, 0), kDown, {Box(300, 0)}, -1},
-        {"a wide button below a narrow one is in its lane", Box(0, 0), kDown, {Box(200, -200, 600)}, 0},
-        {"no candidates", Box(0, 0), kUp, {}, -1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(host::FocusNavigator::Nearest(c.from, c.direction, c.candidates), c.chosen) << c.what;
+struct NearestCase {
+    const char* name;
+    Rect from;
+    Vec2 direction;
+    std::vector<Rect> candidates;
+    int chosen;
+};
+const std::vector<Rect> kGrid = {Box(300, 500), Box(100, 300), Box(300, 300)};  // from (100, 500)
+const NearestCase kNearestCases[] = {
+    {"RightAlongTheRow", Box(100, 500), kRight, kGrid, 0},
+    {"DownAlongTheColumn", Box(100, 500), kDown, kGrid, 1},
+    {"NothingToTheLeft", Box(100, 500), kLeft, kGrid, -1},
+    {"NothingAbove", Box(100, 500), kUp, kGrid, -1},
+    {"TheNearerOfTwoInTheLane", Box(0, 0), kDown, {Box(0, -400), Box(0, -150)}, 1},
+    {"InTheLaneBeatsNearerButOffIt", Box(0, 0), kRight, {Box(120, 200), Box(400, 20)}, 1},
+    {"OffEveryLaneDistanceAcrossCountsTwice", Box(0, 0), kRight, {Box(150, 300), Box(500, 100)}, 1},
+    {"AButtonLevelWithTheFocusIsNotThatWay", Box(0, 0), kDown, {Box(300, 0)}, -1},
+    {"AWideButtonBelowANarrowOneIsInItsLane", Box(0, 0), kDown, {Box(200, -200, 600)}, 0},
+    {"NoCandidates", Box(0, 0), kUp, {}, -1},
+};
+
+class FocusNavigatorNearest : public testing::TestWithParam<NearestCase> {};
+
+TEST_P(FocusNavigatorNearest, ChoosesTheNearestButtonThatWayKeepingToRowsAndColumns) {
+    const NearestCase& c = GetParam();
+    EXPECT_EQ(host::FocusNavigator::Nearest(c.from, c.direction, c.candidates), c.chosen);
 }
+INSTANTIATE_TEST_SUITE_P(Layouts, FocusNavigatorNearest, testing::ValuesIn(kNearestCases),
+                         [](const testing::TestParamInfo<NearestCase>& p) { return std::string(p.param.name); });
 
 // Menus on a 1920x1080 canvas on the 1280x720 screen, walked through scripted input.
 class FocusNavigatorTest : public testing_support::InterfaceFixture {
