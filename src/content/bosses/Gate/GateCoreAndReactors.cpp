@@ -2,9 +2,9 @@
 // the shield up (each with its own health and its reactor-phase turret).
 #include "bosses/Gate.hpp"
 #include "constants/Layers.hpp"
-#include "constants/SortingLayers.hpp"
 #include "constants/Tags.hpp"
 #include "content/Effects.hpp"
+#include "content/bosses/BossParts.hpp"
 #include "content/bosses/Gate/GateTemplate.hpp"
 #include "enemies/Score.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
@@ -19,21 +19,12 @@
 
 namespace {
 
-host::SpriteRenderer& Art(host::Entity& e, const char* sprite, host::Vec2 size, int order) {
-    auto& r = e.Add<host::SpriteRenderer>();
-    r.SetSprite(sprite);
-    r.size = size;
-    r.SetSortingLayer(k::SortingLayers::SHIPS);
-    r.sortingOrder = order;
-    return r;
-}
-
 Health* Reactor(host::Entity& root, const char* name, float y, Gate& gate) {
     host::Entity& e = root.scene().CreateEntity(name, &root);
     e.tag = std::string(k::Tags::ENEMY);
     e.layer = k::Layers::ENEMY;
     e.localPosition = {-0.15f, y, 0};
-    Art(e, "enemy_gate_reactor", {0.9f, 0.9f}, 2);
+    boss_parts::Art(e, "enemy_gate_reactor", {0.9f, 0.9f}, 2);
     e.Add<host::CircleCollider2D>().radius = 0.4f;
     auto& health = e.Add<Health>();
     health.isInvulnerable = true;  // until the combat starts
@@ -53,16 +44,16 @@ Health* Reactor(host::Entity& root, const char* name, float y, Gate& gate) {
 void gate_parts::BuildCoreAndReactors(host::Entity& root, Gate& gate) {
     host::Entity& core = root.scene().CreateEntity("Core", &root);
     core.localPosition = {-0.55f, 0, 0};
-    Art(core, "enemy_gate_core", {1.0f, 1.0f}, 1);
+    boss_parts::Art(core, "enemy_gate_core", {1.0f, 1.0f}, 1);
     host::Entity& outline = root.scene().CreateEntity("Core_Outline", &core);
-    gate.turretCoreOutline = &Art(outline, "enemy_gate_core_outline", {1.3f, 1.3f}, 2);
+    gate.turretCoreOutline = &boss_parts::Art(outline, "enemy_gate_core_outline", {1.3f, 1.3f}, 2);
     gate.turretCoreOutline->color = {1.0f, 0.76f, 0.3f, 0};  // amber, hidden while the shield stands
 
     host::Entity& shield = root.scene().CreateEntity("Shield", &root);
     shield.tag = std::string(k::Tags::ENEMY);  // stops the player's shots; takes no damage
     shield.layer = k::Layers::ENEMY;
     shield.localPosition = {-1.3f, 0, 0};
-    Art(shield, "enemy_gate_shield", {0.8f, 2.6f}, 4);
+    boss_parts::Art(shield, "enemy_gate_shield", {0.8f, 2.6f}, 4);
     shield.Add<host::BoxCollider2D>().size = {0.5f, 2.5f};
     gate.shield = &shield;
 

@@ -3,15 +3,14 @@
 #include "bosses/Boss.hpp"
 #include "bosses/Gate.hpp"
 #include "constants/Layers.hpp"
-#include "constants/SortingLayers.hpp"
 #include "constants/Tags.hpp"
 #include "content/BossTestScene.hpp"
 #include "content/Effects.hpp"
+#include "content/bosses/BossParts.hpp"
 #include "enemies/Score.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
-#include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "player/Health.hpp"
@@ -29,31 +28,11 @@ void Armour(host::Entity& root, const char* name, host::Vec3 at, host::Vec2 size
     e.Add<host::BoxCollider2D>().size = size;
 }
 
-void BuildDamageSpots(host::Entity& root, Boss& boss) {
-    // Shown from the last to the first as the health falls by quarters.
-    const host::Vec3 spots[] = {{0.3f, -0.4f, 0}, {0.6f, 2.8f, 0}, {-0.6f, -3.0f, 0}, {0.9f, 1.0f, 0}};
-    int i = 0;
-    for (host::Vec3 at : spots) {
-        host::Entity& e = root.scene().CreateEntity("Damage_Spot_" + std::to_string(i++), &root);
-        e.localPosition = at;
-        auto& sprite = e.Add<host::SpriteRenderer>();
-        sprite.SetSprite("enemy_gate_damage");
-        sprite.size = {0.7f, 0.7f};
-        sprite.SetSortingLayer(k::SortingLayers::SHIPS);
-        sprite.sortingOrder = 3;
-        e.SetActive(false);
-        boss.damageSpots.push_back(&e);
-    }
-}
-
 void BuildGate(host::Entity& root) {
     root.name = std::string(content::kGate);
     root.tag = std::string(k::Tags::ENEMY);
     root.layer = k::Layers::ENEMY;
-    auto& body = root.Add<host::SpriteRenderer>();
-    body.SetSprite("enemy_gate_body");
-    body.size = {3.0f, 7.6f};
-    body.SetSortingLayer(k::SortingLayers::SHIPS);
+    boss_parts::Art(root, "enemy_gate_body", {3.0f, 7.6f}, 0);
     // The Gate's own hits land on its core only; the shield stands in front of it.
     auto& core = root.Add<host::CircleCollider2D>();
     core.radius = 0.45f;
@@ -72,7 +51,9 @@ void BuildGate(host::Entity& root) {
     gate.shieldDownTime = 10;
     // Behind the turrets, the reactors and the core, so those stay open to fire.
     Armour(root, "Armour", {0.85f, 0, 0}, {1.1f, 7.2f});
-    BuildDamageSpots(root, boss);
+    // Shown from the last to the first as the health falls by quarters.
+    boss_parts::DamageSpots(root, boss, "enemy_gate_damage", {0.7f, 0.7f}, 3,
+                            {{0.3f, -0.4f, 0}, {0.6f, 2.8f, 0}, {-0.6f, -3.0f, 0}, {0.9f, 1.0f, 0}});
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // The Gate's nine turrets: a pair for each phase, the core's and two on the body.
 #include "bosses/Gate.hpp"
-#include "constants/SortingLayers.hpp"
+#include "content/bosses/BossParts.hpp"
 #include "content/bosses/Gate/GateTemplate.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
-#include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 
@@ -22,11 +21,7 @@ host::PatternEmitter* Emitter(host::Entity& parent, std::string name, host::Vec3
 /// A turret's art with its emitter; the art stays on screen while the emitter is silent.
 host::PatternEmitter* Turret(host::Entity& root, std::string name, host::Vec3 at, const char* document) {
     host::PatternEmitter* emitter = Emitter(root, std::move(name), at, document);
-    auto& sprite = emitter->entity().Add<host::SpriteRenderer>();
-    sprite.SetSprite("enemy_gate_turret");
-    sprite.size = {0.7f, 0.5f};
-    sprite.SetSortingLayer(k::SortingLayers::SHIPS);
-    sprite.sortingOrder = 2;
+    boss_parts::Art(emitter->entity(), "enemy_gate_turret", {0.7f, 0.5f}, 2);
     return emitter;
 }
 

@@ -1,0 +1,30 @@
+#include "content/bosses/BossParts.hpp"
+
+#include "bosses/Boss.hpp"
+#include "constants/SortingLayers.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+
+#include <string>
+
+host::SpriteRenderer& boss_parts::Art(host::Entity& e, const char* sprite, host::Vec2 size, int order) {
+    auto& r = e.Add<host::SpriteRenderer>();
+    r.SetSprite(sprite);
+    r.size = size;
+    r.SetSortingLayer(k::SortingLayers::SHIPS);
+    r.sortingOrder = order;
+    return r;
+}
+
+void boss_parts::DamageSpots(host::Entity& root, Boss& boss, const char* sprite, host::Vec2 size, int order,
+                             std::initializer_list<host::Vec3> at) {
+    int i = 0;
+    for (host::Vec3 p : at) {
+        host::Entity& e = root.scene().CreateEntity("Damage_Spot_" + std::to_string(i++), &root);
+        e.localPosition = p;
+        Art(e, sprite, size, order);
+        e.SetActive(false);
+        boss.damageSpots.push_back(&e);
+    }
+}
