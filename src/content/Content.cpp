@@ -15,6 +15,7 @@
 #include "content/SplashScreen.hpp"
 #include "content/EnemyShips.hpp"
 #include "content/bosses/Gate/GateTemplate.hpp"
+#include "content/bosses/Spinner/SpinnerTemplate.hpp"
 #include "platform/engine/Engine.hpp"
 
 #include <string>
@@ -31,6 +32,7 @@ void RegisterContent(host::Engine& engine) {
     RegisterEnemyShips(engine);
     RegisterHangar(engine);
     RegisterDamagePopUp(engine);
+    RegisterSpinner(engine);
     // The scene list, in the order of k::Scenes: a scene's index is its place here.
     engine.RegisterScene(std::string(k::Scenes::SCENE___SPLASH), BuildSplashScene);
     engine.RegisterScene(std::string(k::Scenes::SCENE___MENU), BuildMenuScene);

@@ -1,0 +1,31 @@
+// The Spinner's two cannons, on the rim of its hub above and below, and the documents they fire.
+#include "bosses/Spinner.hpp"
+#include "content/bosses/BossParts.hpp"
+#include "content/bosses/Spinner/SpinnerTemplate.hpp"
+#include "platform/bulletml/PatternEmitter.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+
+#include <string>
+
+namespace {
+
+constexpr float kCannonY = 1.2f;  // hub-local height of each cannon
+
+host::PatternEmitter* Cannon(host::Entity& root, const char* name, float y) {
+    host::Entity& e = root.scene().CreateEntity(name, &root);
+    e.localPosition = {-0.1f, y, 0};
+    boss_parts::Art(e, "enemy_spinner_cannon", {0.9f, 0.6f}, 2);
+    return &e.Add<host::PatternEmitter>();  // each phase sets its document before it fires
+}
+
+}  // namespace
+
+void spinner_parts::BuildCannons(host::Entity& root, Spinner& spinner) {
+    spinner.cannonTop = Cannon(root, "Cannon_Top", kCannonY);
+    spinner.cannonBot = Cannon(root, "Cannon_Bot", -kCannonY);
+    spinner.spinnerAttack_1 = "patterns/Spinner_Attack_1";
+    spinner.spinnerTopDown = "patterns/Spinner_TopDown";
+    spinner.spinnerFreeMovementTop = "patterns/Spinner_FreeMovement_Top";
+    spinner.spinnerFreeMovementBot = "patterns/Spinner_FreeMovement_Bot";
+}
