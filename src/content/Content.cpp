@@ -1,6 +1,7 @@
 #include "content/Content.hpp"
 
 #include "constants/Scenes.hpp"
+#include "content/Asteroids.hpp"
 #include "content/Backgrounds.hpp"
 #include "content/BossTestScene.hpp"
 #include "content/DamagePopUp.hpp"
@@ -30,6 +31,7 @@ void RegisterContent(host::Engine& engine) {
     RegisterLevelHud(engine);
     RegisterGate(engine);
     RegisterEnemyShips(engine);
+    RegisterAsteroids(engine);
     RegisterHangar(engine);
     RegisterDamagePopUp(engine);
     RegisterSpinner(engine);

@@ -1,6 +1,7 @@
 #include "content/LevelScene.hpp"
 
 #include "constants/Tags.hpp"
+#include "content/Asteroids.hpp"
 #include "content/Backgrounds.hpp"
 #include "content/LevelMusic.hpp"
 #include "content/LevelWaves.hpp"
@@ -25,6 +26,7 @@ void BuildLevelScene(host::Scene& scene) {
 
     BuildLevelCombat(scene);
     BuildLevelWaves(scene);
+    BuildAsteroidFields(scene);
     BuildBackdrops(scene);  // after the camera, which it gives a collider over the view
     BuildLevelMusic(scene);
     BuildControlPrompt(scene);
