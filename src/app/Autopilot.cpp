@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "player/Upgrade.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +28,9 @@ host::Entity* FindActive(host::Entity& root, const std::string& name) {
         if (host::Entity* found = FindActive(*child, name)) return found;
     return nullptr;
 }
+
+// Absolute controls fly the ship this far to the right of the finger.
+constexpr host::Vec3 kFingerOffset{1, 0, 0};
 
 /// Whether the coins buy the next level of some upgrade.
 bool CanBuySomething() {
@@ -72,6 +76,10 @@ void Autopilot::Feed(host::Engine& engine, host::Input& input) {
         sceneLoads_ = engine.sceneLoads();
         seenButtonAt_ = -1;
         ship_ = {};
+        for (Glance& g : glances_) g.Clear();
+        reader_.Reset();
+        nextGlanceAt_ = -1;
+        hasGoal_ = false;
     }
     const double now = engine.clock().realTime;
     if (tapping_) {  // a tap is a press in one frame and a release in the next
@@ -94,50 +102,75 @@ void Autopilot::Feed(host::Engine& engine, host::Input& input) {
     if (!Steer(engine, input) && input.pointerHeld()) input.PointerUp(input.pointerPosition());
 }
 
+void Autopilot::Ram(const host::Camera& camera, host::Scene& scene, host::Vec3 shipPos, double time,
+                    host::Input& input) {
+    // At the nearest enemy, then back to the left for a moment, so the next run at it is a new
+    // contact (a hit counts when a contact begins).
+    host::Vec3 nearest = shipPos;
+    float best = std::numeric_limits<float>::max();
+    scene.FindAllWithTag(k::Tags::ENEMY, enemies_);
+    for (host::Entity* enemy : enemies_)
+        if (const float d = (enemy->position() - shipPos).SqrMagnitude(); d < best) best = d, nearest = enemy->position();
+    const host::Vec3 left = camera.ViewportToWorldPoint({0.22f, 0.5f, 0});
+    const host::Vec3 target = std::fmod(time, 3.0) < 1.5 && best < std::numeric_limits<float>::max()
+                                  ? nearest
+                                  : host::Vec3{left.x, shipPos.y, 0};
+    if (!input.pointerHeld())
+        input.PointerDown(camera.WorldToScreenPoint(shipPos).xy());
+    else
+        input.PointerMove(camera.WorldToScreenPoint(target).xy());
+}
+
+void Autopilot::LookAndDecide(host::Scene& scene, const host::Camera& camera, const host::Entity& ship,
+                              host::Vec2 steeredTo, double time) {
+    if (time + 1e-9 < nextGlanceAt_) return;
+    nextGlanceAt_ = time + glanceInterval;
+    newest_ = (newest_ + 1) % kGlances;
+    reader_.Read(scene, camera, ship, time, glances_[newest_]);
+    // The newest look that is at least reactionDelay old.
+    for (std::size_t back = 0; back < kGlances; ++back) {
+        const Glance& seen = glances_[(newest_ + kGlances - back) % kGlances];
+        if (seen.time < 0) return;
+        if (seen.time <= time - reactionDelay + 1e-6) {
+            shipGoal_ = steering_.Choose(seen, static_cast<float>(time - seen.time), ship.position().xy(), steeredTo, threat_);
+            hasGoal_ = true;
+            return;
+        }
+    }
+}
+
 bool Autopilot::Steer(host::Engine& engine, host::Input& input) {
-    const LevelStates state = LevelEvents::RequestLevelState();
+    // A scene without a level run (the labs, boss practice) answers `waves`: there the ship
+    // always follows the pointer.
+    const LevelStates state = LevelEvents::OnStateRequest.Invoke(LevelStates::waves);
     if (state != LevelStates::waves && state != LevelStates::boss) return false;
     host::Scene& scene = *engine.scene();
     host::Entity* ship = Ship(scene);
     host::Camera* camera = host::Camera::Main(scene);
     if (!ship || !camera) return false;
-
-    // Stay in the left third and line up with the nearest enemy, weaving a little so the ship
-    // does not sit still in a stream of bullets.
     const host::Vec3 shipPos = ship->position();
-    float targetY = 0;
-    host::Vec3 nearest = shipPos;  // of any enemy, for ramming
-    float best = std::numeric_limits<float>::max(), bestAny = best;
-    scene.FindAllWithTag(k::Tags::ENEMY, enemies_);
-    for (host::Entity* enemy : enemies_) {
-        const host::Vec3 p = enemy->position();
-        const float d = (p - shipPos).SqrMagnitude();
-        if (p.x > shipPos.x && d < best) {
-            best = d;
-            targetY = p.y;
-        }
-        if (d < bestAny) {
-            bestAny = d;
-            nearest = p;
-        }
-    }
-    const double t = engine.clock().time;
-    // Ramming: at the nearest enemy, then back to the left for a moment, so the next run at it
-    // is a new contact (a hit counts when a contact begins).
-    if (ram && std::fmod(t, 3.0) < 1.5 && bestAny < std::numeric_limits<float>::max()) {
-        if (!input.pointerHeld())
-            input.PointerDown(camera->WorldToScreenPoint(shipPos).xy());
-        else
-            input.PointerMove(camera->WorldToScreenPoint(nearest).xy());
+    const double time = engine.clock().time;
+    if (ram) {
+        Ram(*camera, scene, shipPos, time, input);
         return true;
     }
-    const host::Vec3 left = camera->ViewportToWorldPoint({0.22f, 0.5f, 0});
-    const host::Vec3 target{left.x + 0.6f * static_cast<float>(std::sin(t * 0.7)),
-                            targetY + 0.8f * static_cast<float>(std::sin(t * 1.9)), shipPos.z};
-    const host::Vec3 screen = camera->WorldToScreenPoint(target);
-    if (!input.pointerHeld())
-        input.PointerDown(camera->WorldToScreenPoint(shipPos).xy());
-    else
-        input.PointerMove(screen.xy());
+
+    if (!input.pointerHeld()) {
+        input.PointerDown(camera->WorldToScreenPoint(shipPos - kFingerOffset).xy());
+        return true;
+    }
+    const host::Vec2 pointer = input.pointerPosition();
+    const host::Vec2 finger = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0}).xy();
+    LookAndDecide(scene, *camera, *ship, finger + kFingerOffset.xy(), time);
+    // The ship flies one unit to the right of the finger (absolute controls).
+    const host::Vec2 fingerGoal = (hasGoal_ ? shipGoal_ : shipPos.xy()) - kFingerOffset.xy();
+    const host::Vec2 move = fingerGoal - finger;
+    const float reach = steering_.fingerSpeed * engine.clock().deltaTime;
+    const float length = move.Magnitude();
+    host::Vec2 next = length <= reach ? fingerGoal : finger + move * (reach / length);
+    // A finger stays on the glass.
+    const host::Vec3 low = camera->ViewportToWorldPoint({0, 0, 0}), high = camera->ViewportToWorldPoint({1, 1, 0});
+    next = {std::clamp(next.x, low.x, high.x), std::clamp(next.y, low.y, high.y)};
+    input.PointerMove(camera->WorldToScreenPoint({next.x, next.y, 0}).xy());
     return true;
 }

@@ -109,6 +109,17 @@ const Option kOptions[] = {
          cl.tier = static_cast<int>(t);
          return "";
      }},
+    {"--runs", "", "N",
+     "play N level runs with the autopilot, seeds S, S+1 ... (--seed S),\neach on a fresh profile unless --data-dir is "
+     "given; one line\na run (won or lost, time, what hit the ship, kills, coins,\nescapes) and a summary (win rate, "
+     "median time)",
+     nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         std::uint64_t n;
+         if (!ParseUnsigned(v, n) || n < 1 || n > 100000) return "--runs needs a whole number from 1 to 100000, not \"" + v + "\"";
+         cl.runs = static_cast<int>(n);
+         return "";
+     }},
     {"--seed", "", "N", "seed of the gameplay random generator", nullptr,
      [](CommandLine& cl, const std::string& v) -> std::string {
          std::uint64_t n;
@@ -196,6 +207,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (cl.difficulty && cl.pattern) cl.error = "--difficulty has no use in the pattern lab: it takes --rank";
     if (cl.tier && (cl.enemy || cl.pattern)) cl.error = "--tier has no use in the labs";
     if (cl.boss && (cl.enemy || cl.pattern)) cl.error = "--boss and the labs are different scenes: choose one";
+    if (cl.runs && (cl.enemy || cl.pattern || cl.boss || cl.bossPractice || cl.screenshot || cl.listAchievements))
+        cl.error = "--runs plays levels: it takes no lab, boss, screenshot or list";
     if (cl.enemy && cl.pattern) cl.error = "--enemy and --pattern are two labs: choose one";
     return cl;
 }

@@ -35,6 +35,8 @@ struct CommandLine {
     std::optional<double> difficulty;
     /// The hangar tier the upgrades are raised to before play (RunProfile).
     std::optional<int> tier;
+    /// Seeded level runs played by the autopilot, one line each and a summary.
+    std::optional<int> runs;
     /// The boss template fought at once in the lab's arena.
     std::optional<std::string> boss;
     /// Empty when the arguments were understood; otherwise what was wrong, for the user.

@@ -4,6 +4,8 @@
 #include "app/Backends.hpp"
 #include "app/PatternLabReport.hpp"
 #include "app/RunProfile.hpp"
+#include "app/RunRecorder.hpp"
+#include "app/RunSeries.hpp"
 #include "app/ScreenWatcher.hpp"
 #include "app/Timeline.hpp"
 #include "constants/Scenes.hpp"
@@ -40,6 +42,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -188,7 +191,7 @@ void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::opti
 
 /// Builds the engine with its back ends and systems, plays, and takes it all down again.
 int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<PatternLabSettings>& lab,
-              const ParadeTemplates& parade, host::PrefsStore& prefs) {
+              const ParadeTemplates& parade, host::PrefsStore& prefs, RunOutcome* account = nullptr) {
     host::Engine engine;
     const auto seed = static_cast<std::uint32_t>(cl.seed.value_or(1) ^ (cl.seed.value_or(1) >> 32));
     host::Random random(seed);
@@ -244,21 +247,81 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     std::optional<UrlsToTimeline> urls;
     if (backends->headless()) urls.emplace(timeline);
 
+    std::optional<RunRecorder> recorder;
+    if (account) recorder.emplace(engine);
     LoadFirstScene(engine, cl, lab, parade, timeline);
     int exitCode = 0;
     if (cl.screenshot) {
         exitCode = Screenshot(engine, draw, backends->render(), *cl.screenshot, cl.screenshotAt.value_or(0),
                               Game::kHeadlessFrame, timeline);
     } else {
-        const double seconds = cl.seconds.value_or(Game::kDefaultHeadlessSeconds);
-        while (!engine.quitRequested() && (!backends->headless() && !cl.seconds ? true : engine.clock().time < seconds))
+        const double seconds = cl.seconds.value_or(account ? Game::kLongestLevel : Game::kDefaultHeadlessSeconds);
+        while (!engine.quitRequested() && (!backends->headless() && !cl.seconds ? true : engine.clock().time < seconds) &&
+               !(recorder && recorder->finished()))
             engine.Frame(backends->NextFrameDelta());
     }
+    if (recorder) *account = recorder->outcome();
     timeline.Say("run over");
     urls.reset();
     // Every component goes while the systems and back ends it may reach are still bound.
     if (engine.scene()) engine.scene()->Unload();
     return exitCode;
+}
+
+/// A fresh folder for one run's profile, removed with everything in it when this goes.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "starwake-run-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// `--runs N`: N seeded level runs with the autopilot, one line each, then the summary. Each
+/// run plays a fresh profile in a folder of its own unless --data-dir names one.
+int PlayRuns(const CommandLine& cl, std::FILE* out) {
+    std::FILE* quiet = std::fopen("/dev/null", "w");
+    if (!quiet) return 1;
+    std::vector<RunOutcome> runs;
+    const std::uint64_t firstSeed = cl.seed.value_or(1);
+    for (int i = 0; i < *cl.runs; ++i) {
+        CommandLine run = cl;
+        run.seed = firstSeed + static_cast<std::uint64_t>(i);
+        run.headless = run.autopilot = run.level = true;
+        std::optional<ScratchFolder> scratch;
+        if (!cl.dataDir) {
+            scratch.emplace();
+            if (scratch->path().empty()) {
+                std::fprintf(stderr, "starwake: no temporary folder for the run's profile\n");
+                std::fclose(quiet);
+                return 1;
+            }
+            run.dataDir = scratch->path();
+        }
+        Saves saves = OpenSaves(run.dataDir);
+        SavesBinding bound(saves);
+        RunProfile::Apply(cl.difficulty ? std::optional<float>(static_cast<float>(*cl.difficulty)) : std::nullopt, cl.tier);
+        RunOutcome outcome;
+        RunEngine(run, quiet, std::nullopt, std::nullopt, *saves.prefs, &outcome);
+        saves.prefs->Flush();
+        runs.push_back(outcome);
+        std::fprintf(out, "%s\n", RunSeries::Line(i + 1, *run.seed, outcome).c_str());
+        std::fflush(out);
+    }
+    std::fclose(quiet);
+    const double difficulty = cl.difficulty.value_or(runs.empty() ? 0.01 : runs.front().difficulty);
+    std::fprintf(out, "%s\n", RunSeries::Summary(runs, difficulty, cl.tier).c_str());
+    return 0;
 }
 
 }  // namespace
@@ -267,6 +330,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
     if (cl.language) host::Device::SetLanguageOverride(LanguageOverride(*cl.language));
     Achievements::SetIdentifiers(AchievementIdentifiers());
 
+    if (cl.runs) return PlayRuns(cl, out);
     Saves saves = OpenSaves(cl.dataDir);
     if (cl.listAchievements) return saves.local ? ListAchievements(*saves.local, out) : 1;
     std::optional<PatternLabSettings> lab;

@@ -13,6 +13,8 @@ public:
 
     /// Game time a headless run lasts when --seconds is not given.
     static constexpr double kDefaultHeadlessSeconds = 120.0;
+    /// Game time after which a run of --runs counts as unfinished when --seconds is not given.
+    static constexpr double kLongestLevel = 1800.0;
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
     /// The size of --screenshot pictures: the window's default size.
     static constexpr host::ScreenSize kScreenshotSize{1280, 720};

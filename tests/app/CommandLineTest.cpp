@@ -44,6 +44,8 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {{"--tier", "8"}, "--tier needs a whole number from 0 to 7, not \"8\""},
         {{"--tier", "-1"}, "--tier needs a whole number from 0 to 7, not \"-1\""},
         {{"--enemy", "all", "--tier", "2"}, "--tier has no use in the labs"},
+        {{"--runs", "0"}, "--runs needs a whole number from 1 to 100000, not \"0\""},
+        {{"--runs", "3", "--boss", "Gate"}, "--runs plays levels: it takes no lab, boss, screenshot or list"},
         {{"--enemy", "all", "--pattern", "Fighter_1"}, "--enemy and --pattern are two labs: choose one"},
         {{"--boss", "Gate", "--enemy", "all"}, "--boss and the labs are different scenes: choose one"},
     };

@@ -45,6 +45,20 @@ TEST(Game, DifficultyAndTierPutAFreshProfileAtAGridPointBeforeTheLevelStarts) {
     EXPECT_EQ(store.GetString("MainGun", ""), Upgrade::Format(3, 5, 150, 3));
 }
 
+TEST(Game, RunsPlayOneSeededLevelEachOnAFreshProfileAndSumUp) {
+    CommandLine cl = CommandLine::Parse({"--headless", "--autopilot", "--runs", "2", "--difficulty", "0.3", "--tier", "1",
+                                         "--seed", "7", "--seconds", "8"});
+    ASSERT_EQ(cl.error, "");
+    int exitCode = -1;
+    const std::string text = testing_support::RunGame(cl, &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(text.find("run 1 (seed 7): unfinished after "), std::string::npos) << text;
+    EXPECT_NE(text.find("run 2 (seed 8): unfinished after "), std::string::npos) << text;
+    EXPECT_NE(text.find("summary: 2 runs at difficulty 0.30, tier 1: won 0 of 2 (0%), median time "), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("level state"), std::string::npos) << "the timeline stays quiet\n" << text;
+}
+
 TEST(Game, LanguageNamesAreTakenInAnyCaseAndAnUnknownOneGetsOneWarningListingTheLanguages) {
     testing_support::TempDir dir;
     for (const char* asked : {"russian", "RUSSIAN", "Russian"}) {

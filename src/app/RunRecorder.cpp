@@ -1,0 +1,61 @@
+#include "app/RunRecorder.hpp"
+
+#include "app/autopilot/ScreenReader.hpp"
+#include "constants/Tags.hpp"
+#include "core/EventManager.hpp"
+#include "core/Level.hpp"
+#include "core/LevelEvents.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/scene/Entity.hpp"
+#include "player/Health.hpp"
+
+RunRecorder::RunRecorder(host::Engine& engine) : engine_(engine) {
+    LevelEvents::OnNewLevelCreate.Subscribe<&RunRecorder::LevelCreated>(this);
+    LevelEvents::OnLevelFinish.Subscribe<&RunRecorder::LevelFinished>(this);
+    LevelEvents::OnCoinPickUp.Subscribe<&RunRecorder::CoinPickedUp>(this);
+    EventManager::OnObjectDestoyedByPlayer.Subscribe<&RunRecorder::ObjectDestroyed>(this);
+    Health::OnDamageTaken.Subscribe<&RunRecorder::Hit>(this);
+}
+
+RunRecorder::~RunRecorder() {
+    LevelEvents::OnNewLevelCreate.Unsubscribe<&RunRecorder::LevelCreated>(this);
+    LevelEvents::OnLevelFinish.Unsubscribe<&RunRecorder::LevelFinished>(this);
+    LevelEvents::OnCoinPickUp.Unsubscribe<&RunRecorder::CoinPickedUp>(this);
+    EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&RunRecorder::ObjectDestroyed>(this);
+    Health::OnDamageTaken.Unsubscribe<&RunRecorder::Hit>(this);
+}
+
+RunOutcome RunRecorder::outcome() const {
+    RunOutcome o = outcome_;
+    const double end = finishedAt_ >= 0 ? finishedAt_ : engine_.clock().time;
+    o.seconds = startedAt_ >= 0 ? end - startedAt_ : 0;
+    return o;
+}
+
+double RunRecorder::sinceFinish() const { return finishedAt_ >= 0 ? engine_.clock().time - finishedAt_ : 0; }
+
+void RunRecorder::LevelCreated(Level* level) {
+    if (startedAt_ >= 0) return;  // the account is of the first level only
+    startedAt_ = engine_.clock().time;
+    outcome_.difficulty = level->levelDifficulty;
+}
+
+void RunRecorder::LevelFinished(bool won) {
+    if (outcome_.won) return;  // a death after a boss kill changes nothing
+    outcome_.won = won;
+    finishedAt_ = engine_.clock().time;
+}
+
+void RunRecorder::ObjectDestroyed(host::Entity* entity, bool byPlayer) {
+    if (outcome_.won || !entity || entity->tag != k::Tags::ENEMY) return;
+    ++(byPlayer ? outcome_.kills : outcome_.escapes);
+}
+
+void RunRecorder::CoinPickedUp(int value) {
+    if (!outcome_.won) outcome_.coins += value;
+}
+
+void RunRecorder::Hit(host::Entity* entity, float /*damage*/, float /*healthLeft*/) {
+    if (outcome_.won || !entity || entity->tag != k::Tags::PLAYER || !engine_.scene()) return;
+    outcome_.hits.push_back(ScreenReader::WhatHit(*engine_.scene(), entity->position().xy()));
+}

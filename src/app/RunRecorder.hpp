@@ -1,0 +1,53 @@
+#pragma once
+// The account of one level run for `--runs`: how it ended and when, what hit the ship each time
+// (the last one is the death's cause), kills, coins picked up and escapes. Listens to the hubs
+// while it exists; the hits are named from the scene at the moment they land.
+#include "core/GameTypes.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Level;
+namespace host {
+class Engine;
+class Entity;
+}  // namespace host
+
+struct RunOutcome {
+    /// The level's end: true won, false lost; nothing while it goes on (or when time ran out).
+    std::optional<bool> won;
+    /// Seconds of game time from the level run's creation to its end (or to now).
+    double seconds = 0;
+    /// What hit the ship, in order.
+    std::vector<std::string> hits;
+    int kills = 0, coins = 0, escapes = 0;
+    /// The level run's difficulty.
+    float difficulty = 0;
+};
+
+class RunRecorder {
+public:
+    explicit RunRecorder(host::Engine& engine);
+    ~RunRecorder();
+    RunRecorder(const RunRecorder&) = delete;
+    RunRecorder& operator=(const RunRecorder&) = delete;
+
+    /// The run so far (seconds counted up to now while it goes on).
+    RunOutcome outcome() const;
+    bool finished() const { return outcome_.won.has_value(); }
+    /// Seconds of game time since the level ended (0 while it goes on).
+    double sinceFinish() const;
+
+    // Hub handlers.
+    void LevelCreated(Level* level);
+    void LevelFinished(bool won);
+    void ObjectDestroyed(host::Entity* entity, bool byPlayer);
+    void CoinPickedUp(int value);
+    void Hit(host::Entity* entity, float damage, float healthLeft);
+
+private:
+    host::Engine& engine_;
+    RunOutcome outcome_;
+    double startedAt_ = -1, finishedAt_ = -1;
+};

@@ -1,0 +1,146 @@
+#include "app/autopilot/ScreenReader.hpp"
+
+#include "constants/Tags.hpp"
+#include "content/Pickups.hpp"
+#include "enemies/Coin.hpp"
+#include "enemies/ObjectPooler.hpp"
+#include "enemies/Pools.hpp"
+#include "platform/bulletml/PatternManager.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+#include "player/Drop_Control.hpp"
+#include "player/Health.hpp"
+#include "player/Laser_Turret_Control.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr float kDegrees = 3.14159265f / 180.0f;
+// A BulletML unit per step is 1/30 world unit every 1/60 s.
+constexpr float kPatternSpeedToWorld = 2.0f;
+
+host::Bounds2D BoxOf(const host::Entity& e) {
+    if (const auto* collider = e.Get<host::Collider>(); collider && collider->enabled()) return collider->Bounds();
+    const host::Vec2 p = e.position().xy();
+    return {p - host::Vec2{0.3f, 0.3f}, p + host::Vec2{0.3f, 0.3f}};
+}
+
+float DistanceToBox(host::Vec2 p, const host::Bounds2D& b) {
+    const float dx = std::max({b.min.x - p.x, 0.0f, p.x - b.max.x});
+    const float dy = std::max({b.min.y - p.y, 0.0f, p.y - b.max.y});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+std::string PatternName(const host::bulletml::Program* program) {
+    if (!program) return "bullet";
+    const std::string& path = program->resource;
+    const std::size_t slash = path.rfind('/');
+    return (slash == std::string::npos ? path : path.substr(slash + 1)) + " bullet";
+}
+
+}  // namespace
+
+host::Vec2 ScreenReader::VelocityOf(const host::Entity* e, host::Vec2 now, double time) const {
+    if (seenAt_ < 0 || time <= seenAt_) return {};
+    for (const auto& [who, where] : seen_)
+        if (who == e) return (now - where) / static_cast<float>(time - seenAt_);
+    return {};
+}
+
+void ScreenReader::ReadEnemy(host::Entity& enemy, double time, Glance& out) {
+    const host::Bounds2D box = BoxOf(enemy);
+    const host::Vec2 velocity = VelocityOf(&enemy, box.center(), time);
+    seenNext_.emplace_back(&enemy, box.center());
+    out.bodies.push_back({box, velocity});
+    if (const auto* health = enemy.Get<Health>(); health && !health->isInvulnerable && health->health > 0)
+        out.targets.push_back({box.center(), velocity, box.size().y * 0.5f});
+    for (host::Entity* child : enemy.children()) {
+        auto* laser = child->activeInHierarchy() ? child->Get<Laser_Turret_Control>() : nullptr;
+        if (!laser) continue;
+        const host::Vec2 gun = child->position().xy();
+        if (host::Entity* beam = laser->middlePiece(); laser->startLaser && beam) out.beams.push_back({BoxOf(*beam), velocity});
+        out.laserLanes.push_back({{out.view.min.x, gun.y - laserLaneHalfHeight}, {gun.x, gun.y + laserLaneHalfHeight}});
+    }
+}
+
+void ScreenReader::Read(host::Scene& scene, const host::Camera& camera, const host::Entity& ship, double time,
+                        Glance& out) {
+    out.Clear();
+    out.time = time;
+    out.ship = ship.position().xy();
+    out.view = {camera.ViewportToWorldPoint({0, 0, 0}).xy(), camera.ViewportToWorldPoint({1, 1, 0}).xy()};
+    seenNext_.clear();
+
+    if (auto* patterns = scene.FindSystem<host::PatternManager>()) {
+        const host::bulletml::BulletWorld& world = patterns->world();
+        for (std::uint32_t i = 0, n = world.alive(); i < n; ++i) {
+            const host::bulletml::BulletRecord b = world.RecordAt(i);
+            if (!out.view.Contains(b.position)) continue;
+            const float speed = b.speed * kPatternSpeedToWorld;
+            out.shots.push_back({b.position,
+                                 {speed * std::cos(b.direction * kDegrees), -speed * std::sin(b.direction * kDegrees)},
+                                 shotRadius});
+        }
+    }
+    scene.FindAllWithTag(k::Tags::ENEMY, buffer_);
+    for (host::Entity* enemy : buffer_)
+        if (out.view.Intersects(BoxOf(*enemy))) ReadEnemy(*enemy, time, out);
+    scene.FindAllWithTag(k::Tags::OBSTACLE, buffer_);
+    for (host::Entity* rock : buffer_) {
+        const host::Bounds2D box = BoxOf(*rock);
+        if (!out.view.Intersects(box)) continue;
+        out.bodies.push_back({box, VelocityOf(rock, box.center(), time)});
+        seenNext_.emplace_back(rock, box.center());
+    }
+
+    if (const host::Entity* poolsEntity = scene.FindWithTag(k::Tags::POOLS))
+        if (const auto* pools = poolsEntity->Get<Pools>())
+            for (const auto& pool : pools->poolsList()) {
+                if (pool->pooledObject != content::kCoin) continue;
+                for (const host::EntityRef& ref : pool->pooledObjects) {
+                    const host::Entity* coin = ref.Get();
+                    const Coin* c = coin && coin->activeInHierarchy() ? coin->Get<Coin>() : nullptr;
+                    // A coin flying into the ship is already counted.
+                    if (c && c->player == host::EntityRef{} && out.view.Contains(coin->position().xy()))
+                        out.pickups.push_back(coin->position().xy());
+                }
+            }
+    for (const host::Entity* root : scene.Roots())
+        if (const auto* drop = root->activeInHierarchy() ? root->Get<Drop_Control>() : nullptr)
+            if (!drop->isTriggered() && out.view.Contains(root->position().xy())) out.pickups.push_back(root->position().xy());
+
+    seen_.swap(seenNext_);
+    seenAt_ = time;
+}
+
+std::string ScreenReader::WhatHit(host::Scene& scene, host::Vec2 ship) {
+    std::string cause = "unknown";
+    float best = 1.5f;  // nothing farther than this touched the ship
+    auto consider = [&](float distance, auto&& name) {
+        if (distance < best) {
+            best = distance;
+            cause = name();
+        }
+    };
+    if (auto* patterns = scene.FindSystem<host::PatternManager>()) {
+        const host::bulletml::BulletWorld& world = patterns->world();
+        for (std::uint32_t i = 0, n = world.alive(); i < n; ++i) {
+            const host::bulletml::BulletRecord b = world.RecordAt(i);
+            consider((b.position - ship).Magnitude(), [&] { return PatternName(b.program); });
+        }
+    }
+    for (host::Entity* enemy : scene.FindAllWithTag(k::Tags::ENEMY)) {
+        consider(DistanceToBox(ship, BoxOf(*enemy)), [&] { return "rammed " + enemy->name; });
+        for (host::Entity* child : enemy->children())
+            if (auto* laser = child->Get<Laser_Turret_Control>(); laser && laser->middlePiece())
+                consider(DistanceToBox(ship, BoxOf(*laser->middlePiece())) * 0.5f, [&] { return "laser of " + enemy->name; });
+    }
+    for (host::Entity* rock : scene.FindAllWithTag(k::Tags::OBSTACLE))
+        consider(DistanceToBox(ship, BoxOf(*rock)), [&] { return "rammed " + rock->name; });
+    return cause;
+}

@@ -1,0 +1,108 @@
+#include "app/autopilot/Steering.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kDirections = 16;
+constexpr float kRadii[] = {0.2f, 0.4f, 0.7f, 1.1f, 1.6f};
+// Kept this far inside the view's edges (world units), so the hull stays on the screen. On the
+// left the finger, a unit behind the ship, must stay on the glass.
+constexpr host::Vec2 kEdge{0.7f, 0.35f};
+constexpr float kLeftEdge = 1.05f;
+
+host::Vec2 Inside(host::Vec2 p, const host::Bounds2D& view) {
+    return {std::clamp(p.x, view.min.x + kLeftEdge, view.max.x - kEdge.x),
+            std::clamp(p.y, view.min.y + kEdge.y, view.max.y - kEdge.y)};
+}
+
+}  // namespace
+
+host::Vec2 Steering::Goal(const Glance& seen, float age, host::Vec2 ship, bool& fetching) const {
+    const host::Bounds2D& view = seen.view;
+    fetching = false;
+    // A coin or power-up near and not behind the left edge.
+    float nearest = fetchRange;
+    host::Vec2 goal;
+    for (host::Vec2 p : seen.pickups) {
+        const float d = (p - ship).Magnitude();
+        if (d < nearest && p.x > view.min.x + kEdge.x) nearest = d, goal = p, fetching = true;
+    }
+    if (fetching) return Inside(goal, view);
+
+    const float home = view.min.x + homeShare * (view.max.x - view.min.x);
+    goal = {home, (view.min.y + view.max.y) * 0.5f};
+    // The enemy the guns go for: in front of the ship, the least turn of the ship first.
+    float best = std::numeric_limits<float>::max();
+    for (const Glance::Target& t : seen.targets) {
+        const host::Vec2 now = t.position + t.velocity * age;
+        if (now.x < ship.x + 0.5f || now.x > view.max.x) continue;
+        const float cost = std::abs(now.y - ship.y) + 0.3f * (now.x - ship.x);
+        if (cost < best) best = cost, goal = {std::min(home, now.x - keepAway), now.y};
+    }
+    return Inside(goal, view);
+}
+
+ThreatModel::Path Steering::PathTo(host::Vec2 ship, host::Vec2 steeredTo, host::Vec2 to,
+                                   const ThreatModel& threat) const {
+    ThreatModel::Path path;
+    const float fingerStep = fingerSpeed * physicsStep;
+    const float follow = std::clamp(followRate * physicsStep, 0.0f, 1.0f);
+    float t = 0;
+    for (int i = 0; i < ThreatModel::kMoments; ++i) {
+        for (const float until = threat.MomentTime(i) - 1e-4f; t < until; t += physicsStep) {
+            const host::Vec2 left = to - steeredTo;
+            const float length = left.Magnitude();
+            steeredTo = length <= fingerStep ? to : steeredTo + left * (fingerStep / length);
+            ship += (steeredTo - ship) * follow;
+        }
+        path[static_cast<std::size_t>(i)] = ship;
+    }
+    return path;
+}
+
+host::Vec2 Steering::Choose(const Glance& seen, float age, host::Vec2 ship, host::Vec2 steeredTo, ThreatModel& threat) {
+    bool fetching = false;
+    goal_ = Goal(seen, age, ship, fetching);
+    constexpr float kLongest = kRadii[std::size(kRadii) - 1];
+    threat.Prepare(seen, age, ship, kLongest + threat.crowdRadius);
+
+    candidates_.clear();
+    candidates_.push_back(ship);
+    const host::Vec2 toGoal = goal_ - ship;
+    const float goalDistance = toGoal.Magnitude();
+    candidates_.push_back(goalDistance <= kLongest ? goal_ : ship + toGoal * (kLongest / goalDistance));
+    for (float r : kRadii)
+        for (int i = 0; i < kDirections; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / kDirections;
+            candidates_.push_back(ship + host::Vec2{std::cos(a), std::sin(a)} * r);
+        }
+
+    const float along = fetching ? aimWeight : alongWeight;
+    // The cost of each move without its danger and crowding (which only add): the moves are
+    // judged cheapest first, and once that part alone costs more than the best move found, no
+    // later one can win.
+    scored_.clear();
+    for (host::Vec2 c : candidates_) {
+        c = Inside(c, seen.view);
+        // Close to the left edge there is no room left to back off: that costs too.
+        const float cornered = std::max(0.0f, seen.view.min.x + edgeRoom - c.x) +
+                               std::max(0.0f, seen.view.min.y + edgeRoom * 0.5f - c.y) +
+                               std::max(0.0f, c.y - (seen.view.max.y - edgeRoom * 0.5f));
+        scored_.push_back({c, aimWeight * std::abs(c.y - goal_.y) + along * std::abs(c.x - goal_.x) +
+                                  moveWeight * (c - ship).Magnitude() + cornerWeight * cornered});
+    }
+    std::stable_sort(scored_.begin(), scored_.end(), [](const Scored& a, const Scored& b) { return a.cost < b.cost; });
+    float bestCost = std::numeric_limits<float>::max();
+    host::Vec2 chosen = ship;
+    for (const Scored& m : scored_) {
+        if (m.cost >= bestCost) break;
+        const ThreatModel::Path path = PathTo(ship, steeredTo, m.to, threat);
+        const float danger = threat.Danger(path);
+        const float cost = m.cost + dangerWeight * danger + crowdWeight * threat.Crowding(path[ThreatModel::kMoments - 1]);
+        if (cost < bestCost) bestCost = cost, chosen = m.to, danger_ = danger;
+    }
+    return chosen;
+}

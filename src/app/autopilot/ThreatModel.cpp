@@ -1,0 +1,100 @@
+#include "app/autopilot/ThreatModel.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Penalty of a clearance d against the margin: 0 beyond it, rising to 1 at a touch, then far
+// more for an overlap (a hit).
+float Closeness(float d, float margin) {
+    if (d >= margin) return 0;
+    if (d <= 0) return 20;
+    const float k = 1 - d / margin;
+    return k * k;
+}
+
+float BoxGap(host::Vec2 c, host::Vec2 half, const host::Bounds2D& b) {
+    const float dx = std::max(b.min.x - (c.x + half.x), (c.x - half.x) - b.max.x);
+    const float dy = std::max(b.min.y - (c.y + half.y), (c.y - half.y) - b.max.y);
+    if (dx <= 0 && dy <= 0) return 0;
+    return std::sqrt(std::max(dx, 0.0f) * std::max(dx, 0.0f) + std::max(dy, 0.0f) * std::max(dy, 0.0f));
+}
+
+bool Near(host::Vec2 from, host::Vec2 to, host::Vec2 centre, float reach) {
+    // Distance from `centre` to the segment from..to.
+    const host::Vec2 d = to - from;
+    const float len2 = d.SqrMagnitude();
+    float t = len2 > 0 ? ((centre.x - from.x) * d.x + (centre.y - from.y) * d.y) / len2 : 0;
+    t = std::clamp(t, 0.0f, 1.0f);
+    return (from + d * t - centre).SqrMagnitude() <= reach * reach;
+}
+
+}  // namespace
+
+void ThreatModel::Prepare(const Glance& glance, float age, host::Vec2 ship, float reach) {
+    for (Round& r : shots_) r.x.clear(), r.y.clear(), r.r.clear();
+    for (auto& b : bodies_) b.clear();
+    beams_.clear();
+    lanes_.clear();
+    const float first = age + MomentTime(0), last = age + MomentTime(kMoments - 1);
+    for (const Glance::Shot& s : glance.shots) {
+        if (!Near(s.position + s.velocity * first, s.position + s.velocity * last, ship, reach + s.radius)) continue;
+        for (int i = 0; i < kMoments; ++i) {
+            const host::Vec2 p = s.position + s.velocity * (age + MomentTime(i));
+            shots_[i].x.push_back(p.x), shots_[i].y.push_back(p.y), shots_[i].r.push_back(s.radius);
+        }
+    }
+    for (const Glance::Body& b : glance.bodies) {
+        const host::Vec2 half = b.box.size() * 0.5f;
+        if (!Near(b.box.center() + b.velocity * first, b.box.center() + b.velocity * last, ship,
+                  reach + std::max(half.x, half.y) + 1))
+            continue;
+        for (int i = 0; i < kMoments; ++i) {
+            const host::Vec2 shift = b.velocity * (age + MomentTime(i));
+            bodies_[i].push_back({b.box.min + shift, b.box.max + shift});
+        }
+    }
+    for (const Glance::Body& b : glance.beams) beams_.push_back(b.box);
+    lanes_ = glance.laserLanes;
+}
+
+float ThreatModel::Danger(const Path& path) const {
+    float total = 0;
+    for (int i = 0; i < kMoments && MomentTime(i) <= horizon + 1e-4f; ++i) {
+        const float weight = 1.0f / (1.0f + MomentTime(i) / discount);
+        const host::Vec2 c = path[i];
+        const Round& round = shots_[i];
+        float moment = 0;
+        for (std::size_t j = 0, n = round.x.size(); j < n; ++j) {
+            const float dx = std::max(std::abs(round.x[j] - c.x) - shipHalfSize.x, 0.0f);
+            const float dy = std::max(std::abs(round.y[j] - c.y) - shipHalfSize.y, 0.0f);
+            const float d2 = dx * dx + dy * dy;
+            const float reach = margin + round.r[j];
+            if (d2 < reach * reach) moment += Closeness(std::sqrt(d2) - round.r[j], margin);
+        }
+        for (const host::Bounds2D& b : bodies_[i]) moment += Closeness(BoxGap(c, shipHalfSize, b), margin * 2);
+        for (const host::Bounds2D& b : beams_) moment += Closeness(BoxGap(c, shipHalfSize, b), margin);
+        for (const host::Bounds2D& b : lanes_)
+            if (BoxGap(c, shipHalfSize, b) <= 0) moment += laneWeight;
+        // The worst moment counts: a bullet that flies beside the ship for a while is one
+        // danger, not one per moment.
+        total = std::max(total, weight * moment);
+    }
+    return total;
+}
+
+float ThreatModel::Crowding(host::Vec2 p) const {
+    const Round& last = shots_[kMoments - 1];
+    const float r2 = crowdRadius * crowdRadius;
+    float total = 0;
+    for (std::size_t j = 0, n = last.x.size(); j < n; ++j) {
+        const float dx = last.x[j] - p.x, dy = (last.y[j] - p.y) * 2;  // a bullet level with the ship is the worse
+        const float d2 = dx * dx + dy * dy;
+        if (d2 < r2) {
+            const float k = 1 - std::sqrt(d2) / crowdRadius;
+            total += k * k;
+        }
+    }
+    return total;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// How dangerous a short path of the ship is, judged from one Glance: every bullet, hull and
+// asteroid moved on in a straight line from where it was seen, laser beams where they were, at
+// a few moments over a short horizon. A moment costs more the closer anything comes to the
+// ship's box, and earlier moments weigh more (there is less time to change course); the worst
+// moment is the path's danger.
+#include "app/autopilot/Glance.hpp"
+
+#include <array>
+#include <vector>
+
+class ThreatModel {
+public:
+    static constexpr int kMoments = 15;
+    /// Seconds between the moments judged, the first one that far after now: short enough that
+    /// a bullet meeting the ship head-on cannot pass through it between two moments.
+    float momentStep = 1.0f / 30;
+    /// Half the ship's hit box (world units).
+    host::Vec2 shipHalfSize{0.5f, 0.2f};
+    /// Clearance below which a bullet starts to count (world units).
+    float margin = 0.3f;
+    /// Seconds ahead that Danger judges (at most kMoments moments): about as long as the bot
+    /// is bound to a move (its delay and the time to its next decision); what comes later is
+    /// left to later decisions, and to Crowding.
+    float horizon = 0.5f;
+    /// Seconds after which a moment's danger weighs half as much as now.
+    float discount = 0.15f;
+    /// Weight of standing in a laser ship's lane while it does not fire.
+    float laneWeight = 0.15f;
+
+    /// The ship's positions at the kMoments moments.
+    using Path = std::array<host::Vec2, kMoments>;
+
+    /// Predicts from `glance`, seen `age` seconds before now; only what comes within `reach`
+    /// of `ship` during the horizon is kept.
+    void Prepare(const Glance& glance, float age, host::Vec2 ship, float reach);
+    /// The cost of flying `path`: 0 when nothing comes near; an overlap costs far more than a
+    /// near miss.
+    float Danger(const Path& path) const;
+    /// How crowded with bullets the spot `p` is at the last moment: near bullets within
+    /// `crowdRadius` add up, the nearer the more. A path that ends in open space leaves room for
+    /// the next dodge.
+    float Crowding(host::Vec2 p) const;
+    float crowdRadius = 1.6f;
+    /// Moments that were judged, in seconds from now.
+    float MomentTime(int i) const { return momentStep * static_cast<float>(i + 1); }
+
+private:
+    // Predicted positions: moment-major, one run of x and y per moment, so the inner loop is flat.
+    struct Round {
+        std::vector<float> x, y, r;
+    };
+    std::array<Round, kMoments> shots_;
+    std::array<std::vector<host::Bounds2D>, kMoments> bodies_;
+    std::vector<host::Bounds2D> beams_;
+    std::vector<host::Bounds2D> lanes_;
+};

@@ -1,0 +1,59 @@
+#include "app/autopilot/Steering.hpp"
+#include "app/autopilot/ThreatModel.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Glance Screen() {
+    Glance g;
+    g.time = 0;
+    g.view = {{-8.9f, -5}, {8.9f, 5}};
+    return g;
+}
+
+ThreatModel::Path Still(host::Vec2 p) {
+    ThreatModel::Path path;
+    path.fill(p);
+    return path;
+}
+
+TEST(ThreatModel, ABulletOnCourseForTheShipIsDangerousAndOneThatPassesAboveIsNot) {
+    Glance g = Screen();
+    g.shots.push_back({{3, 0}, {-8, 0}, 0.1f});   // reaches the ship at x = 0 in 0.3 s
+    g.shots.push_back({{3, 2}, {-8, 0}, 0.1f});   // two units above
+    ThreatModel threat;
+    threat.Prepare(g, 0, {0, 0}, 3);
+    const float stay = threat.Danger(Still({0, 0}));
+    EXPECT_GT(stay, 1) << "an overlap";
+    EXPECT_EQ(threat.Danger(Still({0, 1})), 0) << "between the two";
+    // Seen 0.2 s ago, the same bullet is 1.6 units nearer now.
+    threat.Prepare(g, 0.2f, {0, 0}, 3);
+    EXPECT_GT(threat.Danger(Still({0, 0})), stay) << "nearer now, so sooner";
+}
+
+TEST(ThreatModel, ABulletCannotPassThroughTheShipBetweenTwoMoments) {
+    Glance g = Screen();
+    g.shots.push_back({{1, 0}, {-20, 0}, 0.08f});  // fast, head-on
+    ThreatModel threat;
+    threat.Prepare(g, 0, {0, 0}, 3);
+    EXPECT_GT(threat.Danger(Still({0, 0})), 1);
+}
+
+TEST(Steering, TheShipStepsOutOfABulletsWayAndOtherwiseLinesUpWithItsTarget) {
+    Glance g = Screen();
+    g.ship = {-5, 0};
+    g.targets.push_back({{5, 2}, {0, 0}, 0.5f});
+    Steering steering;
+    ThreatModel threat;
+    const host::Vec2 free = steering.Choose(g, 0, {-5, 0}, {-5, 0}, threat);
+    EXPECT_GT(free.y, 0.3f) << "towards the target's line";
+
+    g.targets.clear();
+    g.shots.push_back({{-3, 0}, {-8, 0}, 0.1f});
+    const host::Vec2 dodge = steering.Choose(g, 0, {-5, 0}, {-5, 0}, threat);
+    EXPECT_GT(std::abs(dodge.y), 0.3f) << dodge.x << "," << dodge.y;
+    EXPECT_LT(threat.Danger(steering.PathTo({-5, 0}, {-5, 0}, dodge, threat)), 1);
+}
+
+}  // namespace
