@@ -9,6 +9,7 @@
 #include "platform/log/Log.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "player/Health.hpp"
@@ -25,6 +26,9 @@ constexpr float kBuildUpTime = 0.5f;
 constexpr float kLaserTime = 2.0f;
 constexpr float kCooldown = 100.0f;
 constexpr float kFirstDelayWithEmitters = 1.0f;
+// A ship counts as gone once it is this far (world units) beyond the view's edge: well over
+// the camera shake's reach, which would otherwise flick a ship at the edge out of view.
+constexpr float kEdgeMargin = 0.5f;
 }  // namespace
 
 std::string_view Enemy::StepName(AttackStep step) {
@@ -70,6 +74,10 @@ void Enemy::OnFrame() {
     const float dx = origPos_.x - now.x, dy = origPos_.y - now.y;
     if (dx != 0 || dy != 0) entity().SetRotation(std::atan2(dy, dx) * 180.0f / std::numbers::pi_v<float>);
     origPos_ = now;
+    if (leftView_ && !NearView()) {
+        const Health* health = entity().Get<Health>();
+        if (!health || health->health > 0) Escape();
+    }
 }
 
 float Enemy::FirstAttackDelay() const {
@@ -80,6 +88,7 @@ float Enemy::FirstAttackDelay() const {
 }
 
 void Enemy::OnBecameVisible() {
+    leftView_ = false;
     OnAttackStep.Raise(&entity(), AttackStep::Visible);
     if (!(willAttack && allowedToAttack) || attacking_) return;
     attacking_ = true;
@@ -89,19 +98,32 @@ void Enemy::OnBecameVisible() {
 void Enemy::OnBecameInvisible() {
     const Health* health = entity().Get<Health>();
     if (!entity().activeInHierarchy() || (health && health->health <= 0)) return;
-    if (FlyingIntoView()) return;
+    if (NearView()) {
+        leftView_ = true;  // OnFrame reports it once it is clear of the edge
+        return;
+    }
+    Escape();
+}
+
+void Enemy::OnDeactivate() {
+    attacking_ = false;
+    leftView_ = false;
+}
+
+void Enemy::Escape() {
+    leftView_ = false;
     EventManager::ObjectDestroyed(&entity(), false);
     entity().SetActive(false);
 }
 
-void Enemy::OnDeactivate() { attacking_ = false; }
-
-bool Enemy::FlyingIntoView() const {
-    const host::Rigidbody2D* body = entity().Get<host::Rigidbody2D>();
+bool Enemy::NearView() const {
+    const host::Renderer* renderer = entity().Get<host::Renderer>();
     const host::Camera* camera = host::Camera::Main(scene());
-    if (!body || !camera) return false;
-    const host::Vec3 toCentre = camera->entity().position() - entity().position();
-    return body->velocity.x * toCentre.x + body->velocity.y * toCentre.y > 0;
+    if (!renderer || !camera) return false;
+    host::Rect view = camera->View().WorldBounds();
+    view.min = view.min - host::Vec2{kEdgeMargin, kEdgeMargin};
+    view.max = view.max + host::Vec2{kEdgeMargin, kEdgeMargin};
+    return view.Overlaps(renderer->Bounds());
 }
 
 host::Routine Enemy::AttackCooldown(float timer) {

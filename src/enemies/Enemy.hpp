@@ -54,14 +54,15 @@ public:
     void InitializeShip(bool willAttack, host::Vec2 direction);
 
     void OnFirstFrame() override;
-    /// Turns the ship so that its local x axis points back along its path.
+    /// Turns the ship so that its local x axis points back along its path; reports an escape
+    /// that waited for the ship to clear the view's edge.
     void OnFrame() override;
     /// The attack decision: chooses the first delay and starts AttackCooldown, unless the
     /// ship's attack cycle already runs.
     void OnBecameVisible() override;
-    /// Alive: reported escaped (ObjectDestroyed with false) and switched off. Not while the ship
-    /// still flies towards the main camera's centre: a shaking camera brushes the edge of a ship
-    /// that is coming in, which would otherwise count as gone before it ever arrived.
+    /// Alive: reported escaped (ObjectDestroyed with false) and switched off, once the ship is
+    /// half a unit clear of the main camera's view (checked every frame until then): a shaking
+    /// camera brushes the edge of a ship coming in, which must not count as gone before it came.
     void OnBecameInvisible() override;
     void OnDeactivate() override;
 
@@ -78,9 +79,11 @@ public:
 
 private:
     Pools* FindPools();
-    bool FlyingIntoView() const;
+    bool NearView() const;
+    void Escape();
 
     Pools* pools_ = nullptr;
     bool attacking_ = false;  // the attack cycle runs (until the ship is switched off)
+    bool leftView_ = false;   // out of view but not yet clear of its edge
     host::Vec3 origPos_;
 };
