@@ -79,11 +79,18 @@ struct BossArena {
     BossArena(const BossArena&) = delete;
     BossArena& operator=(const BossArena&) = delete;
 
-    /// Times one step per iteration; the counter gives the live enemy bullets.
-    void Run(benchmark::State& state) {
+    /// Times one step per iteration; the counter gives the live enemy bullets. With `timed`,
+    /// only steps that start while it holds are timed: the others run with the clock paused
+    /// (to hold a boss's phase when its cycle moves on).
+    void Run(benchmark::State& state, const std::function<bool()>& timed = {}) {
         auto& manager = engine.scene()->System<host::PatternManager>();
         double bullets = 0;
         for (auto _ : state) {
+            if (timed && !timed()) {
+                state.PauseTiming();
+                while (!timed()) engine.Frame(kStep);
+                state.ResumeTiming();
+            }
             engine.Frame(kStep);
             bullets += manager.alive();
         }
