@@ -21,7 +21,7 @@ using namespace content::ui;
 
 namespace {
 
-// The chooser: a column of boss buttons on the pause panel's art, or the notice that there is
+// The chooser: the boss buttons in two columns on the pause panel's art, or the notice that there is
 // no boss yet; the main-menu button (also the back key) under them.
 void BuildChooser(host::Scene& scene, BossPractice& practice) {
     host::Entity& canvas = ScreenCanvas(scene, "Canvas_BossPractice", 2);
@@ -31,11 +31,13 @@ void BuildChooser(host::Scene& scene, BossPractice& practice) {
     Label(Element(scene, "Text_Title", window, {0.5f, 1}, {0.5f, 1}, {0, 0}, {720, 120}), "BossPractice", 48);
 
     const std::vector<std::string> bosses = scene.engine().templates().NamesOfKind(content::kBossKind);
-    float y = 150;
-    for (const std::string& boss : bosses) {  // names as the templates have them
-        host::Button& b = LabelledButton(scene, "Button_Boss_" + boss, window, {0, y}, boss.c_str(), false);
+    // Two to a row, four rows between the title and the main-menu button: room for eight.
+    for (std::size_t i = 0; i < bosses.size(); ++i) {
+        const std::string& boss = bosses[i];  // names as the templates have them
+        const host::Vec2 at{i % 2 == 0 ? -170.0f : 170.0f, 180.0f - 110.0f * static_cast<float>(i / 2)};
+        host::Button& b = SpriteButton(scene, "Button_Boss_" + boss, window, at, {300, 100}, "ui_button_small",
+                                       boss.c_str(), 40, {280, 86}, false);
         b.onClick.AddListener([&practice, boss] { practice.Fight(boss); });
-        y -= 130;
     }
     if (bosses.empty())
         Label(Element(scene, "Text_NoBoss", window, kCentre, kCentre, {0, 60}, {640, 240}), "NoBossesYet", 44);

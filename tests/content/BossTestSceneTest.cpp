@@ -6,10 +6,12 @@
 #include "core/LevelEvents.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/random/Random.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/InterfaceFixture.hpp"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +59,25 @@ TEST_F(BossTestSceneTest, TheChosenBossEntersOnceTheIntroIsOverAndTheRunIsInItsB
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->position(), host::Vec3(12, 0, 0));
     EXPECT_EQ(state, LevelStates::boss);
+}
+
+TEST_F(BossTestSceneTest, EightBossesFitTheChooserWithoutOverlap) {
+    for (int i = static_cast<int>(engine.templates().NamesOfKind(content::kBossKind).size()); i < 8; ++i)
+        engine.templates().Register("Boss " + std::to_string(i), [](host::Entity&) {}, std::string(content::kBossKind));
+    Load();
+    host::Entity* window = Find("Panel_Chooser")->FindChild("Window");
+    ASSERT_NE(window, nullptr);
+    const auto rect = [](const host::Entity& e) { return host::RectTransform::LayoutOf(e).rect; };
+    std::vector<host::Rect> placed = {rect(*window->FindChild("Button_MainMenu"))};
+    for (const std::string& boss : engine.templates().NamesOfKind(content::kBossKind)) {
+        SCOPED_TRACE(boss);
+        const host::Entity* button = window->FindChild("Button_Boss_" + boss);
+        ASSERT_NE(button, nullptr);
+        const host::Rect r = rect(*button);
+        EXPECT_TRUE(rect(*window).Contains(r.min) && rect(*window).Contains(r.max));
+        for (const host::Rect& other : placed) EXPECT_FALSE(r.Overlaps(other)) << "buttons overlap";
+        placed.push_back(r);
+    }
 }
 
 TEST(Templates, AKindListsItsTemplatesAndARegistrationWithoutOneForgetsIt) {
