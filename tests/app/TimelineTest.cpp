@@ -1,5 +1,6 @@
 #include "app/Timeline.hpp"
 #include "core/GUIEvents.hpp"
+#include "enemies/EnemySpawner.hpp"
 #include "player/Upgrade.hpp"
 #include "support/GameFixture.hpp"
 
@@ -34,6 +35,17 @@ TEST_F(TimelineTest, APurchaseShowsTheShopsLevelsAndTheCoinsLeft) {
     PrefsManager::SetCoins(50);
     const std::string text = Printed([] { GUIEvents::ForceUpdateUI(); });
     EXPECT_NE(text.find("shop: Armor 3/10, MainGun 1/5, Defenders 1/4, Drones 0/5, coins 50"), std::string::npos) << text;
+}
+
+TEST_F(TimelineTest, TheSpawnersFormationsAndBossAreTold) {
+    host::Entity& formation = scene().CreateEntity("Fighter V");
+    host::Entity& boss = scene().CreateEntity("Gate");
+    const std::string text = Printed([&] {
+        EnemySpawner::OnFormationStart.Raise(Enemy::Types::Frigate, &formation, "Frigate Warden", 3);
+        EnemySpawner::OnBossSpawned.Raise(&boss);
+    });
+    EXPECT_NE(text.find("formation: Frigate \"Fighter V\", 3 x Frigate Warden\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("boss Gate spawned\n"), std::string::npos) << text;
 }
 
 }  // namespace
