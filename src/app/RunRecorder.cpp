@@ -55,7 +55,10 @@ void RunRecorder::CoinPickedUp(int value) {
     if (!outcome_.won) outcome_.coins += value;
 }
 
-void RunRecorder::Hit(host::Entity* entity, float /*damage*/, float /*healthLeft*/) {
-    if (outcome_.won || !entity || entity->tag != k::Tags::PLAYER || !engine_.scene()) return;
+void RunRecorder::Hit(host::Entity* entity, float /*damage*/, float healthLeft) {
+    if (!entity || entity->tag != k::Tags::PLAYER || !engine_.scene()) return;
+    // The fatal hit is told after the loss it caused; nothing after it, or after a win, counts.
+    if (outcome_.won && (*outcome_.won || fatalTold_ || healthLeft > 0)) return;
+    if (outcome_.won) fatalTold_ = true;
     outcome_.hits.push_back(ScreenReader::WhatHit(*engine_.scene(), entity->position().xy()));
 }

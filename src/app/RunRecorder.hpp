@@ -50,4 +50,5 @@ private:
     host::Engine& engine_;
     RunOutcome outcome_;
     double startedAt_ = -1, finishedAt_ = -1;
+    bool fatalTold_ = false;
 };

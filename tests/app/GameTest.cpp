@@ -59,6 +59,17 @@ TEST(Game, RunsPlayOneSeededLevelEachOnAFreshProfileAndSumUp) {
     EXPECT_EQ(text.find("level state"), std::string::npos) << "the timeline stays quiet\n" << text;
 }
 
+TEST(Game, ALostRunNamesWhatHitTheShipEachTimeTheFatalHitLast) {
+    CommandLine cl = CommandLine::Parse({"--headless", "--autopilot-ram", "--runs", "1", "--seconds", "120"});
+    ASSERT_EQ(cl.error, "");
+    const std::string text = testing_support::RunGame(cl);
+    // A fresh ship has 3 hit points; the ram bot loses them to the hulls it flies into.
+    EXPECT_NE(text.find("run 1 (seed 1): lost after "), std::string::npos) << text;
+    EXPECT_NE(text.find(", killed by rammed "), std::string::npos) << text;
+    EXPECT_NE(text.find("; hits 3 (rammed "), std::string::npos) << text;
+    EXPECT_NE(text.find("won 0 of 1 (0%)"), std::string::npos) << text;
+}
+
 TEST(Game, LanguageNamesAreTakenInAnyCaseAndAnUnknownOneGetsOneWarningListingTheLanguages) {
     testing_support::TempDir dir;
     for (const char* asked : {"russian", "RUSSIAN", "Russian"}) {
