@@ -2,6 +2,9 @@
 
 #include "core/EventManager.hpp"
 #include "core/GameRandom.hpp"
+#include "core/LevelEvents.hpp"
+#include "menu/SFX.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/Camera.hpp"
@@ -54,7 +57,23 @@ void Boss::OnCreate() {
     if (health_) health_->MarkAsBoss();
 }
 
-void Boss::OnFirstFrame() { StartRoutine(Spawn()); }
+void Boss::OnFirstFrame() {
+    // Made while the boss is live, so the sound-effect switch takes hold of it at once.
+    host::Entity& holder = scene().CreateEntity("Boss_Sounds", &entity());
+    sounds_ = &holder.Add<host::AudioSource>();
+    holder.Add<SFX>();
+    StartRoutine(Spawn());
+}
+
+void Boss::OnDeactivate() {
+    if (health_ && health_->health <= 0) PlaySound(deathSound);
+}
+
+void Boss::PlaySound(const std::string& clip) {
+    if (!sounds_ || clip.empty()) return;
+    sounds_->clip = clip;
+    sounds_->Play();  // once; a sound already running goes on after the boss is deactivated
+}
 
 void Boss::OnFrame() {
     if (!health_ || damageSpots.empty()) return;
@@ -71,6 +90,8 @@ void Boss::OnFrame() {
 host::Routine Boss::Spawn() {
     const host::Vec3 target = ViewportToWorld(0.7f, 0.5f, 0);
     EventManager::BeginCameraShake(kEntryShake);
+    LevelEvents::BossEntered(&entity());
+    PlaySound(entrySound);
     while (!host::Arrived(entity().position(), target)) {
         entity().SetPosition(host::MoveTowards(entity().position(), target, kEntrySpeed * DeltaTime()));
         co_await host::NextFrame{};

@@ -3,9 +3,12 @@
 // the entry from the right and the timed moves its boss component builds its phases from.
 //
 // On creation it marks the entity's Health as a boss's (whose death also raises
-// LevelEvents::BossDied). Before its first frame it starts the entry move `Spawn`: the boss
-// flies at 2 world units per second to viewport (0.7, 0.5) while the camera shakes for 11 s,
-// then `state` becomes Ready. Every frame, the damage spots are shown as the health falls:
+// LevelEvents::BossDied). Before its first frame it starts the entry move `Spawn`: it raises
+// LevelEvents::BossEntered (the HUD's boss bar and the music hear it) and plays `entrySound`;
+// the boss flies at 2 world units per second to viewport (0.7, 0.5) while the camera shakes
+// for 11 s, then `state` becomes Ready. When its Health's death deactivates it, it plays
+// `deathSound`, which runs to its end. Both sounds come from a child "Boss_Sounds" that the
+// boss makes before its first frame, under the sound-effect switch. Every frame, the damage spots are shown as the health falls:
 // spot i once health × n / maximum drops below i (the last spot first; spot 0 only below 0).
 //
 // Timed moves return frame routines that the boss component starts on itself:
@@ -27,6 +30,7 @@
 #include <vector>
 
 namespace host {
+class AudioSource;
 class Camera;
 class Entity;
 }  // namespace host
@@ -45,6 +49,9 @@ public:
     std::vector<host::Entity*> damageSpots;
     /// String-table key of the boss's name, shown over its health bar ("Boss_Gate").
     std::string nameKey;
+    /// Sound-effect clips of the entry (an alarm as the boss comes in) and the death ("": none).
+    std::string entrySound = "sfx_boss_entry";
+    std::string deathSound = "sfx_boss_death";
 
     /// What each boss says of its fight as it goes: a phase begins ("phase TurretFire"), a part
     /// falls ("reactor top destroyed"). A diagnostic tap for the headless timeline and the
@@ -54,6 +61,8 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    /// Plays the death sound when the Health's death is what deactivates the boss.
+    void OnDeactivate() override;
     /// The damage-spot step (also during the entry).
     void OnFrame() override;
     Health* health() const { return health_; }
@@ -98,6 +107,10 @@ private:
     /// Rotates the entity by `degrees` about the view axis.
     void Rotate(float degrees);
 
+    /// Plays `clip` once from the sound child (none before the first frame).
+    void PlaySound(const std::string& clip);
+
     Health* health_ = nullptr;
+    host::AudioSource* sounds_ = nullptr;
     mutable bool cameraMissingLogged_ = false;
 };

@@ -3,8 +3,12 @@
 #include "content/AudioSources.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
+#include "presentation/BossMusic.hpp"
 
-void BuildLevelMusic(host::Scene& scene) {
+void BuildLevelMusic(host::Scene& scene, bool bossFirst) {
     host::Entity& music = scene.CreateEntity("Music");
-    MusicSource(music, "music_level");
+    MusicSource(music, bossFirst ? content::kBossTrack : content::kLevelTrack);
+    auto& tracks = music.Add<BossMusic>();
+    tracks.levelClip = content::kLevelTrack;
+    tracks.bossClip = content::kBossTrack;
 }

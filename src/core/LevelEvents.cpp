@@ -4,6 +4,7 @@ constinit EventOf<LevelEvents::LevelCreate> LevelEvents::OnNewLevelCreate;
 constinit EventOf<LevelEvents::StateUpdate> LevelEvents::OnStateUpdate;
 constinit DelegateOf<LevelEvents::StateRequest> LevelEvents::OnStateRequest;
 constinit EventOf<LevelEvents::EnemySpawn> LevelEvents::OnEnemySpawn;
+constinit EventOf<LevelEvents::BossEntry> LevelEvents::OnBossEnter;
 constinit EventOf<LevelEvents::BossDeath> LevelEvents::OnBossDeath;
 constinit EventOf<LevelEvents::CoinPickup> LevelEvents::OnCoinPickUp;
 constinit EventOf<LevelEvents::LevelFinish> LevelEvents::OnLevelFinish;
@@ -12,6 +13,7 @@ void LevelEvents::CreateNewLevel(Level* level) { OnNewLevelCreate.Raise(level); 
 void LevelEvents::UpdateLevelState(LevelStates state) { OnStateUpdate.Raise(state); }
 LevelStates LevelEvents::RequestLevelState() { return OnStateRequest.Invoke(LevelStates::initializing); }
 void LevelEvents::SpawnEnemy() { OnEnemySpawn.Raise(); }
+void LevelEvents::BossEntered(host::Entity* boss) { OnBossEnter.Raise(boss); }
 void LevelEvents::BossDied() { OnBossDeath.Raise(); }
 void LevelEvents::PickUpCoin(int value) { OnCoinPickUp.Raise(value); }
 void LevelEvents::FinishLevel(bool completedOrFailed) { OnLevelFinish.Raise(completedOrFailed); }

@@ -1,6 +1,6 @@
 #pragma once
-// The life of the current level run: creation, state changes, spawns, boss death, coins,
-// finish; and one query, the current level state.
+// The life of the current level run: creation, state changes, spawns, boss entry and death,
+// coins, finish; and one query, the current level state.
 // Raises deliver synchronously, in subscription order, to the handlers present at the raise.
 // The lists are process-wide and survive scene loads.
 #include "core/Delegate.hpp"
@@ -15,6 +15,8 @@ public:
     using StateUpdate = void(LevelStates state);
     using StateRequest = LevelStates();
     using EnemySpawn = void();
+    /// A boss begins its entry: its entity, which carries the Boss and its Health.
+    using BossEntry = void(host::Entity* boss);
     using BossDeath = void();
     /// Coins picked up (always 1).
     using CoinPickup = void(int value);
@@ -26,6 +28,7 @@ public:
     /// The answerers of the state query; the `Level` adds its `ReturnState` here directly.
     static DelegateOf<StateRequest> OnStateRequest;
     static EventOf<EnemySpawn> OnEnemySpawn;
+    static EventOf<BossEntry> OnBossEnter;
     static EventOf<BossDeath> OnBossDeath;
     static EventOf<CoinPickup> OnCoinPickUp;
     static EventOf<LevelFinish> OnLevelFinish;
@@ -35,6 +38,7 @@ public:
     /// The last answerer's answer; `initializing` when nobody answers.
     static LevelStates RequestLevelState();
     static void SpawnEnemy();
+    static void BossEntered(host::Entity* boss);
     static void BossDied();
     static void PickUpCoin(int value);
     static void FinishLevel(bool completedOrFailed);

@@ -1,5 +1,5 @@
 // The sounds made by scripts/make-sounds must load with SDL2_mixer, which the audio layer uses:
-// effects as chunks, the level music as a stream of loop length.
+// effects as chunks, the level and boss music as streams of loop length.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -34,7 +34,8 @@ TEST_F(Sounds, EveryEffectLoadsAsAChunk) {
   const std::vector<std::string> effects = {"sfx_player_shot", "sfx_enemy_shot",      "sfx_hit",
                                             "sfx_explosion_small", "sfx_explosion_large", "sfx_coin",
                                             "sfx_powerup",     "sfx_button_click",
-                                            "sfx_build_up",    "sfx_laser_hum",       "sfx_explosion_medium"};
+                                            "sfx_build_up",    "sfx_laser_hum",       "sfx_explosion_medium",
+                                            "sfx_boss_entry",  "sfx_boss_death"};
   for (const auto& name : effects) {
     const fs::path file = "assets/sounds/" + name + ".wav";
     SCOPED_TRACE(file.string());
@@ -46,14 +47,17 @@ TEST_F(Sounds, EveryEffectLoadsAsAChunk) {
   }
 }
 
-TEST_F(Sounds, LevelMusicLoadsAndLastsOneLoop) {
-  Mix_Music* music = Mix_LoadMUS("assets/sounds/music_level.ogg");
-  ASSERT_NE(music, nullptr) << Mix_GetError();
-  EXPECT_EQ(Mix_GetMusicType(music), MUS_OGG);
-  const double seconds = Mix_MusicDuration(music);
-  EXPECT_GE(seconds, 20.0);
-  EXPECT_LE(seconds, 40.0);
-  Mix_FreeMusic(music);
+TEST_F(Sounds, TheLevelAndBossMusicLoadAndLastOneLoop) {
+  for (const char* file : {"assets/sounds/music_level.ogg", "assets/sounds/music_boss.ogg"}) {
+    SCOPED_TRACE(file);
+    Mix_Music* music = Mix_LoadMUS(file);
+    ASSERT_NE(music, nullptr) << Mix_GetError();
+    EXPECT_EQ(Mix_GetMusicType(music), MUS_OGG);
+    const double seconds = Mix_MusicDuration(music);
+    EXPECT_GE(seconds, 20.0);
+    EXPECT_LE(seconds, 40.0);
+    Mix_FreeMusic(music);
+  }
 }
 
 }  // namespace

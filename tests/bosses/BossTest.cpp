@@ -297,6 +297,31 @@ TEST_F(BossTest, DeactivationStopsEveryMoveWithoutItsCallback) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(BossTest, EveryBossSoundsItsEntryAndItsDeathUnderTheSoundSwitch) {
+    PrefsManager::SetSFX(false);
+    Boss& boss = MakeBoss(Viewport(1.5f, 0.5f));
+    ASSERT_EQ(audio.played().size(), 1u);
+    EXPECT_EQ(audio.played()[0].request.clip, boss.entrySound);
+    EXPECT_TRUE(audio.played()[0].request.muted);
+    PrefsManager::SetSFX(true);
+    EventManager::ChangeSFX(true);
+    audio.ClearPlayed();
+
+    Frames(30);
+    boss.entity().SetActive(false);  // not a death: silent
+    boss.entity().SetActive(true);
+    EXPECT_TRUE(audio.played().empty());
+
+    boss.health()->TakeDamage(boss.health()->health + 1);
+    ASSERT_EQ(audio.played().size(), 1u);
+    const auto& death = audio.played()[0];
+    EXPECT_EQ(death.request.clip, boss.deathSound);
+    EXPECT_FALSE(death.request.muted);
+    EXPECT_FALSE(death.request.loop);
+    Frames(2);
+    EXPECT_FALSE(audio.voice(death.voice)->stopped) << "the explosion outlasts the boss";
+}
+
 TEST(BossMaps, MapTakesTheProductBeforeTheDivision) {
     EXPECT_FLOAT_EQ(Boss::map01(5, 0, 10), 0.5f);
     EXPECT_FLOAT_EQ(Boss::map(75, 0, 100, 0, 4), 3);

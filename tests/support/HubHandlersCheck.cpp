@@ -40,6 +40,7 @@ class HubHandlersCheck : public testing::EmptyTestEventListener {
         check("LevelEvents::OnStateUpdate", LevelEvents::OnStateUpdate);
         check("LevelEvents::OnStateRequest", LevelEvents::OnStateRequest);
         check("LevelEvents::OnEnemySpawn", LevelEvents::OnEnemySpawn);
+        check("LevelEvents::OnBossEnter", LevelEvents::OnBossEnter);
         check("LevelEvents::OnBossDeath", LevelEvents::OnBossDeath);
         check("LevelEvents::OnCoinPickUp", LevelEvents::OnCoinPickUp);
         check("LevelEvents::OnLevelFinish", LevelEvents::OnLevelFinish);
