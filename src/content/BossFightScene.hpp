@@ -1,6 +1,7 @@
 #pragma once
 // The boss fight at once (`starwake --boss NAME`): the ship arena and backdrops of the pattern
-// lab, with the chosen boss template entering from the right at the stored difficulty. A
+// lab, with the chosen boss template entering from the right at the stored difficulty, under
+// the boss's health bar and to the boss's music. A
 // BossFightReport tells the fight's course (entry, phases, shield, reactors, death) as lines.
 #include <functional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "content/LevelHud.hpp"
 
 #include "constants/Layers.hpp"
+#include "content/BossBar.hpp"
 #include "content/UiParts.hpp"
 #include "hud/BannerFade.hpp"
 #include "hud/Notification_UI.hpp"
@@ -91,4 +92,6 @@ void BuildLevelHud(host::Scene& scene, Entity& canvas) {
     banner.Add<host::Animator>(BannerController());
     banner.Add<BannerFade>();
     banner.Add<Notification_UI>();
+
+    BuildBossBar(scene, hud);
 }

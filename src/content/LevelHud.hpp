@@ -1,7 +1,8 @@
 #pragma once
 // The HUD over the play, laid out for a phone in landscape: the health icons top-left, the
 // score top-centre, the coin balance top-right beside the pause button, the notice banner under
-// the score. Nothing reaches into the play area below the top 200 canvas units.
+// the score. Nothing reaches into the play area below the top 200 canvas units but the boss's
+// health bar, at the bottom centre while a boss fights.
 #include <string_view>
 
 namespace host {

@@ -6,7 +6,11 @@
 #include "bosses/Gate.hpp"
 #include "content/BossFightScene.hpp"
 #include "content/bosses/Gate/GateTemplate.hpp"
+#include "hud/BossHealthBar.hpp"
 #include "player/Health.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 #include <gmock/gmock.h>
 
@@ -39,6 +43,11 @@ protected:
         out.swap(lines);
         return out;
     }
+    std::vector<std::string> Clips() const {
+        std::vector<std::string> clips;
+        for (const auto& p : audio.played()) clips.push_back(p.request.clip);
+        return clips;
+    }
     std::vector<std::string> lines;
 };
 
@@ -63,6 +72,34 @@ TEST_F(BossFightTest, TellsTheGatesFightFromEntryToDeath) {
     health.TakeDamage(health.health + 1);
     Frames(2);
     EXPECT_THAT(Take(), ElementsAre("boss Gate destroyed"));
+}
+
+TEST_F(BossFightTest, TheEntryShakesAndSoundsTheBarNamesTheGateAndTheDeathSoundsAndClearsIt) {
+    Load(std::string(content::kGate));
+    // The entry's shake shows: the camera strays from its rest well beyond a pixel (0.01 units)
+    // while the Gate comes in (its guns wait for the end of the entry, so nothing else shakes).
+    const host::Entity& camera = *scene().FindWithTag("MainCamera");
+    float stray = 0;
+    for (int i = 0; i < 5 * 60; ++i) {
+        Frames(1);
+        stray = std::max(stray, std::hypot(camera.localPosition.x, camera.localPosition.y));
+    }
+    EXPECT_GT(stray, 0.03f);
+    EXPECT_THAT(Clips(), testing::Contains("sfx_boss_entry"));
+    EXPECT_EQ(Clips().front(), "music_boss") << "the fight's music from the start";
+
+    const BossHealthBar& bar = *scene().FindRoot("Canvas_HUD")->children().front()->Get<BossHealthBar>();
+    host::Entity& gate = *scene().FindRoot("Gate");
+    EXPECT_EQ(bar.boss(), &gate);
+    EXPECT_EQ(bar.name(), "Gate");
+    EXPECT_FLOAT_EQ(bar.shownFraction(), 1);
+
+    audio.ClearPlayed();
+    Health& health = *gate.Get<Health>();
+    health.TakeDamage(health.health + 1);
+    EXPECT_THAT(Clips(), testing::Contains("sfx_boss_death"));
+    RunFor(3);
+    EXPECT_FALSE(bar.showing());
 }
 
 TEST_F(BossFightTest, AnUnknownBossIsToldAndNothingEnters) {

@@ -53,7 +53,9 @@ TEST_F(ShippedTables, EveryTableHasExactlyTheKeysOfEnglish) {
     EXPECT_EQ(std::set<std::string>(languages_.begin(), languages_.end()), expected);
 
     auto english = Load("English");
-    for (const char* key : {"Mission", "Start", "Complete", "Fail", "Next", "Restart", "Level", "MAX"})
+    for (const char* key : {"Mission", "Start", "Complete", "Fail", "Next", "Restart", "Level", "MAX",
+                            // the bosses' names over their health bar
+                            "Boss_Gate", "Boss_Skull", "Boss_Spinner", "Boss_Shamash", "Boss_Marduk"})
         EXPECT_TRUE(english.contains(key)) << key;
     for (const auto& language : languages_) {
         SCOPED_TRACE(language);
