@@ -60,7 +60,7 @@ const Option kOptions[] = {
      }},
     {"--level", "", "", "start in the level instead of the splash and the menu", &CommandLine::level},
     {"--boss-practice", "", "", "start in the boss practice (choose a boss, fight it)", &CommandLine::bossPractice},
-    {"--boss", "", "NAME", "fight a boss template (Gate) at once in the lab's arena (practice)", nullptr,
+    {"--boss", "", "NAME", "fight a boss template at once in the lab's arena (practice)", nullptr,
      [](CommandLine& cl, const std::string& v) -> std::string {
          if (v.empty()) return "--boss needs a boss template's name";
          cl.boss = v;
@@ -213,7 +213,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     return cl;
 }
 
-std::string CommandLine::Usage() {
+std::string CommandLine::Usage(const std::vector<std::string>& bosses) {
     constexpr std::size_t kHelpColumn = 20;
     std::string text = "Usage: starwake [options]\n\n";
     for (const Option& o : kOptions) {
@@ -226,6 +226,11 @@ std::string CommandLine::Usage() {
             left.assign(kHelpColumn, ' ');
         }
         text += "  " + left + std::string(help) + "\n";
+        if (o.name == "--boss" && !bosses.empty()) {
+            std::string names;
+            for (const std::string& b : bosses) names += (names.empty() ? "" : ", ") + b;
+            text += "  " + std::string(kHelpColumn, ' ') + "(" + names + ")\n";
+        }
     }
     return text;
 }

@@ -43,5 +43,6 @@ struct CommandLine {
     std::string error;
 
     static CommandLine Parse(const std::vector<std::string>& args);
-    static std::string Usage();
+    /// The help; `bosses` (the boss templates there are) are listed under --boss.
+    static std::string Usage(const std::vector<std::string>& bosses = {});
 };

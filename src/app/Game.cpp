@@ -364,3 +364,9 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
     if (!saves.prefs->Flush()) exitCode = 1;
     return exitCode;
 }
+
+std::vector<std::string> Game::BossNames() {
+    host::Engine engine;  // only its template registry: nothing is loaded or drawn
+    RegisterContent(engine);
+    return engine.templates().NamesOfKind(content::kBossKind);
+}

@@ -5,11 +5,15 @@
 #include "platform/render/RenderBackend.hpp"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 class Game {
 public:
     /// Runs the game as the command line says; returns the process exit code.
     static int Run(const CommandLine& cl, std::FILE* out = stdout);
+    /// The names of the boss templates the game registers, for the help.
+    static std::vector<std::string> BossNames();
 
     /// Game time a headless run lasts when --seconds is not given.
     static constexpr double kDefaultHeadlessSeconds = 120.0;

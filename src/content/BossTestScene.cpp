@@ -6,6 +6,7 @@
 #include "content/UiParts.hpp"
 #include "core/Difficulty.hpp"
 #include "core/LevelManager.hpp"
+#include "localisation/Localisation.hpp"
 #include "menu/BossPractice.hpp"
 #include "menu/UI_Button_Back.hpp"
 #include "menu/UI_Button_LoadMainMenu.hpp"
@@ -15,14 +16,56 @@
 #include "platform/ui/Button.hpp"
 #include "player/FirstStart.hpp"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace content::ui;
 
 namespace {
 
-// The chooser: the boss buttons in two columns on the pause panel's art, or the notice that there is
-// no boss yet; the main-menu button (also the back key) under them.
+/// A boss's name on its button: its string-table name ("Boss_" + template) where the table has
+/// one, else the template's own.
+std::string ButtonLabel(const std::string& boss) {
+    const std::string name = Localisation::GetString("Boss_" + boss);
+    return name == Localisation::UnknownString ? boss : name;
+}
+
+// The window is 720 x 800 with its header band in the top 120 units and the main-menu button
+// centred 290 below its middle; the boss buttons share the room between them (y 260 to -210).
+constexpr float kRoomTop = 260, kRoomBottom = -210;
+
+/// The boss buttons: up to three in a column of large buttons, more in two columns of small
+/// ones (a lone last one centred), shrunk together should even that not fit.
+void BuildBossButtons(host::Scene& scene, host::Entity& window, BossPractice& practice,
+                      const std::vector<std::string>& bosses) {
+    const int n = static_cast<int>(bosses.size());
+    const bool large = n <= 3;
+    const int columns = large ? 1 : 2;
+    const int rows = (n + columns - 1) / columns;
+    const host::Vec2 size = large ? host::Vec2{440, 120} : host::Vec2{300, 100};
+    const float gap = large ? 10 : 15;
+    const float room = kRoomTop - kRoomBottom;
+    const float scale = std::min(1.0f, room / (rows * (size.y + gap) - gap));
+    const float step = (size.y + gap) * scale;
+    const float top = (kRoomTop + kRoomBottom) / 2 + step * static_cast<float>(rows - 1) / 2;
+    for (int i = 0; i < n; ++i) {
+        const int row = i / columns, column = i % columns;
+        const bool alone = columns == 2 && i == n - 1 && n % 2 == 1;
+        const float x = columns == 1 || alone ? 0 : (column == 0 ? -1.0f : 1.0f) * (size.x + 30) * scale / 2;
+        const host::Vec2 at{x, top - step * static_cast<float>(row)};
+        const std::string& boss = bosses[static_cast<std::size_t>(i)];
+        const std::string label = ButtonLabel(boss);
+        host::Button& b = large ? LabelledButton(scene, "Button_Boss_" + boss, window, at, label.c_str(), false)
+                                : SpriteButton(scene, "Button_Boss_" + boss, window, at, size, "ui_button_small",
+                                               label.c_str(), 40, {280, 86}, false);
+        b.entity().localScale = {scale, scale, 1};
+        b.onClick.AddListener([&practice, boss] { practice.Fight(boss); });
+    }
+}
+
+// The chooser: the boss buttons on the pause panel's art, or the notice that there is no boss
+// yet; the main-menu button (also the back key) under them.
 void BuildChooser(host::Scene& scene, BossPractice& practice) {
     host::Entity& canvas = ScreenCanvas(scene, "Canvas_BossPractice", 2);
     host::Entity& chooser = Overlay(scene, "Panel_Chooser", canvas, true);
@@ -31,14 +74,7 @@ void BuildChooser(host::Scene& scene, BossPractice& practice) {
     Label(Element(scene, "Text_Title", window, {0.5f, 1}, {0.5f, 1}, {0, 0}, {720, 120}), "BossPractice", 48);
 
     const std::vector<std::string> bosses = scene.engine().templates().NamesOfKind(content::kBossKind);
-    // Two to a row, four rows between the title and the main-menu button: room for eight.
-    for (std::size_t i = 0; i < bosses.size(); ++i) {
-        const std::string& boss = bosses[i];  // names as the templates have them
-        const host::Vec2 at{i % 2 == 0 ? -170.0f : 170.0f, 180.0f - 110.0f * static_cast<float>(i / 2)};
-        host::Button& b = SpriteButton(scene, "Button_Boss_" + boss, window, at, {300, 100}, "ui_button_small",
-                                       boss.c_str(), 40, {280, 86}, false);
-        b.onClick.AddListener([&practice, boss] { practice.Fight(boss); });
-    }
+    BuildBossButtons(scene, window, practice, bosses);
     if (bosses.empty())
         Label(Element(scene, "Text_NoBoss", window, kCentre, kCentre, {0, 60}, {640, 240}), "NoBossesYet", 44);
 

@@ -1,6 +1,11 @@
 #include "app/CommandLine.hpp"
+#include "app/Game.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 TEST(CommandLine, ParsesFlagsAndOptionsInBothForms) {
     auto cl = CommandLine::Parse({"--headless", "--seed", "42", "--seconds=12.5", "--data-dir", "/tmp/x", "--language=Russian"});
@@ -57,4 +62,15 @@ TEST(CommandLine, TheLongestRunIsAccepted) {
     EXPECT_EQ(cl.error, "");
     EXPECT_DOUBLE_EQ(*cl.seconds, 604800);
     EXPECT_DOUBLE_EQ(*cl.screenshotAt, 604800);
+}
+
+TEST(CommandLine, TheHelpNamesTheBossesTheGameHasUnderBoss) {
+    const std::vector<std::string> bosses = Game::BossNames();
+    EXPECT_NE(std::find(bosses.begin(), bosses.end(), "Gate"), bosses.end());
+    const std::string help = CommandLine::Usage({"Gate", "Skull"});
+    const std::size_t boss = help.find("  --boss NAME");
+    ASSERT_NE(boss, std::string::npos);
+    const std::size_t next = help.find("  --", boss + 1);
+    EXPECT_NE(help.substr(boss, next - boss).find("(Gate, Skull)"), std::string::npos) << help;
+    EXPECT_EQ(CommandLine::Usage().find("(Gate"), std::string::npos) << "without a list, a generic wording";
 }

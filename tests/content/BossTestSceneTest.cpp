@@ -8,6 +8,7 @@
 #include "platform/random/Random.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "player/Health.hpp"
 #include "support/InterfaceFixture.hpp"
 
 #include <string>
@@ -78,6 +79,65 @@ TEST_F(BossTestSceneTest, EightBossesFitTheChooserWithoutOverlap) {
         for (const host::Rect& other : placed) EXPECT_FALSE(r.Overlaps(other)) << "buttons overlap";
         placed.push_back(r);
     }
+}
+
+
+TEST_F(BossTestSceneTest, EveryRosterKeepsItsButtonsBelowTheTitleAboveTheMainMenuAndNamedInTheTable) {
+    // From today's roster to nine, the last one past the room of eight.
+    std::vector<std::string> added;
+    while (engine.templates().NamesOfKind(content::kBossKind).size() < 9) {
+        Load();
+        host::Entity* window = Find("Panel_Chooser")->FindChild("Window");
+        const auto rect = [](const host::Entity& e) { return host::RectTransform::LayoutOf(e).rect; };
+        const host::Rect w = rect(*window);
+        const host::Rect home = rect(*window->FindChild("Button_MainMenu"));
+        const float title = 120 * (w.max.y - w.min.y) / 800;  // the header band
+        std::vector<host::Rect> placed;
+        for (const std::string& boss : engine.templates().NamesOfKind(content::kBossKind)) {
+            SCOPED_TRACE(boss + " of " + std::to_string(added.size() + 2));
+            const host::Entity* button = window->FindChild("Button_Boss_" + boss);
+            ASSERT_NE(button, nullptr);
+            const host::Rect r = rect(*button);
+            EXPECT_GE(r.min.y, home.max.y);
+            EXPECT_LE(r.max.y, w.max.y - title) << "on the title";
+            EXPECT_TRUE(w.Contains(r.min) && w.Contains(r.max));
+            for (const host::Rect& other : placed) EXPECT_FALSE(r.Overlaps(other)) << "buttons overlap";
+            placed.push_back(r);
+        }
+        // Named from the string table where it has the boss, else by the template.
+        EXPECT_EQ(window->FindChild("Button_Boss_Gate")->FindChild("Label")->Get<host::Text>()->text, "Gate");
+        for (const std::string& name : added)
+            EXPECT_EQ(window->FindChild("Button_Boss_" + name)->FindChild("Label")->Get<host::Text>()->text, name);
+        added.push_back("Stand-in " + std::to_string(added.size()));
+        engine.templates().Register(added.back(), [](host::Entity&) {}, std::string(content::kBossKind));
+    }
+}
+
+TEST_F(BossTestSceneTest, TheMusicTurnsToTheBossTrackForTheFightAndBackAfterTheWin) {
+    PrefsManager::SetOST(false);
+    Load();
+    Tap(*Find("Button_Boss_Gate"));
+    RunFor(4);
+    ASSERT_EQ(state, LevelStates::boss);
+    std::vector<std::string> tracks;
+    for (const auto& p : audio.played())
+        if (p.request.music) {
+            tracks.push_back(p.request.clip);
+            EXPECT_TRUE(p.request.muted) << p.request.clip << ": the music switch holds for every track";
+        }
+    EXPECT_EQ(tracks, (std::vector<std::string>{"music_level", "music_boss"}));
+
+    host::Entity* gate = scene().FindRoot("Gate");
+    ASSERT_NE(gate, nullptr);
+    RunFor(8);  // in position
+    auto& health = *gate->Get<Health>();
+    health.TakeDamage(health.health + 1);
+    Frames(1);
+    EXPECT_EQ(state, LevelStates::end);
+    tracks.clear();
+    for (const auto& p : audio.played())
+        if (p.request.music) tracks.push_back(p.request.clip);
+    EXPECT_EQ(tracks, (std::vector<std::string>{"music_level", "music_boss", "music_level"}));
 }
 
 TEST(Templates, AKindListsItsTemplatesAndARegistrationWithoutOneForgetsIt) {
