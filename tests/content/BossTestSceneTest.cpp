@@ -85,7 +85,7 @@ TEST_F(BossTestSceneTest, EightBossesFitTheChooserWithoutOverlap) {
 TEST_F(BossTestSceneTest, EveryRosterKeepsItsButtonsBelowTheTitleAboveTheMainMenuAndNamedInTheTable) {
     // From today's roster to nine, the last one past the room of eight.
     std::vector<std::string> added;
-    while (engine.templates().NamesOfKind(content::kBossKind).size() < 9) {
+    while (engine.templates().NamesOfKind(content::kBossKind).size() <= 9) {
         Load();
         host::Entity* window = Find("Panel_Chooser")->FindChild("Window");
         const auto rect = [](const host::Entity& e) { return host::RectTransform::LayoutOf(e).rect; };
