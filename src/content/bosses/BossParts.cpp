@@ -1,12 +1,32 @@
 #include "content/bosses/BossParts.hpp"
 
 #include "bosses/Boss.hpp"
+#include "constants/Layers.hpp"
 #include "constants/SortingLayers.hpp"
+#include "constants/Tags.hpp"
+#include "content/Effects.hpp"
+#include "enemies/Score.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
+#include "player/Health.hpp"
 
 #include <string>
+
+Boss& boss_parts::Body(host::Entity& root, std::string_view name, float health, int score, float unlockDifficulty,
+                       std::string nameKey) {
+    root.name = std::string(name);
+    root.tag = std::string(k::Tags::ENEMY);
+    root.layer = k::Layers::ENEMY;
+    auto& hp = root.Add<Health>();
+    hp.health = health;
+    hp.effectOnDeath = std::string(content::kShipExplosion);
+    root.Add<Score>().score = score;
+    auto& boss = root.Add<Boss>();
+    boss.unlockDifficulty = unlockDifficulty;
+    boss.nameKey = std::move(nameKey);
+    return boss;
+}
 
 host::SpriteRenderer& boss_parts::Art(host::Entity& e, const char* sprite, host::Vec2 size, int order) {
     auto& r = e.Add<host::SpriteRenderer>();

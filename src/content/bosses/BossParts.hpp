@@ -1,9 +1,11 @@
 #pragma once
-// Pieces every boss template builds its parts from: a sprite among the ships, and the row of
-// damage spots that Boss shows as the health falls.
+// Pieces every boss template builds its parts from: the boss entity's own components, a sprite
+// among the ships, and the row of damage spots that Boss shows as the health falls.
 #include "platform/math/Vec.hpp"
 
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace host {
 class Entity;
@@ -12,6 +14,12 @@ class SpriteRenderer;
 class Boss;
 
 namespace boss_parts {
+
+/// What every boss's entity is: `root` named `name`, tagged and layered as an enemy, with its
+/// Health (`health` at difficulty 0, dying in the ship explosion), its Score and its Boss, which
+/// is returned. The boss component and the parts come after.
+Boss& Body(host::Entity& root, std::string_view name, float health, int score, float unlockDifficulty,
+           std::string nameKey);
 
 /// A sprite on `e` in the ships' sorting layer, drawn at `size` world units, `order` within it.
 host::SpriteRenderer& Art(host::Entity& e, const char* sprite, host::Vec2 size, int order);

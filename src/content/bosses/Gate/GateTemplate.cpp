@@ -5,15 +5,12 @@
 #include "constants/Layers.hpp"
 #include "constants/Tags.hpp"
 #include "content/BossTestScene.hpp"
-#include "content/Effects.hpp"
 #include "content/bosses/BossParts.hpp"
-#include "enemies/Score.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
 
 #include <string>
 
@@ -29,21 +26,13 @@ void Armour(host::Entity& root, const char* name, host::Vec3 at, host::Vec2 size
 }
 
 void BuildGate(host::Entity& root) {
-    root.name = std::string(content::kGate);
-    root.tag = std::string(k::Tags::ENEMY);
-    root.layer = k::Layers::ENEMY;
+    // 300 hit points: 330 on a new profile.
+    Boss& boss = boss_parts::Body(root, content::kGate, 300, 5000, 0, "Boss_Gate");
     boss_parts::Art(root, "enemy_gate_body", {3.0f, 7.6f}, 0);
     // The Gate's own hits land on its core only; the shield stands in front of it.
     auto& core = root.Add<host::CircleCollider2D>();
     core.radius = 0.45f;
     core.offset = {-0.55f, 0};
-    auto& health = root.Add<Health>();
-    health.health = 300;  // 330 on a new profile
-    health.effectOnDeath = std::string(content::kShipExplosion);
-    root.Add<Score>().score = 5000;
-    auto& boss = root.Add<Boss>();
-    boss.unlockDifficulty = 0;
-    boss.nameKey = "Boss_Gate";
     auto& gate = root.Add<Gate>();
     gate.phase = Gate::Phase::TurretFire;
     gate_parts::BuildTurrets(root, gate);

@@ -2,17 +2,12 @@
 
 #include "bosses/Boss.hpp"
 #include "bosses/Spinner.hpp"
-#include "constants/Layers.hpp"
-#include "constants/Tags.hpp"
 #include "content/BossTestScene.hpp"
-#include "content/Effects.hpp"
 #include "content/bosses/BossParts.hpp"
-#include "enemies/Score.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
 #include "presentation/Rotation.hpp"
 
 #include <string>
@@ -25,9 +20,7 @@ constexpr int kScore = 7000;
 constexpr float kUnlockDifficulty = 0.3f;
 
 void BuildSpinner(host::Entity& root) {
-    root.name = std::string(content::kSpinner);
-    root.tag = std::string(k::Tags::ENEMY);
-    root.layer = k::Layers::ENEMY;
+    Boss& boss = boss_parts::Body(root, content::kSpinner, kHealth, kScore, kUnlockDifficulty, "Boss_Spinner");
     // The blade ring turns a full circle a second behind the hub, whatever the phase.
     host::Entity& blades = root.scene().CreateEntity("Blades", &root);
     boss_parts::Art(blades, "enemy_spinner_blades", {3.4f, 3.4f}, 0);
@@ -35,13 +28,6 @@ void BuildSpinner(host::Entity& root) {
     boss_parts::Art(root, "enemy_spinner_hub", {2.2f, 2.2f}, 1);
     // One circle over the hub and the blades: every hit on the disc hurts it.
     root.Add<host::CircleCollider2D>().radius = 1.5f;
-    auto& health = root.Add<Health>();
-    health.health = kHealth;
-    health.effectOnDeath = std::string(content::kShipExplosion);
-    root.Add<Score>().score = kScore;
-    auto& boss = root.Add<Boss>();
-    boss.unlockDifficulty = kUnlockDifficulty;
-    boss.nameKey = "Boss_Spinner";
     auto& spinner = root.Add<Spinner>();
     spinner.phase = Spinner::Phase::TopDown;
     spinner_parts::BuildCannons(root, spinner);
