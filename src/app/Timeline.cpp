@@ -8,7 +8,9 @@
 #include "core/LevelEvents.hpp"
 #include "core/MenuEvents.hpp"
 #include "core/PrefsManager.hpp"
+#include "enemies/AsteroidAreaControl.hpp"
 #include "enemies/EnemySpawner.hpp"
+#include "enemies/WavesControl.hpp"
 #include "player/Health.hpp"
 #include "player/Upgrade.hpp"
 #include "platform/scene/Entity.hpp"
@@ -54,6 +56,8 @@ Timeline::Timeline(const host::Clock& clock, std::FILE* out) : clock_(clock), ou
     GUIEvents::UpdateUIEvent.Subscribe<&Timeline::ShopChanged>(this);
     EnemySpawner::OnFormationStart.Subscribe<&Timeline::FormationStarted>(this);
     EnemySpawner::OnBossSpawned.Subscribe<&Timeline::BossSpawned>(this);
+    WavesControl::OnWaveNews.Subscribe<&Timeline::WaveNews>(this);
+    AsteroidAreaControl::OnAsteroidSpawned.Subscribe<&Timeline::AsteroidSpawned>(this);
 }
 
 Timeline::~Timeline() {
@@ -72,6 +76,8 @@ Timeline::~Timeline() {
     GUIEvents::UpdateUIEvent.Unsubscribe<&Timeline::ShopChanged>(this);
     EnemySpawner::OnFormationStart.Unsubscribe<&Timeline::FormationStarted>(this);
     EnemySpawner::OnBossSpawned.Unsubscribe<&Timeline::BossSpawned>(this);
+    WavesControl::OnWaveNews.Unsubscribe<&Timeline::WaveNews>(this);
+    AsteroidAreaControl::OnAsteroidSpawned.Unsubscribe<&Timeline::AsteroidSpawned>(this);
 }
 
 void Timeline::Say(std::string_view line) {
@@ -154,3 +160,14 @@ void Timeline::FormationStarted(Enemy::Types type, host::Entity* formation, std:
 }
 
 void Timeline::BossSpawned(host::Entity* boss) { Say("boss " + boss->name + " spawned"); }
+
+void Timeline::WaveNews(bool finished, int groups, int ships) {
+    if (finished)
+        Say("wave finished: all " + std::to_string(ships) + " ships flown");
+    else
+        Say("wave: " + std::to_string(groups) + " groups, " + std::to_string(ships) + " ships");
+}
+
+void Timeline::AsteroidSpawned(host::Entity* area, host::Entity* asteroid) {
+    Say(asteroid->name + " drifts in from " + area->name);
+}

@@ -44,6 +44,8 @@ public:
     /// The spawner's taps: a formation starts sending ships; the level's boss was created.
     void FormationStarted(Enemy::Types type, host::Entity* formation, std::string_view ship, int count);
     void BossSpawned(host::Entity* boss);
+    void WaveNews(bool finished, int groups, int ships);
+    void AsteroidSpawned(host::Entity* area, host::Entity* asteroid);
 
     int finishes() const { return finishes_; }
 

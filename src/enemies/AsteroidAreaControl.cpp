@@ -7,6 +7,8 @@
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 
+constinit EventOf<void(host::Entity*, host::Entity*)> AsteroidAreaControl::OnAsteroidSpawned;
+
 namespace {
 constexpr std::string_view kSpawnAsteroid = "SpawnAsteroid";
 // Asteroids appear within this band of heights, world units (absolute).
@@ -48,4 +50,5 @@ void AsteroidAreaControl::SpawnAsteroid() {
     asteroid->localScale = {asteroid->localScale.x * scale, asteroid->localScale.y * scale, asteroid->localScale.z};
     const int push = random.Range(50, 100);
     if (auto* body = asteroid->Get<host::Rigidbody2D>()) body->AddForce({-static_cast<float>(push), 0});
+    OnAsteroidSpawned.Raise(&entity(), asteroid);
 }

@@ -7,6 +7,7 @@
 // in [-3, 3], turned at random, scaled at random between 10 x minScale and 10 x maxScale, and
 // pushed left (a force of 50 to 99 for one physics step).
 // Random draws come from the gameplay generator.
+#include "core/Event.hpp"
 #include "core/GameTypes.hpp"
 #include "platform/scene/Component.hpp"
 
@@ -22,6 +23,10 @@ public:
     float minScale = 0.1f;
     /// Seconds of game time between two asteroids.
     float spawnRate = 3;
+
+    /// Every asteroid made, with its area. A diagnostic tap for the headless timeline; no game
+    /// rule listens to it.
+    static EventOf<void(host::Entity* area, host::Entity* asteroid)> OnAsteroidSpawned;
 
     AsteroidAreaControl();
     void OnActivate() override;

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+constinit EventOf<void(bool, int, int)> WavesControl::OnWaveNews;
+
 namespace {
 // Ships of a group leave their entry point this many seconds apart.
 constexpr float kShipSpacing = 0.2f;
@@ -35,12 +37,17 @@ void WavesControl::CreateWave() {
     const int groups = static_cast<int>(10.0f * gameDifficulty + 8.0f);
     const float spacing = 3.0f - 1.5f * gameDifficulty;
     float t = 0;
+    int made = 0;
     for (int i = 0; i < groups; ++i) {
         const std::string ship = GetRandomAllowedShip();
-        if (!ship.empty()) CreateShipsGroup(t, ship);
+        if (!ship.empty()) {
+            CreateShipsGroup(t, ship);
+            ++made;
+        }
         t += spacing;
     }
     state = WaveStates::InProgress;
+    OnWaveNews.Raise(false, made, static_cast<int>(shipsInWave_.size()));
 }
 
 void WavesControl::CreateShipsGroup(float shipSpawnTimestamp, const std::string& shipToSpawn) {
@@ -121,7 +128,10 @@ void WavesControl::DeactivateDeadShip(host::Entity* deadShip, bool /*arg*/) {
 bool WavesControl::WaveIsFinished() {
     const bool finished =
         std::all_of(shipsInWave_.begin(), shipsInWave_.end(), [](const ShipInWave& r) { return r.SpawnedAndDied(); });
-    if (finished) host::Log::Info("Wave is finished");
+    if (finished) {
+        host::Log::Info("Wave is finished");
+        OnWaveNews.Raise(true, 0, static_cast<int>(shipsInWave_.size()));
+    }
     return finished;
 }
 

@@ -9,6 +9,7 @@
 // The builder releases nothing itself: a driver counts the records down each frame (ReadyToSpawn)
 // and activates the due ones; WavesDriver does so in the level's `waves` state.
 // Random draws come from the gameplay generator.
+#include "core/Event.hpp"
 #include "enemies/Enemy.hpp"
 #include "enemies/ShipInWave.hpp"
 #include "platform/scene/Component.hpp"
@@ -29,6 +30,10 @@ public:
     std::vector<std::string> npcs;
     /// Set to InProgress by CreateWave; nothing else changes it.
     WaveStates state = WaveStates::Idle;
+
+    /// A wave built (its groups and ships) or found finished (groups 0, ships it had). A
+    /// diagnostic tap for the headless timeline; no game rule listens to it.
+    static EventOf<void(bool finished, int groups, int ships)> OnWaveNews;
 
     void OnActivate() override;
     void OnDeactivate() override;

@@ -1,6 +1,8 @@
 #include "app/Timeline.hpp"
 #include "core/GUIEvents.hpp"
+#include "enemies/AsteroidAreaControl.hpp"
 #include "enemies/EnemySpawner.hpp"
+#include "enemies/WavesControl.hpp"
 #include "player/Upgrade.hpp"
 #include "support/GameFixture.hpp"
 
@@ -46,6 +48,19 @@ TEST_F(TimelineTest, TheSpawnersFormationsAndBossAreTold) {
     });
     EXPECT_NE(text.find("formation: Frigate \"Fighter V\", 3 x Frigate Warden\n"), std::string::npos) << text;
     EXPECT_NE(text.find("boss Gate spawned\n"), std::string::npos) << text;
+}
+
+TEST_F(TimelineTest, WavesAndAsteroidsAreTold) {
+    host::Entity& area = scene().CreateEntity("Asteroid Area 2");
+    host::Entity& rock = scene().CreateEntity("Asteroid Large");
+    const std::string text = Printed([&] {
+        WavesControl::OnWaveNews.Raise(false, 9, 54);
+        WavesControl::OnWaveNews.Raise(true, 0, 54);
+        AsteroidAreaControl::OnAsteroidSpawned.Raise(&area, &rock);
+    });
+    EXPECT_NE(text.find("wave: 9 groups, 54 ships\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("wave finished: all 54 ships flown\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Asteroid Large drifts in from Asteroid Area 2\n"), std::string::npos) << text;
 }
 
 }  // namespace
