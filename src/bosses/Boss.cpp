@@ -62,6 +62,7 @@ void Boss::OnFirstFrame() {
     host::Entity& holder = scene().CreateEntity("Boss_Sounds", &entity());
     sounds_ = &holder.Add<host::AudioSource>();
     holder.Add<SFX>();
+    firstFrameDone_ = true;
     StartRoutine(Spawn());
 }
 
@@ -76,7 +77,10 @@ void Boss::PlaySound(const std::string& clip) {
 }
 
 void Boss::OnFrame() {
-    if (!health_ || damageSpots.empty()) return;
+    // A boss created during a frame gets its per-frame hook in that frame, before the first
+    // frames of its components: its Health would still hold the template's base, which reads
+    // as damage at any difficulty above 0.03.
+    if (!firstFrameDone_ || !health_ || damageSpots.empty()) return;
     const float maximum = health_->GetHpBasedOnDifficulty();
     if (!(maximum > 0)) return;  // a boss without hit points has nothing to show
     const float n = static_cast<float>(damageSpots.size());

@@ -112,5 +112,6 @@ private:
 
     Health* health_ = nullptr;
     host::AudioSource* sounds_ = nullptr;
+    bool firstFrameDone_ = false;
     mutable bool cameraMissingLogged_ = false;
 };

@@ -3,6 +3,7 @@
 #include "support/CombatFixture.hpp"
 
 #include "bosses/Boss.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "player/Health.hpp"
 
@@ -115,6 +116,34 @@ TEST_F(BossTest, DamageSpotsAppearAsHealthFallsAndStay) {
     health.health = max;
     Frames(1);
     for (host::Entity* spot : boss.damageSpots) EXPECT_TRUE(spot->activeSelf()) << "spots are never hidden again";
+}
+
+// Creates a boss with four damage spots from its first-frame hook: mid-frame, before the
+// per-frame hooks run (as a boss made from a trigger contact, in the physics step, is).
+struct MidFrameSpawner : host::Component {
+    Boss* made = nullptr;
+    void OnFirstFrame() override {
+        scene().BeginBuilding();
+        host::Entity& e = scene().CreateEntity("Boss");
+        e.tag = "Enemy";
+        e.Add<Health>().health = 100;
+        made = &e.Add<Boss>();
+        for (int i = 0; i < 4; ++i) {
+            host::Entity& spot = scene().CreateEntity("Spot " + std::to_string(i), &e);
+            spot.SetActive(false);
+            made->damageSpots.push_back(&spot);
+        }
+        scene().FinishBuilding();
+    }
+};
+
+TEST_F(BossTest, ABossMadeMidFrameAtHighDifficultyShowsNoSpotsAtFullHealth) {
+    PrefsManager::SetDifficulty(0.5f);  // six times the template's health
+    auto& spawner = scene().CreateEntity("Spawner").Add<MidFrameSpawner>();
+    Frames(3);
+    ASSERT_NE(spawner.made, nullptr);
+    EXPECT_FLOAT_EQ(spawner.made->health()->health, 600);
+    for (host::Entity* spot : spawner.made->damageSpots) EXPECT_FALSE(spot->activeSelf()) << spot->name;
 }
 
 TEST_F(BossTest, WaitOfZeroCallsBackInsideTheStartCall) {
