@@ -16,6 +16,7 @@
 #include "content/SplashScreen.hpp"
 #include "content/EnemyShips.hpp"
 #include "content/bosses/Gate/GateTemplate.hpp"
+#include "content/bosses/Shamash/ShamashTemplate.hpp"
 #include "content/bosses/Skull/SkullTemplate.hpp"
 #include "content/bosses/Spinner/SpinnerTemplate.hpp"
 #include "platform/engine/Engine.hpp"
@@ -32,6 +33,7 @@ void RegisterContent(host::Engine& engine) {
     RegisterLevelHud(engine);
     RegisterGate(engine);
     RegisterSkull(engine);
+    RegisterShamash(engine);
     RegisterEnemyShips(engine);
     RegisterAsteroids(engine);
     RegisterHangar(engine);

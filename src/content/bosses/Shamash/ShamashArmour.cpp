@@ -1,0 +1,56 @@
+// Shamash's armour: six plates in a ring round the body, each its own target with its own
+// health. The ring leaves a gap in front (the barrel's) and one behind, so shots meet the body
+// there; the back plates face the player only when Shamash has turned.
+#include "bosses/Shamash.hpp"
+#include "bosses/ShamashArmor.hpp"
+#include "constants/Layers.hpp"
+#include "constants/SortingLayers.hpp"
+#include "constants/Tags.hpp"
+#include "content/Effects.hpp"
+#include "content/bosses/Shamash/ShamashTemplate.hpp"
+#include "enemies/Score.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+#include "player/Health.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr int kPlates = 6;
+constexpr float kRingRadius = 1.11f;           // world units from the centre to a plate's middle
+constexpr float kFirstAngle = 30;              // degrees; one plate every 60 from here
+constexpr host::Vec2 kPlateSize{0.64f, 1.0f};  // the art: radial thickness x length along the ring
+constexpr host::Vec2 kPlateHitBox{0.5f, 0.85f};
+constexpr float kPlateHealth = 4;              // 24 at difficulty 0.5, 44 at difficulty 1
+constexpr int kPlateScore = 400;
+
+}  // namespace
+
+void shamash_parts::BuildArmour(host::Entity& root, Shamash& shamash) {
+    for (int i = 0; i < kPlates; ++i) {
+        const float degrees = kFirstAngle + 60.0f * static_cast<float>(i);
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        host::Entity& e = root.scene().CreateEntity("Plate_" + std::to_string(i), &root);
+        e.tag = std::string(k::Tags::ENEMY);
+        e.layer = k::Layers::ENEMY;
+        e.localPosition = {kRingRadius * std::cos(radians), kRingRadius * std::sin(radians), 0};
+        e.localRotation = degrees;  // the plate's +x points outwards
+        auto& sprite = e.Add<host::SpriteRenderer>();
+        sprite.SetSprite("enemy_shamash_plate");
+        sprite.size = kPlateSize;
+        sprite.SetSortingLayer(k::SortingLayers::SHIPS);
+        sprite.sortingOrder = 2;
+        e.Add<host::BoxCollider2D>().size = kPlateHitBox;
+        auto& health = e.Add<Health>();
+        health.health = kPlateHealth;
+        health.effectOnDeath = std::string(content::kExplosionMedium);
+        e.Add<Score>().score = kPlateScore;
+        e.Add<ShamashArmor>();
+        shamash.armorParts.push_back(&e);
+    }
+}

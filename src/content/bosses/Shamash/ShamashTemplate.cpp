@@ -1,0 +1,101 @@
+#include "content/bosses/Shamash/ShamashTemplate.hpp"
+
+#include "bosses/Boss.hpp"
+#include "bosses/Shamash.hpp"
+#include "constants/Layers.hpp"
+#include "constants/SortingLayers.hpp"
+#include "constants/Tags.hpp"
+#include "content/BossTestScene.hpp"
+#include "content/Effects.hpp"
+#include "enemies/Score.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+#include "player/Health.hpp"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr float kUnlockDifficulty = 0.5f;
+constexpr float kBodyHealth = 50;  // 300 at difficulty 0.5, 550 at difficulty 1
+constexpr int kScore = 8000;
+constexpr float kBodySize = 3.2f;    // world units across the corona
+constexpr float kBodyRadius = 0.85f;  // the sun's disc, which takes the hits
+constexpr const char* kAttack1 = "patterns/Shamash_1";
+constexpr const char* kAttack2 = "patterns/Shamash_2";
+
+/// The corona's colour follows the phase: amber while it roams, white-hot while it bounces,
+/// red while it aims. "NextState" moves it on with the phase.
+std::shared_ptr<const host::AnimatorController> Corona() {
+    using C = host::AnimatorController;
+    auto c = std::make_shared<C>();
+    c->name = "Shamash";
+    c->parameters = {{"NextState", C::ParameterType::Trigger}};
+    const auto state = [](const char* name, const char* frame, const char* next) {
+        return C::State{.name = name, .loop = true, .frames = {frame}, .frameRate = 1,
+                        .transitions = {{.to = next, .conditions = {C::Trigger("NextState")}}}};
+    };
+    c->states = {state("Roam", "enemy_shamash_body", "Bounce"), state("Bounce", "enemy_shamash_body_spin", "Aim"),
+                 state("Aim", "enemy_shamash_body_aim", "Roam")};
+    return c;
+}
+
+void BuildDamageSpots(host::Entity& root, Boss& boss) {
+    // On the disc, which is all there is to hit once the plates are gone; shown from the last
+    // to the first as the health falls by quarters.
+    const host::Vec3 spots[] = {{0.1f, 0.05f, 0}, {-0.35f, 0.45f, 0}, {0.4f, -0.4f, 0}, {-0.3f, -0.45f, 0}};
+    int i = 0;
+    for (host::Vec3 at : spots) {
+        host::Entity& e = root.scene().CreateEntity("Damage_Spot_" + std::to_string(i++), &root);
+        e.localPosition = at;
+        auto& sprite = e.Add<host::SpriteRenderer>();
+        sprite.SetSprite("enemy_shamash_damage");
+        sprite.size = {0.6f, 0.6f};
+        sprite.SetSortingLayer(k::SortingLayers::SHIPS);
+        sprite.sortingOrder = 1;
+        e.SetActive(false);
+        boss.damageSpots.push_back(&e);
+    }
+}
+
+void BuildShamash(host::Entity& root, const std::shared_ptr<const host::AnimatorController>& corona) {
+    root.name = std::string(content::kShamash);
+    root.tag = std::string(k::Tags::ENEMY);
+    root.layer = k::Layers::ENEMY;
+    auto& body = root.Add<host::SpriteRenderer>();
+    body.SetSprite("enemy_shamash_body");
+    body.size = {kBodySize, kBodySize};
+    body.SetSortingLayer(k::SortingLayers::SHIPS);
+    root.Add<host::CircleCollider2D>().radius = kBodyRadius;
+    auto& health = root.Add<Health>();
+    health.isInvulnerable = true;  // until the last plate falls
+    health.health = kBodyHealth;
+    health.effectOnDeath = std::string(content::kShipExplosion);
+    root.Add<Score>().score = kScore;
+    root.Add<host::Animator>(corona);
+    root.Add<host::Rigidbody2D>().isKinematic = true;  // the bouncing sets its velocity
+    auto& boss = root.Add<Boss>();
+    boss.unlockDifficulty = kUnlockDifficulty;
+    boss.nameKey = "Boss_Shamash";
+    auto& shamash = root.Add<Shamash>();
+    shamash.phase = Shamash::Phase::FreeMovement;
+    shamash_parts::BuildCannons(root, shamash);
+    shamash.ShamashAttack_1 = kAttack1;
+    shamash.ShamashAttack_2 = kAttack2;
+    shamash_parts::BuildArmour(root, shamash);
+    BuildDamageSpots(root, boss);
+}
+
+}  // namespace
+
+void RegisterShamash(host::Engine& engine) {
+    engine.templates().Register(
+        std::string(content::kShamash), [corona = Corona()](host::Entity& root) { BuildShamash(root, corona); },
+        std::string(content::kBossKind));
+}

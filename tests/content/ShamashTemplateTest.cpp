@@ -1,0 +1,116 @@
+// Shamash's template: listed as a boss with every part set, its cannons on the Shamash documents
+// of the library, plates that take the player's shots from the start while the body does not,
+// and a fight that starts after its entry.
+#include "support/CombatFixture.hpp"
+
+#include "bosses/Boss.hpp"
+#include "bosses/Shamash.hpp"
+#include "bosses/ShamashArmor.hpp"
+#include "content/BossTestScene.hpp"
+#include "content/bosses/Shamash/ShamashTemplate.hpp"
+#include "core/GameTypes.hpp"
+#include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/bulletml/PatternEmitter.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
+#include "platform/render/Camera.hpp"
+#include "player/Health.hpp"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace shamash_template_test {
+using testing_support::CombatFixture;
+namespace {
+
+class ShamashTemplateTest : public CombatFixture {
+protected:
+    Shamash& Spawn() {
+        host::Camera* camera = host::Camera::Main(scene());
+        EXPECT_NE(camera, nullptr);
+        host::Entity* e = scene().Instantiate(content::kShamash, camera->ViewportToWorldPoint({1.5f, 0.5f, 0}));
+        EXPECT_NE(e, nullptr);
+        return *e->Get<Shamash>();
+    }
+    /// Holds the ship at height `y` on the left for `seconds`, its guns firing.
+    void HoldShipAt(float y, double seconds) {
+        host::Entity* ship = scene().FindWithTag("Player");
+        ASSERT_NE(ship, nullptr);
+        const double end = engine.clock().time + seconds;
+        while (engine.clock().time < end) {
+            ship->SetPosition({-6, y, ship->position().z});
+            Frames(1);
+        }
+    }
+};
+
+TEST_F(ShamashTemplateTest, IsABossWithEveryPartSetOnTheShamashDocuments) {
+    LoadLevelCombat();
+    EXPECT_THAT(engine.templates().NamesOfKind(content::kBossKind), testing::Contains(std::string(content::kShamash)));
+    Shamash& shamash = Spawn();
+    host::Entity& e = shamash.entity();
+    ASSERT_NE(shamash.coreCannon, nullptr);
+    ASSERT_NE(shamash.barrelCannon, nullptr);
+    EXPECT_NE(shamash.coreCannon, shamash.barrelCannon);
+    EXPECT_EQ(shamash.ShamashAttack_1, "patterns/Shamash_1");
+    EXPECT_EQ(shamash.ShamashAttack_2, "patterns/Shamash_2");
+    ASSERT_NE(e.Get<host::Animator>(), nullptr);
+    EXPECT_TRUE(e.Get<host::Animator>()->HasParameter("NextState"));
+    EXPECT_NE(e.Get<host::Rigidbody2D>(), nullptr) << "the bouncing flies by the body";
+    EXPECT_TRUE(e.Get<Health>()->isInvulnerable);
+    EXPECT_EQ(shamash.armorParts.size(), 6u);
+    for (host::Entity* plate : shamash.armorParts) {
+        ASSERT_NE(plate, nullptr);
+        EXPECT_EQ(plate->parent(), &e);
+        EXPECT_NE(plate->Get<ShamashArmor>(), nullptr);
+        EXPECT_NE(plate->Get<Health>(), nullptr);
+    }
+    const Boss& boss = *e.Get<Boss>();
+    EXPECT_EQ(boss.unlockDifficulty, 0.5f);
+    EXPECT_EQ(boss.nameKey, "Boss_Shamash");
+    EXPECT_EQ(boss.damageSpots.size(), 4u);
+}
+
+TEST_F(ShamashTemplateTest, EntersThenFightsWithTheLibrarysPatterns) {
+    LoadLevelCombat();
+    Shamash& shamash = Spawn();
+    RunFor(5);
+    EXPECT_EQ(shamash.state, Shamash::State::Idle) << "still entering";
+    RunFor(5);
+    ASSERT_EQ(shamash.state, Shamash::State::Combat);
+    // A document that failed to load would leave its cannon ended at once.
+    EXPECT_FALSE(shamash.coreCannon->Ended()) << shamash.ShamashAttack_1;
+    for (int i = 0; i < 30 * 60 && shamash.phase != Shamash::Phase::Aiming; ++i) Frames(1);
+    ASSERT_EQ(shamash.phase, Shamash::Phase::Aiming);
+    Frames(1);
+    EXPECT_FALSE(shamash.barrelCannon->Ended()) << shamash.ShamashAttack_2;
+}
+
+TEST_F(ShamashTemplateTest, ThePlatesTakeTheShotsAndTheBodyOnlyOnceTheyAreGone) {
+    LoadLevelCombat();
+    LevelEvents::UpdateLevelState(LevelStates::boss);  // the guns fire
+    Shamash& shamash = Spawn();
+    Frames(1);
+    Health& body = *shamash.entity().Get<Health>();
+    const float full = body.health;
+    // During the entry (it comes on screen after about 3 s), at the height of the lower front plate.
+    HoldShipAt(shamash.entity().position().y - 0.55f, 6.5);
+    ASSERT_EQ(shamash.state, Shamash::State::Idle);
+    int hit = 0;
+    for (host::Entity* plate : shamash.armorParts)
+        if (!plate || plate->Get<Health>()->health < plate->Get<Health>()->GetHpBasedOnDifficulty()) ++hit;
+    EXPECT_GT(hit, 0) << "the plates can be shot from the start";
+    HoldShipAt(shamash.entity().position().y, 3);
+    EXPECT_EQ(body.health, full) << "the body takes nothing while armour remains";
+
+    for (host::Entity* plate : std::vector<host::Entity*>(shamash.armorParts))
+        if (plate) plate->Get<Health>()->TakeDamage(1e6f);
+    ASSERT_FALSE(body.isInvulnerable);
+    HoldShipAt(shamash.entity().position().y, 2);
+    EXPECT_LT(body.health, full);
+}
+
+}  // namespace
+}  // namespace shamash_template_test
