@@ -34,13 +34,14 @@ protected:
         EXPECT_NE(e, nullptr);
         return *e->Get<Shamash>();
     }
-    /// Holds the ship at height `y` on the left for `seconds`, its guns firing.
-    void HoldShipAt(float y, double seconds) {
+    /// Holds the ship 5 units left of `target` and `dy` above it for `seconds`, its guns firing
+    /// (their shots fly about 8 units).
+    void HoldShipLevelWith(const host::Entity& target, float dy, double seconds) {
         host::Entity* ship = scene().FindWithTag("Player");
         ASSERT_NE(ship, nullptr);
         const double end = engine.clock().time + seconds;
         while (engine.clock().time < end) {
-            ship->SetPosition({-6, y, ship->position().z});
+            ship->SetPosition({target.position().x - 5, target.position().y + dy, ship->position().z});
             Frames(1);
         }
     }
@@ -91,24 +92,25 @@ TEST_F(ShamashTemplateTest, EntersThenFightsWithTheLibrarysPatterns) {
 TEST_F(ShamashTemplateTest, ThePlatesTakeTheShotsAndTheBodyOnlyOnceTheyAreGone) {
     LoadLevelCombat();
     LevelEvents::UpdateLevelState(LevelStates::boss);  // the guns fire
+    scene().FindWithTag("Player")->Get<Health>()->isInvulnerable = true;  // and go on firing
     Shamash& shamash = Spawn();
     Frames(1);
     Health& body = *shamash.entity().Get<Health>();
     const float full = body.health;
     // During the entry (it comes on screen after about 3 s), at the height of the lower front plate.
-    HoldShipAt(shamash.entity().position().y - 0.55f, 6.5);
+    HoldShipLevelWith(shamash.entity(), -0.55f, 6.5);
     ASSERT_EQ(shamash.state, Shamash::State::Idle);
     int hit = 0;
     for (host::Entity* plate : shamash.armorParts)
         if (!plate || plate->Get<Health>()->health < plate->Get<Health>()->GetHpBasedOnDifficulty()) ++hit;
     EXPECT_GT(hit, 0) << "the plates can be shot from the start";
-    HoldShipAt(shamash.entity().position().y, 3);
+    HoldShipLevelWith(shamash.entity(), 0, 3);
     EXPECT_EQ(body.health, full) << "the body takes nothing while armour remains";
 
     for (host::Entity* plate : std::vector<host::Entity*>(shamash.armorParts))
         if (plate) plate->Get<Health>()->TakeDamage(1e6f);
     ASSERT_FALSE(body.isInvulnerable);
-    HoldShipAt(shamash.entity().position().y, 2);
+    HoldShipLevelWith(shamash.entity(), 0, 2);
     EXPECT_LT(body.health, full);
 }
 

@@ -4,13 +4,12 @@
 #include "bosses/Shamash.hpp"
 #include "bosses/ShamashArmor.hpp"
 #include "constants/Layers.hpp"
-#include "constants/SortingLayers.hpp"
 #include "constants/Tags.hpp"
 #include "content/Effects.hpp"
+#include "content/bosses/BossParts.hpp"
 #include "content/bosses/Shamash/ShamashTemplate.hpp"
 #include "enemies/Score.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
-#include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "player/Health.hpp"
@@ -40,11 +39,7 @@ void shamash_parts::BuildArmour(host::Entity& root, Shamash& shamash) {
         e.layer = k::Layers::ENEMY;
         e.localPosition = {kRingRadius * std::cos(radians), kRingRadius * std::sin(radians), 0};
         e.localRotation = degrees;  // the plate's +x points outwards
-        auto& sprite = e.Add<host::SpriteRenderer>();
-        sprite.SetSprite("enemy_shamash_plate");
-        sprite.size = kPlateSize;
-        sprite.SetSortingLayer(k::SortingLayers::SHIPS);
-        sprite.sortingOrder = 2;
+        boss_parts::Art(e, "enemy_shamash_plate", kPlateSize, 2);
         e.Add<host::BoxCollider2D>().size = kPlateHitBox;
         auto& health = e.Add<Health>();
         health.health = kPlateHealth;

@@ -3,18 +3,16 @@
 #include "bosses/Boss.hpp"
 #include "bosses/Shamash.hpp"
 #include "constants/Layers.hpp"
-#include "constants/SortingLayers.hpp"
 #include "constants/Tags.hpp"
 #include "content/BossTestScene.hpp"
 #include "content/Effects.hpp"
+#include "content/bosses/BossParts.hpp"
 #include "enemies/Score.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
-#include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
-#include "platform/scene/Scene.hpp"
 #include "player/Health.hpp"
 
 #include <memory>
@@ -46,32 +44,11 @@ std::shared_ptr<const host::AnimatorController> Corona() {
     return c;
 }
 
-void BuildDamageSpots(host::Entity& root, Boss& boss) {
-    // On the disc, which is all there is to hit once the plates are gone; shown from the last
-    // to the first as the health falls by quarters.
-    const host::Vec3 spots[] = {{0.1f, 0.05f, 0}, {-0.35f, 0.45f, 0}, {0.4f, -0.4f, 0}, {-0.3f, -0.45f, 0}};
-    int i = 0;
-    for (host::Vec3 at : spots) {
-        host::Entity& e = root.scene().CreateEntity("Damage_Spot_" + std::to_string(i++), &root);
-        e.localPosition = at;
-        auto& sprite = e.Add<host::SpriteRenderer>();
-        sprite.SetSprite("enemy_shamash_damage");
-        sprite.size = {0.6f, 0.6f};
-        sprite.SetSortingLayer(k::SortingLayers::SHIPS);
-        sprite.sortingOrder = 1;
-        e.SetActive(false);
-        boss.damageSpots.push_back(&e);
-    }
-}
-
 void BuildShamash(host::Entity& root, const std::shared_ptr<const host::AnimatorController>& corona) {
     root.name = std::string(content::kShamash);
     root.tag = std::string(k::Tags::ENEMY);
     root.layer = k::Layers::ENEMY;
-    auto& body = root.Add<host::SpriteRenderer>();
-    body.SetSprite("enemy_shamash_body");
-    body.size = {kBodySize, kBodySize};
-    body.SetSortingLayer(k::SortingLayers::SHIPS);
+    boss_parts::Art(root, "enemy_shamash_body", {kBodySize, kBodySize}, 0);
     root.Add<host::CircleCollider2D>().radius = kBodyRadius;
     auto& health = root.Add<Health>();
     health.isInvulnerable = true;  // until the last plate falls
@@ -89,7 +66,9 @@ void BuildShamash(host::Entity& root, const std::shared_ptr<const host::Animator
     shamash.ShamashAttack_1 = kAttack1;
     shamash.ShamashAttack_2 = kAttack2;
     shamash_parts::BuildArmour(root, shamash);
-    BuildDamageSpots(root, boss);
+    // On the disc, which is all there is to hit once the plates are gone.
+    boss_parts::DamageSpots(root, boss, "enemy_shamash_damage", {0.6f, 0.6f}, 1,
+                            {{0.1f, 0.05f, 0}, {-0.35f, 0.45f, 0}, {0.4f, -0.4f, 0}, {-0.3f, -0.45f, 0}});
 }
 
 }  // namespace
