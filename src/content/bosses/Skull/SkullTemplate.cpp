@@ -31,7 +31,7 @@ void BuildSkull(host::Entity& root) {
     skull_parts::BuildCannons(root, skull);
     // Cracks in the bone, shown from the last to the first as the health falls by quarters.
     boss_parts::DamageSpots(root, boss, "enemy_skull_crack", {0.8f, 0.8f}, 1,
-                            {{-0.35f, 1.05f, 0}, {0.9f, 0.95f, 0}, {-0.95f, -0.3f, 0}, {0.55f, 1.5f, 0}});
+                            {{0.95f, -0.35f, 0}, {-0.75f, 1.25f, 0}, {-0.95f, -0.3f, 0}, {0.55f, 1.5f, 0}});
 }
 
 }  // namespace
