@@ -21,10 +21,10 @@ using T = Enemy::Types;
 // name, class, spawnDelay, y, anchor points
 const FormationSpec kFormations[] = {
     // Fighters (about 1 x 0.6 units).
-    {"Fighter Line High", T::Fighter, 0.45f, 2.6f, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
-    {"Fighter Line Low", T::Fighter, 0.45f, -2.6f, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+    {"Fighter Line High", T::Fighter, 0.6f, 2.6f, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+    {"Fighter Line Low", T::Fighter, 0.6f, -2.6f, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
     {"Fighter Column", T::Fighter, 0, 0, {{0, 2.4f}, {0, 1.2f}, {0, 0}, {0, -1.2f}, {0, -2.4f}}},
-    {"Fighter V", T::Fighter, 0, 0.4f, {{0, 0}, {1, 1}, {1, -1}, {2, 2}, {2, -2}}},
+    {"Fighter V", T::Fighter, 0, 0.4f, {{0, 0}, {1.2f, 1.1f}, {1.2f, -1.1f}, {2.4f, 2.2f}, {2.4f, -2.2f}}},
     {"Fighter Staggered Pairs", T::Fighter, 0, 0,
      {{0, 1.8f}, {0.7f, 0.8f}, {2.6f, -0.8f}, {3.3f, -1.8f}, {5.2f, 1.8f}, {5.9f, 0.8f}}},
     {"Fighter Sweep From Top", T::Fighter, 0.35f, 3.8f, {{0, 0}, {0, -1.1f}, {0, -2.2f}, {0, -3.3f}, {0, -4.4f}}},
