@@ -38,6 +38,7 @@ struct AsteroidSpec {
 // name, sprite, size, radius, health, score, mass, spin, death effect
 const AsteroidSpec kAsteroids[] = {
     {content::kAsteroidLarge, "asteroid_large", {1.6f, 1.5f}, 0.68f, 8, 60, 1.4f, 14, content::kExplosionMedium},
+    {content::kAsteroidMedium, "asteroid_medium", {1.2f, 0.9f}, 0.4f, 5, 40, 1.2f, -22, content::kExplosionMedium},
     {content::kAsteroidSmall, "asteroid_small", {0.8f, 0.76f}, 0.34f, 3, 20, 1.0f, -32, content::kExplosion},
 };
 
@@ -51,8 +52,8 @@ struct AreaSpec {
 // Three areas beyond the right edge (the widest screen, 21:9, ends at x 11.7).
 constexpr float kAreaX = 14;
 const AreaSpec kAreas[] = {
-    {2, {content::kAsteroidLarge, content::kAsteroidSmall}, 0.07f, 0.12f, 3.0f},
-    {0, {content::kAsteroidLarge}, 0.06f, 0.1f, 4.5f},
+    {2, {content::kAsteroidLarge, content::kAsteroidMedium, content::kAsteroidSmall}, 0.07f, 0.12f, 3.0f},
+    {0, {content::kAsteroidLarge, content::kAsteroidMedium}, 0.06f, 0.1f, 4.5f},
     {-2, {content::kAsteroidSmall}, 0.08f, 0.13f, 2.2f},
 };
 

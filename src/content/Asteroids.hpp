@@ -10,6 +10,7 @@ class Scene;
 
 namespace content {
 inline constexpr std::string_view kAsteroidLarge = "Asteroid Large";
+inline constexpr std::string_view kAsteroidMedium = "Asteroid Medium";
 inline constexpr std::string_view kAsteroidSmall = "Asteroid Small";
 /// The level area's layer: one of its own, which meets only the obstacles' layer.
 inline constexpr int kLevelAreaLayer = 14;

@@ -104,7 +104,7 @@ TEST_F(AsteroidFieldsTest, AsteroidsCrossTheViewAndAreRemovedBeyondItsLeftEdge) 
 
 TEST_F(AsteroidFieldsTest, ShotsBreakAnAsteroidForScore) {
     Load(1);
-    for (std::string_view name : {content::kAsteroidLarge, content::kAsteroidSmall}) {
+    for (std::string_view name : {content::kAsteroidLarge, content::kAsteroidMedium, content::kAsteroidSmall}) {
         host::Entity* rock = scene().Instantiate(name, {0, 0, 0});
         Frames(1);
         Health& health = *rock->Get<Health>();
