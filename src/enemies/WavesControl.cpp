@@ -95,7 +95,9 @@ std::string WavesControl::GetRandomAllowedShip() {
         if (allowed) candidates.push_back(&npc);
     }
     if (candidates.empty()) {
-        host::Log::Warning("WavesControl on \"" + entity().name + "\": no ship template of an allowed class in npcs");
+        if (!warnedNoCandidates_)
+            host::Log::Warning("WavesControl on \"" + entity().name + "\": no ship template of an allowed class in npcs");
+        warnedNoCandidates_ = true;
         return {};
     }
     return *candidates[static_cast<std::size_t>(GameRandom(engine()).Range(0, static_cast<int>(candidates.size())))];

@@ -46,7 +46,8 @@ public:
     /// from 0.2 s after `shipSpawnTimestamp`.
     void CreateShipsGroup(float shipSpawnTimestamp, const std::string& shipToSpawn);
     /// A template of `npcs` whose class is allowed at the difficulty: fighters always, frigates
-    /// above 0.1, cruisers above 0.2, turrets never. "" (and a warning) when there is none.
+    /// above 0.1, cruisers above 0.2, turrets never. "" when there is none (the first time
+    /// with a warning).
     std::string GetRandomAllowedShip();
     /// The group size of a template's class at the difficulty; 0 for an unknown template.
     int GetGroupSize(const std::string& shipArchetypeToSpawn);
@@ -72,4 +73,5 @@ private:
     int wavesLeftInThisLevel_ = 10;
     std::vector<ShipInWave> shipsInWave_;
     std::vector<std::pair<std::string, std::optional<Enemy::Types>>> classes_;  // cache of TypeOf
+    bool warnedNoCandidates_ = false;
 };

@@ -207,6 +207,21 @@ TEST_F(WavesTest, AWaveIsFinishedOnlyWhenEveryShipWasReleasedAndDied) {
     EXPECT_EQ(log.Count(host::LogLevel::Info, {"Wave is finished"}), 1);
 }
 
+TEST_F(WavesTest, FaultyNpcsGiveAnEmptyWaveAndAreReportedOnce) {
+    engine.templates().Register("Crate", [](host::Entity&) {});  // no Enemy
+    waves->npcs = {"Crate", "No Such Ship", "Turret T"};
+    testing_support::LogCapture log;
+    waves->CreateWave();
+    waves->CreateWave();
+    EXPECT_TRUE(waves->shipsInWave().empty());
+    EXPECT_TRUE(waves->WaveIsFinished());
+    EXPECT_EQ(log.Count(host::LogLevel::Warning, {"Crate", "no Enemy"}), 1);
+    EXPECT_EQ(log.Count(host::LogLevel::Warning, {"No Such Ship"}), 1);
+    EXPECT_EQ(log.Count(host::LogLevel::Warning, {"no ship template of an allowed class"}), 1);
+    Frames(1);
+    EXPECT_EQ(scene().FindRoot("Crate"), nullptr);  // the copy read for its class is gone
+}
+
 TEST_F(WavesTest, ADeadRecordIsNoLongerCountedDown) {
     waves->CreateWave();
     ShipInWave& r = waves->shipsInWave().front();
