@@ -7,7 +7,7 @@
 namespace k {
 
 struct Resources {
-    static constexpr std::array<std::string_view, 71> PATTERNS = {
+    static constexpr std::array<std::string_view, 73> PATTERNS = {
         "patterns/Fighter_1",
         "patterns/Fighter_2",
         "patterns/Fighter_3",
@@ -79,6 +79,8 @@ struct Resources {
         "patterns/Shamash_1",
         "patterns/Shamash_2",
         "patterns/Marduk_Turret",
+        "patterns/Marduk_Turret_Rage",
+        "patterns/Marduk_Core",
     };
 };
 

@@ -18,5 +18,6 @@ std::array<std::string, Achievements::COUNT> AchievementIdentifiers() {
         "starwake.difficulty_100",    // ACH_DIFFICULTY_100
         "starwake.bullet_hell",       // ACH_BULLET_HELL
         "starwake.level_survived",    // ACH_LEVEL_SURVIVED
+        "starwake.marduk_defeated",   // ACH_MARDUK_DEFEATED
     };
 }

@@ -19,6 +19,7 @@
 #include "content/bosses/Shamash/ShamashTemplate.hpp"
 #include "content/bosses/Skull/SkullTemplate.hpp"
 #include "content/bosses/Spinner/SpinnerTemplate.hpp"
+#include "content/bosses/Marduk/MardukTemplate.hpp"
 #include "platform/engine/Engine.hpp"
 
 #include <string>
@@ -34,6 +35,7 @@ void RegisterContent(host::Engine& engine) {
     RegisterGate(engine);
     RegisterSkull(engine);
     RegisterShamash(engine);
+    RegisterMarduk(engine);
     RegisterEnemyShips(engine);
     RegisterAsteroids(engine);
     RegisterHangar(engine);

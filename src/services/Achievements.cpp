@@ -9,7 +9,7 @@ constexpr std::array<std::string_view, Achievements::COUNT> kNames = {
     "ACH_KILLS_1000",       "ACH_KILLS_5000",      "ACH_KILLS_10000",      "ACH_KILLS_25000",
     "ACH_KILLS_100000",     "ACH_SPINNER_DEFEATED", "ACH_SKULL_DEFEATED",   "ACH_SHAMASH_DEFEATED",
     "ACH_GATE_DEFEATED",    "ACH_DIFFICULTY_10",   "ACH_DIFFICULTY_25",    "ACH_DIFFICULTY_50",
-    "ACH_DIFFICULTY_100",   "ACH_BULLET_HELL",     "ACH_LEVEL_SURVIVED",
+    "ACH_DIFFICULTY_100",   "ACH_BULLET_HELL",     "ACH_LEVEL_SURVIVED",   "ACH_MARDUK_DEFEATED",
 };
 
 host::GameServices*& BoundServices() {

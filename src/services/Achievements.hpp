@@ -28,12 +28,14 @@ enum class Achievement : int {
     ACH_DIFFICULTY_100,
     ACH_BULLET_HELL,
     ACH_LEVEL_SURVIVED,
+    // Added after the first fifteen, so that their numbers stay as they were.
+    ACH_MARDUK_DEFEATED,
 };
 
 class Achievements {
 public:
     Achievements() = delete;
-    static constexpr int COUNT = 15;
+    static constexpr int COUNT = 16;
 
     /// The system's name of an achievement, as in "ACH_KILLS_1000".
     static std::string_view Name(Achievement a);

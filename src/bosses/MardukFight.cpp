@@ -1,0 +1,224 @@
+#include "bosses/MardukFight.hpp"
+
+#include "bosses/Boss.hpp"
+#include "bosses/DroneSilo.hpp"
+#include "bosses/LaserSilo.hpp"
+#include "bosses/Marduk.hpp"
+#include "bosses/MardukSector.hpp"
+#include "platform/bulletml/PatternEmitter.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/scene/Entity.hpp"
+#include "player/Health.hpp"
+#include "services/Achievements.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+/// A completion callback that runs `next` only when the move ended (`done` true).
+template<class F>
+Boss::Callback Then(F next) {
+    return [next](bool done) {
+        if (done) next();
+    };
+}
+}  // namespace
+
+void MardukFight::OnCreate() {
+    health_ = entity().Get<Health>();
+    boss_ = entity().Get<Boss>();
+    marduk_ = entity().Get<Marduk>();
+}
+
+void MardukFight::CollectSectors() {
+    if (!marduk_) return;
+    static constexpr std::string_view kNames[] = {"A", "B", "C"};
+    host::Entity* layout[] = {marduk_->sectorA, marduk_->sectorB, marduk_->sectorC};
+    for (int i = 0; i < 3; ++i) {
+        host::Entity* e = layout[i];
+        const MardukSector* parts = e ? e->Get<MardukSector>() : nullptr;
+        if (!parts) {
+            host::Log::Warning("Marduk: sector " + std::string(kNames[i]) + " is not set; it counts as lost");
+            continue;
+        }
+        Sector s;
+        s.name = kNames[i];
+        s.entity = e;
+        s.health = e->Get<Health>();
+        s.drones = parts->droneSilo ? parts->droneSilo->Get<DroneSilo>() : nullptr;
+        s.laser = parts->laserSilo ? parts->laserSilo->Get<LaserSilo>() : nullptr;
+        for (host::Entity* t : parts->turrets)
+            if (auto* emitter = t ? t->Get<host::PatternEmitter>() : nullptr) s.turrets.push_back(emitter);
+        sectors_.push_back(std::move(s));
+    }
+    lost_ = 3 - static_cast<int>(sectors_.size());
+    coreShare_ = health_ ? health_->GetHpBasedOnDifficulty() : 0;
+    for (const Sector& s : sectors_)
+        if (s.health) coreShare_ -= s.health->GetHpBasedOnDifficulty();
+    coreShare_ = std::max(coreShare_, 1.0f);
+}
+
+void MardukFight::OnFrame() {
+    CombatStart();
+    SectorWatch();
+    KeepFortressHealth();
+    KeepFiring();
+}
+
+void MardukFight::KeepFiring() {
+    if (state != State::Combat) return;
+    // A document shorter than its phase starts again, so the guns fire the whole phase.
+    if (phase == Phase::Core) {
+        if (coreCannon && coreCannon->Ended()) coreCannon->Restart();
+        return;
+    }
+    if (phase != Phase::Barrage) return;
+    for (Sector& s : sectors_)
+        if (s.standing)
+            for (host::PatternEmitter* t : s.turrets)
+                if (t->Ended()) t->Restart();
+}
+
+void MardukFight::OnDeactivate() {
+    if (!health_ || health_->health > 0) return;  // switched off, not destroyed
+    Achievements::Report(Achievement::ACH_MARDUK_DEFEATED);
+    for (Sector& s : sectors_)
+        if (s.drones) s.drones->Recall();
+}
+
+void MardukFight::CombatStart() {
+    if (!boss_ || boss_->state != Boss::States::Ready || state != State::Idle) return;
+    CollectSectors();
+    state = State::Combat;
+    for (Sector& s : sectors_)
+        if (s.health) s.health->isInvulnerable = false;
+    if (lost_ >= 3) {
+        EnterCore();
+        return;
+    }
+    ApplyStage();
+    Behave();
+}
+
+void MardukFight::SectorWatch() {
+    if (state != State::Combat) return;
+    for (std::size_t i = 0; i < sectors_.size(); ++i) {
+        Sector& s = sectors_[i];
+        if (!s.standing || s.entity->activeSelf()) continue;
+        s.standing = false;
+        ++lost_;
+        const int slot = static_cast<int>(s.name[0] - 'A');
+        if (host::Entity* wreck = sectorWrecks[static_cast<std::size_t>(slot)]) wreck->SetActive(true);
+        boss_->Announce("sector " + std::string(s.name) + " destroyed");
+        if (lost_ >= 3) {
+            EnterCore();
+            return;
+        }
+        ApplyStage();
+    }
+}
+
+void MardukFight::KeepFortressHealth() {
+    if (!health_ || phase == Phase::Core || state == State::Idle) return;
+    float total = coreShare_;
+    for (const Sector& s : sectors_)
+        if (s.standing && s.health) total += std::max(s.health->health, 0.0f);
+    health_->health = total;
+}
+
+void MardukFight::Behave() {
+    switch (phase) {
+    case Phase::Barrage:
+        boss_->Announce("phase Barrage");
+        FireTurrets();
+        launches_ = StartRoutine(Launches());
+        EndAfter(barrageTime);
+        break;
+    case Phase::Lasers: {
+        boss_->Announce("phase Lasers");
+        float delay = 0;
+        for (Sector& s : sectors_) {
+            if (!s.standing || !s.laser) continue;
+            s.laser->Fire(delay);
+            delay += laserStagger;
+        }
+        EndAfter(lasersTime);
+        break;
+    }
+    case Phase::Swarm:
+        boss_->Announce("phase Swarm");
+        for (Sector& s : sectors_)
+            if (s.standing && s.drones) s.drones->Burst(stage().swarmDrones, swarmSpacing);
+        EndAfter(swarmTime);
+        break;
+    case Phase::Core: break;
+    }
+}
+
+void MardukFight::EndAfter(float seconds) {
+    phaseTimer_ = StartRoutine(boss_->Wait(seconds, Then([this] {
+        EndPhase();
+        phase = phase == Phase::Barrage ? Phase::Lasers : phase == Phase::Lasers ? Phase::Swarm : Phase::Barrage;
+        Behave();
+    })));
+}
+
+void MardukFight::EndPhase() {
+    if (launches_) StopRoutine(launches_);
+    launches_ = {};
+    for (Sector& s : sectors_) {
+        for (host::PatternEmitter* t : s.turrets) t->Stop();
+        if (s.laser) s.laser->Stop();
+    }
+}
+
+void MardukFight::FireTurrets() {
+    for (Sector& s : sectors_) {
+        if (!s.standing) continue;
+        for (host::PatternEmitter* t : s.turrets) {
+            t->SetDocument(stage().turretDocument);
+            t->Restart();
+        }
+    }
+}
+
+void MardukFight::ApplyStage() {
+    for (Sector& s : sectors_)
+        if (s.laser) {
+            s.laser->sweepAngle = stage().laserSweep;
+            s.laser->sweepPeriod = stage().laserSweepPeriod;
+        }
+    // Turrets firing now switch to the stage's document when it differs.
+    for (Sector& s : sectors_) {
+        if (!s.standing) continue;
+        for (host::PatternEmitter* t : s.turrets)
+            if (!t->Ended() && t->document != stage().turretDocument) {
+                t->SetDocument(stage().turretDocument);
+                t->Restart();
+            }
+    }
+}
+
+void MardukFight::EnterCore() {
+    if (phaseTimer_) StopRoutine(phaseTimer_);
+    phaseTimer_ = {};
+    EndPhase();
+    phase = Phase::Core;
+    if (coreShutter) coreShutter->SetActive(false);
+    if (health_) {
+        health_->health = coreShare_;
+        health_->isInvulnerable = false;
+    }
+    boss_->Announce("core exposed");
+    boss_->Announce("phase Core");
+    if (coreCannon) coreCannon->Restart();
+}
+
+host::Routine MardukFight::Launches() {
+    for (;;) {
+        co_await host::WaitForSeconds{stage().droneInterval};
+        for (Sector& s : sectors_)
+            if (s.standing && s.drones)
+                for (int i = 0; i < stage().dronesPerLaunch; ++i) s.drones->Launch();
+    }
+}

@@ -1,0 +1,116 @@
+#pragma once
+// Marduk's fight, on the boss entity beside Boss, Health and Marduk. After the entry it cycles
+// through three phases while sectors stand:
+//   Barrage  `barrageTime` s: the turrets of every living sector fire (a run that ends starts
+//            again); each drone silo launches the stage's drones every `droneInterval` s.
+//   Lasers   `lasersTime` s: the laser silos of the living sectors fire in turn (A, B, C), each
+//            `laserStagger` s after the one before; the turrets are silent.
+//   Swarm    `swarmTime` s: every drone silo launches a burst of the stage's `swarmDrones`,
+//            `swarmSpacing` s apart.
+// A sector falls when its entity goes inactive (its Health). Each loss moves the fight to the
+// next stage of `stages` (by sectors lost), which applies at once: turrets firing switch to the
+// new document, lasers sweep as the stage says, drones come as it says. When the third falls the
+// cycle stops and the last phase, Core, begins: the shutter opens, the core cannon fires without
+// pause (restarted as each run ends) and the boss's own Health becomes vulnerable.
+//
+// The boss's own health is the fortress: while sectors stand it is kept at the core's share
+// (its difficulty-scaled maximum less the sectors') plus what the living sectors have left, so
+// the health bar and the damage spots fall with the sectors. Deactivated with its health at 0 or
+// below (its death), it reports ACH_MARDUK_DEFEATED and its drones burn out.
+#include "platform/scene/Component.hpp"
+#include "platform/time/Routine.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+class Entity;
+class PatternEmitter;
+}  // namespace host
+class Boss;
+class DroneSilo;
+class Health;
+class LaserSilo;
+class Marduk;
+
+/// How the fortress fights with a number of sectors lost.
+struct MardukStage {
+    /// Pattern document of every turret.
+    std::string turretDocument;
+    /// Barrage: seconds between launches, drones of each silo per launch.
+    float droneInterval = 4;
+    int dronesPerLaunch = 1;
+    /// Swarm: drones of each silo.
+    int swarmDrones = 2;
+    /// Laser sweep, degrees either side, and seconds per swing.
+    float laserSweep = 0;
+    float laserSweepPeriod = 4;
+};
+
+class MardukFight : public host::Component {
+public:
+    enum class State : int { Idle = 0, Combat = 1, Dead = 2 };
+    enum class Phase : int { Barrage = 0, Lasers = 1, Swarm = 2, Core = 3 };
+
+    State state = State::Idle;
+    Phase phase = Phase::Barrage;
+    /// By sectors lost: 0, 1, 2.
+    std::array<MardukStage, 3> stages;
+    float barrageTime = 12;
+    float lasersTime = 9;
+    float laserStagger = 1.5f;
+    float swarmTime = 6;
+    float swarmSpacing = 0.4f;
+    /// Fires in the Core phase, restarted whenever its run ends.
+    host::PatternEmitter* coreCannon = nullptr;
+    /// Closed over the core until the Core phase.
+    host::Entity* coreShutter = nullptr;
+    /// Burnt plates shown in each sector's place (A, B, C) as it falls; may be null.
+    std::array<host::Entity*, 3> sectorWrecks{};
+
+    void OnCreate() override;
+    /// The combat start, the sector watch, the core cannon and the health of the fortress.
+    void OnFrame() override;
+    /// Reports the achievement and recalls the drones when Marduk was destroyed.
+    void OnDeactivate() override;
+
+    /// Sectors lost so far.
+    int lost() const { return lost_; }
+    const MardukStage& stage() const { return stages[static_cast<std::size_t>(lost_ < 3 ? lost_ : 2)]; }
+
+private:
+    struct Sector {
+        std::string_view name;
+        host::Entity* entity = nullptr;
+        Health* health = nullptr;
+        DroneSilo* drones = nullptr;
+        LaserSilo* laser = nullptr;
+        std::vector<host::PatternEmitter*> turrets;
+        bool standing = true;
+    };
+
+    void CollectSectors();
+    void CombatStart();
+    void SectorWatch();
+    void KeepFortressHealth();
+    void KeepFiring();
+    void Behave();
+    /// Ends the current phase after `seconds` (a Boss::Wait) and begins the next.
+    void EndAfter(float seconds);
+    void EndPhase();
+    void FireTurrets();
+    void ApplyStage();
+    void EnterCore();
+    host::Routine Launches();
+
+    std::vector<Sector> sectors_;
+    int lost_ = 0;
+    float coreShare_ = 0;
+    host::RoutineHandle phaseTimer_;
+    host::RoutineHandle launches_;
+    Health* health_ = nullptr;
+    Boss* boss_ = nullptr;
+    Marduk* marduk_ = nullptr;
+};

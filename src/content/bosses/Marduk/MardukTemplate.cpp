@@ -1,0 +1,111 @@
+#include "content/bosses/Marduk/MardukTemplate.hpp"
+
+#include "bosses/Boss.hpp"
+#include "bosses/Marduk.hpp"
+#include "bosses/MardukFight.hpp"
+#include "constants/Layers.hpp"
+#include "constants/SortingLayers.hpp"
+#include "constants/Tags.hpp"
+#include "content/BossTestScene.hpp"
+#include "content/Effects.hpp"
+#include "enemies/Score.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+#include "player/Health.hpp"
+
+#include <string>
+
+namespace {
+
+using marduk_parts::SectorSpec;
+
+// The three sectors, top to bottom: on the hull at x kSectorX, y below; parts sector-local.
+// name, y, health, turrets, drone silo, laser silo, laser cannon
+const SectorSpec kSectors[] = {
+    {"Sector_A", 3.0f, 15, {{-0.75f, 0.95f}, {-0.75f, -0.95f}}, {0.45f, 0.8f}, {0.1f, 0}, {-0.6f, 0}},
+    {"Sector_B", 0.0f, 15, {{-0.75f, 0.95f}, {-0.75f, -0.95f}}, {0.45f, -0.8f}, {0.1f, 0}, {-0.6f, 0}},
+    {"Sector_C", -3.0f, 15, {{-0.75f, 0.95f}, {-0.75f, -0.95f}}, {0.45f, -0.8f}, {0.1f, 0}, {-0.6f, 0}},
+};
+constexpr float kSectorX = -1.0f;
+
+// How the rest fights as sectors fall (by sectors lost): turret document, drone interval, drones
+// per launch, swarm drones, laser sweep (degrees either side), seconds per swing.
+const MardukStage kStages[] = {
+    {"patterns/Marduk_Turret", 4.0f, 1, 2, 0, 4},
+    {"patterns/Marduk_Turret", 3.0f, 1, 3, 20, 4},
+    {"patterns/Marduk_Turret_Rage", 2.5f, 2, 4, 30, 3},
+};
+
+constexpr float kCoreHealth = 20;          // base; the boss's own health adds the sectors'
+constexpr host::Vec2 kCore = {0.55f, 0};   // behind sector B
+constexpr float kUnlockDifficulty = 0.8f;
+
+void BuildDamageSpots(host::Entity& root, Boss& boss) {
+    // Shown from the last to the first as the fortress's health falls by fifths.
+    const host::Vec3 spots[] = {{0.9f, 1.6f, 0}, {1.1f, -3.6f, 0}, {0.8f, 3.9f, 0}, {1.2f, -1.5f, 0}, {0.6f, 2.2f, 0}};
+    int i = 0;
+    for (host::Vec3 at : spots) {
+        host::Entity& e = root.scene().CreateEntity("Damage_Spot_" + std::to_string(i++), &root);
+        e.localPosition = at;
+        auto& sprite = e.Add<host::SpriteRenderer>();
+        sprite.SetSprite("enemy_marduk_damage");
+        sprite.size = {0.8f, 0.8f};
+        sprite.SetSortingLayer(k::SortingLayers::SHIPS);
+        sprite.sortingOrder = 6;
+        e.SetActive(false);
+        boss.damageSpots.push_back(&e);
+    }
+}
+
+void BuildMarduk(host::Entity& root) {
+    root.name = std::string(content::kMarduk);
+    root.tag = std::string(k::Tags::ENEMY);
+    root.layer = k::Layers::ENEMY;
+    auto& hull = root.Add<host::SpriteRenderer>();
+    hull.SetSprite("enemy_marduk_hull");
+    hull.size = {3.4f, 9.6f};
+    hull.SetSortingLayer(k::SortingLayers::SHIPS);
+    // Marduk's own hits land on its core only; the sectors stand in front of it.
+    auto& core = root.Add<host::CircleCollider2D>();
+    core.radius = 0.6f;
+    core.offset = kCore;
+    auto& health = root.Add<Health>();
+    float total = kCoreHealth;
+    for (const SectorSpec& s : kSectors) total += s.health;
+    health.health = total;         // the whole fortress: 585 at difficulty 0.8
+    health.isInvulnerable = true;  // until the last sector falls
+    health.effectOnDeath = std::string(content::kShipExplosion);
+    root.Add<Score>().score = 20000;
+    auto& boss = root.Add<Boss>();
+    boss.unlockDifficulty = kUnlockDifficulty;
+    boss.nameKey = "Boss_Marduk";
+    auto& marduk = root.Add<Marduk>();
+    auto& fight = root.Add<MardukFight>();
+    fight.phase = MardukFight::Phase::Barrage;
+    for (std::size_t i = 0; i < fight.stages.size(); ++i) fight.stages[i] = kStages[i];
+    fight.barrageTime = 12;
+    fight.lasersTime = 9;
+    fight.laserStagger = 1.5f;
+    fight.swarmTime = 6;
+    fight.swarmSpacing = 0.4f;
+    marduk_parts::BuildCore(root, fight, kCore);
+    host::Entity* sectors[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        fight.sectorWrecks[i] = &marduk_parts::BuildWreck(root, kSectors[i], kSectorX);
+        sectors[i] = &marduk_parts::BuildSector(root, kSectors[i], kSectorX);
+    }
+    marduk.sectorA = sectors[0];
+    marduk.sectorB = sectors[1];
+    marduk.sectorC = sectors[2];
+    BuildDamageSpots(root, boss);
+}
+
+}  // namespace
+
+void RegisterMarduk(host::Engine& engine) {
+    engine.templates().Register(std::string(content::kMarduk), BuildMarduk, std::string(content::kBossKind));
+    marduk_parts::RegisterDrone(engine);
+}
