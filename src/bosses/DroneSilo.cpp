@@ -16,6 +16,7 @@ bool DroneSilo::Launch() {
         if (Health* health = idle->Get<Health>()) health->health = health->GetHpBasedOnDifficulty();
         idle->SetPosition(at);
         idle->SetActive(true);
+        ++launched_;
         return true;
     }
     std::erase_if(drones_, [](const host::EntityRef& ref) { return !ref.Get(); });
@@ -23,6 +24,7 @@ bool DroneSilo::Launch() {
     host::Entity* fresh = scene().Instantiate(drone, at);
     if (!fresh) return false;
     drones_.push_back(fresh->ref());
+    ++launched_;
     return true;
 }
 

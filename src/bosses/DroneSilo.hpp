@@ -25,9 +25,12 @@ public:
     void Recall();
     /// Drones of this silo flying now.
     int flying() const;
+    /// Drones sent out since the start.
+    int launched() const { return launched_; }
 
 private:
     host::Routine BurstRoutine(int count, float spacing);
 
     std::vector<host::EntityRef> drones_;
+    int launched_ = 0;
 };

@@ -1,0 +1,51 @@
+// Marduk's fight at difficulty 1.0, per simulation step of 0.02 s (engine, patterns, physics,
+// drones, lasers, null renderer, the player's guns firing), each phase held, beside the same
+// arena without a boss. The sectors are kept alive (and the core kept from the guns), so a phase
+// goes on as long as the run: 0 Barrage with all three sectors (six turrets, drones every 4 s),
+// 1 Lasers (the three beams kept on), 2 Swarm (bursts of drones), 3 Barrage with one sector
+// left (its two turrets on the raging document, two drones every 2.5 s, sweeping lasers), 4 Core
+// (the core's cannon). Read the ratio of the times; the counter gives the live enemy bullets.
+#include "BossArena.hpp"
+
+#include "bosses/LaserSilo.hpp"
+#include "bosses/Marduk.hpp"
+#include "bosses/MardukFight.hpp"
+#include "bosses/MardukSector.hpp"
+#include "content/bosses/Marduk/MardukTemplate.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+
+namespace {
+
+constexpr float kHeld = 1e9f;
+constexpr float kBrief = 0.05f;  // a phase passed through on the way to the held one
+
+void BM_MardukFight(benchmark::State& state) {
+    const int held = static_cast<int>(state.range(0));
+    auto setup = [held](host::Entity& boss) {
+        MardukFight& fight = *boss.Get<MardukFight>();
+        const Marduk& m = *boss.Get<Marduk>();
+        boss.Get<host::CircleCollider2D>()->SetEnabled(false);  // the guns never end the core
+        const bool barrage = held == 0 || held == 3;
+        fight.barrageTime = barrage ? kHeld : kBrief;
+        fight.lasersTime = held == 1 ? kHeld : kBrief;
+        fight.swarmTime = held == 2 ? kHeld : kBrief;
+        for (host::Entity* sector : {m.sectorA, m.sectorB, m.sectorC}) {
+            sector->Get<Health>()->health = kHeld;
+            sector->Get<MardukSector>()->laserSilo->Get<LaserSilo>()->fireTime = kHeld;
+        }
+        if (held == 3) {
+            m.sectorA->Get<Health>()->TakeDamage(2 * kHeld);
+            m.sectorC->Get<Health>()->TakeDamage(2 * kHeld);
+        }
+        if (held == 4)
+            for (host::Entity* sector : {m.sectorA, m.sectorB, m.sectorC}) sector->Get<Health>()->TakeDamage(2 * kHeld);
+    };
+    // A held Barrage starts at once; the others come after the first 12 s barrage.
+    const float warmup = held == 0 || held >= 3 ? 10.0f : 20.0f;
+    bench_support::BossArena arena(held < 0 ? std::string_view{} : content::kMarduk, setup, warmup);
+    arena.Run(state);
+}
+// -1: the arena alone; then the phase held, as above.
+BENCHMARK(BM_MardukFight)->Arg(-1)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
