@@ -4,8 +4,10 @@
 
 #include "bosses/Boss.hpp"
 #include "bosses/Gate.hpp"
+#include "bosses/Marduk.hpp"
 #include "content/BossFightScene.hpp"
 #include "content/bosses/Gate/GateTemplate.hpp"
+#include "content/bosses/Marduk/MardukTemplate.hpp"
 #include "hud/BossHealthBar.hpp"
 #include "player/Health.hpp"
 
@@ -100,6 +102,32 @@ TEST_F(BossFightTest, TheEntryShakesAndSoundsTheBarNamesTheGateAndTheDeathSounds
     EXPECT_THAT(Clips(), testing::Contains("sfx_boss_death"));
     RunFor(3);
     EXPECT_FALSE(bar.showing());
+}
+
+void Kill(Health* h) { h->TakeDamage(h->health + 1); }
+
+TEST_F(BossFightTest, TellsMarduksFightFromEntryThroughEachSectorsLossToDeath) {
+    Load(std::string(content::kMarduk));
+    EXPECT_THAT(Take(), ElementsAre("boss Marduk enters"));
+    RunFor(9);
+    EXPECT_THAT(Take(), ElementsAre("boss Marduk in position", "Marduk phase Barrage"));
+    host::Entity* e = scene().FindRoot("Marduk");
+    ASSERT_NE(e, nullptr);
+    const Marduk& m = *e->Get<Marduk>();
+    Kill(m.sectorB->Get<Health>());
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Marduk sector B destroyed"));
+    RunFor(12);
+    EXPECT_THAT(Take(), ElementsAre("Marduk phase Lasers"));
+    Kill(m.sectorA->Get<Health>());
+    Frames(1);
+    RunFor(9);
+    EXPECT_THAT(Take(), ElementsAre("Marduk sector A destroyed", "Marduk phase Swarm"));
+    Kill(m.sectorC->Get<Health>());
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("Marduk sector C destroyed", "Marduk core exposed", "Marduk phase Core"));
+    RunFor(30);  // the guns of the practice on the open core
+    EXPECT_THAT(Take(), ElementsAre("boss Marduk destroyed"));
 }
 
 TEST_F(BossFightTest, AnUnknownBossIsToldAndNothingEnters) {

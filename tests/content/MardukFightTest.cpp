@@ -1,6 +1,6 @@
 // Marduk from its template: listed as a boss with every part set, its cycle of barrage, lasers
 // and swarm, what each sector's loss changes, the core shut until the last sector falls, the
-// fortress's health on the boss entity, its death and achievement, and the whole fight told.
+// fortress's health on the boss entity, its death and achievement.
 #include "support/CombatFixture.hpp"
 
 #include "bosses/Boss.hpp"
@@ -10,7 +10,6 @@
 #include "bosses/MardukFight.hpp"
 #include "bosses/MardukSector.hpp"
 #include "constants/Resources.hpp"
-#include "content/BossFightScene.hpp"
 #include "content/BossTestScene.hpp"
 #include "content/bosses/Marduk/MardukTemplate.hpp"
 #include "core/PrefsManager.hpp"
@@ -271,54 +270,6 @@ TEST_F(MardukFightTest, SwitchedOffAliveItReportsNothing) {
     MardukFight& fight = Spawn();
     fight.entity().SetActive(false);
     EXPECT_EQ(Reported(Achievement::ACH_MARDUK_DEFEATED), 0);
-}
-
-class MardukTold : public CombatFixture {
-protected:
-    void Load() {
-        Boss::OnFightEvent.Subscribe<&MardukTold::BossSaid>(this);
-        RegisterContent(engine);
-        engine.RegisterScene(std::string(content::kBossFightScene), [this](host::Scene& s) {
-            BuildBossFightScene(s, {std::string(content::kMarduk), [this](std::string_view line) { lines.emplace_back(line); }});
-        });
-        engine.LoadScene(content::kBossFightScene);
-        Frames(1);
-    }
-    void TearDown() override {
-        Boss::OnFightEvent.Unsubscribe<&MardukTold::BossSaid>(this);
-        CombatFixture::TearDown();
-    }
-    void BossSaid(host::Entity* b, std::string_view what) { lines.push_back(b->name + " " + std::string(what)); }
-    std::vector<std::string> Take() {
-        std::vector<std::string> out;
-        out.swap(lines);
-        return out;
-    }
-    std::vector<std::string> lines;
-};
-
-TEST_F(MardukTold, FromItsEntryThroughEachSectorsLossToItsDeath) {
-    Load();
-    EXPECT_THAT(Take(), ElementsAre("boss Marduk enters"));
-    RunFor(9);
-    EXPECT_THAT(Take(), ElementsAre("boss Marduk in position", "Marduk phase Barrage"));
-    host::Entity* e = scene().FindRoot("Marduk");
-    ASSERT_NE(e, nullptr);
-    const Marduk& m = *e->Get<Marduk>();
-    Destroy(m.sectorB->Get<Health>());
-    Frames(1);
-    EXPECT_THAT(Take(), ElementsAre("Marduk sector B destroyed"));
-    RunFor(12);
-    EXPECT_THAT(Take(), ElementsAre("Marduk phase Lasers"));
-    Destroy(m.sectorA->Get<Health>());
-    Frames(1);
-    RunFor(9);
-    EXPECT_THAT(Take(), ElementsAre("Marduk sector A destroyed", "Marduk phase Swarm"));
-    Destroy(m.sectorC->Get<Health>());
-    Frames(1);
-    EXPECT_THAT(Take(), ElementsAre("Marduk sector C destroyed", "Marduk core exposed", "Marduk phase Core"));
-    RunFor(30);  // the guns of the practice on the open core
-    EXPECT_THAT(Take(), ElementsAre("boss Marduk destroyed"));
 }
 
 }  // namespace

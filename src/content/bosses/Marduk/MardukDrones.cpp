@@ -1,15 +1,14 @@
 // The drone Marduk's silos launch: a small dart that homes on the ship and rams it.
 #include "bosses/MardukDrone.hpp"
 #include "constants/Layers.hpp"
-#include "constants/SortingLayers.hpp"
 #include "constants/Tags.hpp"
 #include "content/Effects.hpp"
+#include "content/bosses/BossParts.hpp"
 #include "content/bosses/Marduk/MardukTemplate.hpp"
 #include "enemies/Score.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
-#include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "player/Health.hpp"
 
@@ -20,11 +19,7 @@ namespace {
 void BuildDrone(host::Entity& root) {
     root.tag = std::string(k::Tags::ENEMY);
     root.layer = k::Layers::ENEMY;
-    auto& sprite = root.Add<host::SpriteRenderer>();
-    sprite.SetSprite("enemy_marduk_drone");
-    sprite.size = {0.7f, 0.46f};
-    sprite.SetSortingLayer(k::SortingLayers::SHIPS);
-    sprite.sortingOrder = 8;
+    boss_parts::Art(root, "enemy_marduk_drone", {0.7f, 0.46f}, 8);
     root.Add<host::Rigidbody2D>().isKinematic = true;
     root.Add<host::CircleCollider2D>().radius = 0.17f;
     auto& health = root.Add<Health>();

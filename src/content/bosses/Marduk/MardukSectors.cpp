@@ -5,15 +5,14 @@
 #include "bosses/MardukFight.hpp"
 #include "bosses/MardukSector.hpp"
 #include "constants/Layers.hpp"
-#include "constants/SortingLayers.hpp"
 #include "constants/Tags.hpp"
 #include "content/EnemyShips.hpp"
 #include "content/Effects.hpp"
+#include "content/bosses/BossParts.hpp"
 #include "content/bosses/Marduk/MardukTemplate.hpp"
 #include "enemies/Score.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
-#include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "player/Health.hpp"
@@ -30,13 +29,7 @@ host::Entity& Part(host::Entity& parent, std::string name, host::Vec2 at, const 
                    int order) {
     host::Entity& e = parent.scene().CreateEntity(std::move(name), &parent);
     e.localPosition = {at.x, at.y, 0};
-    if (sprite) {
-        auto& r = e.Add<host::SpriteRenderer>();
-        r.SetSprite(sprite);
-        r.size = size;
-        r.SetSortingLayer(k::SortingLayers::SHIPS);
-        r.sortingOrder = order;
-    }
+    if (sprite) boss_parts::Art(e, sprite, size, order);
     return e;
 }
 

@@ -4,16 +4,14 @@
 #include "bosses/Marduk.hpp"
 #include "bosses/MardukFight.hpp"
 #include "constants/Layers.hpp"
-#include "constants/SortingLayers.hpp"
 #include "constants/Tags.hpp"
 #include "content/BossTestScene.hpp"
 #include "content/Effects.hpp"
+#include "content/bosses/BossParts.hpp"
 #include "enemies/Score.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
-#include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
-#include "platform/scene/Scene.hpp"
 #include "player/Health.hpp"
 
 #include <string>
@@ -43,31 +41,11 @@ constexpr float kCoreHealth = 20;          // base; the boss's own health adds t
 constexpr host::Vec2 kCore = {0.55f, 0};   // behind sector B
 constexpr float kUnlockDifficulty = 0.8f;
 
-void BuildDamageSpots(host::Entity& root, Boss& boss) {
-    // Shown from the last to the first as the fortress's health falls by fifths.
-    const host::Vec3 spots[] = {{0.9f, 1.6f, 0}, {1.1f, -3.6f, 0}, {0.8f, 3.9f, 0}, {1.2f, -1.5f, 0}, {0.6f, 2.2f, 0}};
-    int i = 0;
-    for (host::Vec3 at : spots) {
-        host::Entity& e = root.scene().CreateEntity("Damage_Spot_" + std::to_string(i++), &root);
-        e.localPosition = at;
-        auto& sprite = e.Add<host::SpriteRenderer>();
-        sprite.SetSprite("enemy_marduk_damage");
-        sprite.size = {0.8f, 0.8f};
-        sprite.SetSortingLayer(k::SortingLayers::SHIPS);
-        sprite.sortingOrder = 6;
-        e.SetActive(false);
-        boss.damageSpots.push_back(&e);
-    }
-}
-
 void BuildMarduk(host::Entity& root) {
     root.name = std::string(content::kMarduk);
     root.tag = std::string(k::Tags::ENEMY);
     root.layer = k::Layers::ENEMY;
-    auto& hull = root.Add<host::SpriteRenderer>();
-    hull.SetSprite("enemy_marduk_hull");
-    hull.size = {3.4f, 9.6f};
-    hull.SetSortingLayer(k::SortingLayers::SHIPS);
+    boss_parts::Art(root, "enemy_marduk_hull", {3.4f, 9.6f}, 0);
     // Marduk's own hits land on its core only; the sectors stand in front of it.
     auto& core = root.Add<host::CircleCollider2D>();
     core.radius = 0.6f;
@@ -100,7 +78,9 @@ void BuildMarduk(host::Entity& root) {
     marduk.sectorA = sectors[0];
     marduk.sectorB = sectors[1];
     marduk.sectorC = sectors[2];
-    BuildDamageSpots(root, boss);
+    // Shown from the last to the first as the fortress's health falls by fifths.
+    boss_parts::DamageSpots(root, boss, "enemy_marduk_damage", {0.8f, 0.8f}, 6,
+                            {{0.9f, 1.6f, 0}, {1.1f, -3.6f, 0}, {0.8f, 3.9f, 0}, {1.2f, -1.5f, 0}, {0.6f, 2.2f, 0}});
 }
 
 }  // namespace
