@@ -83,16 +83,16 @@ TEST_F(EnemyShipsTest, EveryTemplateIsACompleteShipOfItsClass) {
 }
 
 TEST_F(EnemyShipsTest, UnlocksSpreadOverTheRangeAndLaterShipsOfAClassAreTougher) {
-    float lowest = 1, highest = 0;
+    float lowest = 1, highest = 0;  // of the unlocks
     std::map<Enemy::Types, std::vector<const content::EnemyShipSpec*>> byClass;
     for (const content::EnemyShipEntry& entry : content::EnemyShips()) {
-        EXPECT_GE(entry.spec->unlockDifficulty, 0);
+        EXPECT_GE(entry.spec->unlockDifficulty, PrefsManager::kLowestDifficulty);
         EXPECT_LE(entry.spec->unlockDifficulty, 1);
         lowest = std::min(lowest, entry.spec->unlockDifficulty);
         highest = std::max(highest, entry.spec->unlockDifficulty);
         byClass[entry.type].push_back(entry.spec);
     }
-    EXPECT_EQ(lowest, 0) << "a new profile must meet some ship";
+    EXPECT_EQ(lowest, PrefsManager::kLowestDifficulty) << "every profile, below 0 too, must meet some ship";
     EXPECT_GE(highest, 0.85f);
     for (auto& [type, specs] : byClass) {
         std::sort(specs.begin(), specs.end(), [](auto* a, auto* b) { return a->unlockDifficulty < b->unlockDifficulty; });

@@ -1,6 +1,6 @@
 // The level's spawner with the real formations, templates and bosses: every ship of every
-// formation starts and flies on screen height, and a whole level at 0.01 runs its waves down
-// to the boss, which is the Gate.
+// formation starts and flies on screen height, and a whole level runs its waves down to the
+// boss, which is the Gate.
 #include "support/CombatFixture.hpp"
 
 #include "content/Formations.hpp"
@@ -45,13 +45,22 @@ TEST(Formations, EveryClassHasFourOrMoreAndEveryShipsHullStaysOnScreenHeight) {
         EXPECT_GE(perClass[type], 4) << Enemy::TypeName(type);
 }
 
-class LevelSpawnerTest : public testing_support::CombatFixture {};
+// A whole level at a stored difficulty: its waves run down to the boss, the Gate, below 0 too
+// (the difficulty window goes there).
+struct WholeLevel {
+    const char* name;
+    float difficulty;
+    int waves;
+};
+class LevelSpawnerTest : public testing_support::CombatFixture, public testing::WithParamInterface<WholeLevel> {};
 
-TEST_F(LevelSpawnerTest, AWholeLevelAtTheFirstDifficultyRunsItsWavesDownToTheGate) {
+TEST_P(LevelSpawnerTest, AWholeLevelRunsItsWavesDownToTheGate) {
+    PrefsManager::SetDifficulty(GetParam().difficulty);
     LoadLevelCombat();
     Level* level = scene().FindRoot("LevelManager")->Get<LevelManager>()->level();
     ASSERT_NE(level, nullptr);
-    ASSERT_EQ(level->wavesLeft, 31);
+    const int waves = GetParam().waves;
+    ASSERT_EQ(level->wavesLeft, waves);
     std::vector<std::string> formations;
     struct Tap {
         std::vector<std::string>* out;
@@ -63,17 +72,17 @@ TEST_F(LevelSpawnerTest, AWholeLevelAtTheFirstDifficultyRunsItsWavesDownToTheGat
 
     level->SetState(LevelStates::waves);
     scene().FindWithTag("Player")->Get<Health>()->health = 1e6f;  // the run is about the spawner
-    // 31 fighter formations, one every 2 s, then the first ship gone after the last wave.
-    RunFor(75);
+    // A fighter formation a wave, one every 2 - d s, then the first ship gone after the last wave.
+    RunFor(waves * 2.1 + 10);
     EnemySpawner::OnFormationStart.Unsubscribe<&Tap::Formation>(&tap);
 
     EXPECT_EQ(level->wavesLeft, 0);
     EXPECT_EQ(level->state, LevelStates::boss);
     // The last pass removes the last wave before its wait; a ship gone during that wait brings
     // the boss, which stops the pass before its formation.
-    EXPECT_GE(formations.size(), 30u);
-    EXPECT_LE(formations.size(), 31u);
-    for (const std::string& f : formations) EXPECT_THAT(f, testing::HasSubstr("x Fighter Dart")) << "only Darts at 0.01";
+    EXPECT_GE(formations.size(), static_cast<std::size_t>(waves - 1));
+    EXPECT_LE(formations.size(), static_cast<std::size_t>(waves));
+    for (const std::string& f : formations) EXPECT_THAT(f, testing::HasSubstr("x Fighter Dart")) << "only Darts this low";
     for (std::size_t i = 1; i < formations.size(); ++i)
         EXPECT_NE(formations[i].substr(0, formations[i].find(':')), formations[i - 1].substr(0, formations[i - 1].find(':')))
             << "no formation twice in a row";
@@ -81,5 +90,9 @@ TEST_F(LevelSpawnerTest, AWholeLevelAtTheFirstDifficultyRunsItsWavesDownToTheGat
     ASSERT_NE(gate, nullptr);
     EXPECT_TRUE(gate->activeInHierarchy());
 }
+
+INSTANTIATE_TEST_SUITE_P(ByDifficulty, LevelSpawnerTest,
+                         testing::Values(WholeLevel{"newProfile", 0.01f, 31}, WholeLevel{"belowZero", -0.05f, 25}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "constants/Tags.hpp"
 #include "content/BossTestScene.hpp"
 #include "content/bosses/BossParts.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -26,8 +27,9 @@ void Armour(host::Entity& root, const char* name, host::Vec3 at, host::Vec2 size
 }
 
 void BuildGate(host::Entity& root) {
-    // 300 hit points: 330 on a new profile.
-    Boss& boss = boss_parts::Body(root, content::kGate, 300, 5000, 0, "Boss_Gate");
+    // 300 hit points: 330 on a new profile. The first boss, chosen at every difficulty a profile
+    // can hold (the difficulty window goes below 0), so that every level has one.
+    Boss& boss = boss_parts::Body(root, content::kGate, 300, 5000, PrefsManager::kLowestDifficulty, "Boss_Gate");
     boss_parts::Art(root, "enemy_gate_body", {3.0f, 7.6f}, 0);
     // The Gate's own hits land on its core only; the shield stands in front of it.
     auto& core = root.Add<host::CircleCollider2D>();
