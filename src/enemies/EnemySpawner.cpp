@@ -141,8 +141,11 @@ EnemyPattern* EnemySpawner::GetRandomPatternFrom(const std::vector<host::Entity*
         if (formation->name != last) candidates.push_back(pattern);
     }
     if (all.empty()) {
-        host::Log::Warning(std::string("enemy spawner: no ") + std::string(Enemy::TypeName(type)) +
-                           " formation to send; this pass sends no ships");
+        const unsigned bit = 1u << static_cast<unsigned>(type);
+        if (!(warnedEmpty_ & bit))
+            host::Log::Warning(std::string("enemy spawner: no ") + std::string(Enemy::TypeName(type)) +
+                               " formation to send; its passes send no ships");
+        warnedEmpty_ |= bit;
         return nullptr;
     }
     if (candidates.empty()) candidates = std::move(all);  // a single formation: it comes again

@@ -91,5 +91,6 @@ private:
     std::optional<float> UnlockDifficultyOf(const std::string& name, bool boss);
 
     Level* level_ = nullptr;
+    unsigned warnedEmpty_ = 0;  // classes warned of having no formation, one bit each
     std::vector<std::pair<std::string, std::optional<float>>> unlocks_;
 };

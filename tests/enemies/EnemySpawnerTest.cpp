@@ -156,6 +156,17 @@ TEST_F(EnemySpawnerTest, AClassWithNoUnlockedTemplateStartsNoRoutineAndRemovesNo
     EXPECT_EQ(level->wavesLeft, 31 - static_cast<int>(TimesOf(T::Frigate).size()) - 1) << "one pass waiting";
 }
 
+TEST_F(EnemySpawnerTest, AClassWithoutFormationsRemovesItsWavesSendsNothingAndWarnsOnce) {
+    Spawner(0, 0, 5, 5);
+    spawner->fighterPatterns.clear();
+    testing_support::LogCapture log;
+    Waves();
+    RunFor(7);
+    EXPECT_EQ(level->wavesLeft, 31 - 4);
+    EXPECT_TRUE(spawns.empty());
+    EXPECT_EQ(log.Count(host::LogLevel::Warning, {"no Fighter formation"}), 1);
+}
+
 TEST_F(EnemySpawnerTest, ThirtyOneWavesRunDownToZeroWithTheFightersTakingTheLast) {
     Spawner(0, 0, 0, 0);
     Waves();
