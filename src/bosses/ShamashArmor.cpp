@@ -1,8 +1,11 @@
 #include "bosses/ShamashArmor.hpp"
 
 #include "bosses/Shamash.hpp"
+#include "constants/Tags.hpp"
+#include "enemies/Pools.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
 #include "player/Health.hpp"
 
 void ShamashArmor::OnFirstFrame() {
@@ -13,5 +16,14 @@ void ShamashArmor::OnFirstFrame() {
 }
 
 void ShamashArmor::OnDeactivate() {
-    if (health_ && shamash_ && health_->health <= 0) shamash_->ArmorDestroyed(&entity());
+    if (!health_ || health_->health > 0) return;
+    if (shamash_) shamash_->ArmorDestroyed(&entity());
+    if (debris.empty()) return;
+    host::Entity* holder = scene().FindWithTag(k::Tags::POOLS);
+    Pools* pools = holder ? holder->Get<Pools>() : nullptr;
+    if (host::Entity* piece = pools ? pools->GetObjectFromPool(debris) : nullptr) {
+        piece->SetPosition(entity().position());
+        piece->SetRotation(entity().rotation());
+        piece->SetActive(true);
+    }
 }

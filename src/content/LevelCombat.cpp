@@ -8,6 +8,7 @@
 #include "content/PlayerAmmo.hpp"
 #include "content/Pickups.hpp"
 #include "content/PlayerShip.hpp"
+#include "content/bosses/Shamash/ShamashTemplate.hpp"
 #include "enemies/Drop.hpp"
 #include "enemies/Pools.hpp"
 #include "platform/bulletml/PatternManager.hpp"
@@ -40,6 +41,7 @@ void BuildShipArena(host::Scene& scene) {
                        {std::string(content::kExplosionMedium), 4},
                        {std::string(content::kShipExplosion), 4},
                        {std::string(content::kBuildUp), 16},
+                       {std::string(content::kShamashDebris), content::kShamashDebrisPool},
                        {std::string(content::kCoin), content::kCoinPoolSize}};
 
     // The camera shows 10 world units of height. The shake must hear a request before the

@@ -15,6 +15,7 @@
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "player/Health.hpp"
 
 #include <gmock/gmock.h>
@@ -112,6 +113,27 @@ TEST_F(ShamashTemplateTest, ThePlatesTakeTheShotsAndTheBodyOnlyOnceTheyAreGone) 
     ASSERT_FALSE(body.isInvulnerable);
     HoldShipLevelWith(shamash.entity(), 0, 2);
     EXPECT_LT(body.health, full);
+}
+
+TEST_F(ShamashTemplateTest, ADestroyedPlateBreaksAwayOutwardsFadingAndGoesBackToItsPool) {
+    LoadLevelCombat();
+    Shamash& shamash = Spawn();
+    RunFor(9);  // in position
+    host::Entity* plate = shamash.armorParts[0];
+    const host::Vec3 centre = shamash.entity().position();
+    const host::Vec3 at = plate->position();
+    plate->Get<Health>()->TakeDamage(1e6f);
+    host::Entity* piece = nullptr;
+    for (host::Entity* r : scene().Roots())
+        if (r->name.starts_with(content::kShamashDebris) && r->activeSelf()) piece = r;
+    ASSERT_NE(piece, nullptr) << "a pooled piece is thrown off";
+    EXPECT_EQ(piece->position(), at);
+    RunFor(0.6);
+    const auto* sprite = piece->Get<host::SpriteRenderer>();
+    EXPECT_GT((piece->position() - centre).Magnitude(), (at - centre).Magnitude() + 1) << "away from the sun";
+    EXPECT_LT(sprite->color.a, 0.7f) << "fading";
+    RunFor(1);
+    EXPECT_FALSE(piece->activeSelf()) << "back in its pool";
 }
 
 }  // namespace

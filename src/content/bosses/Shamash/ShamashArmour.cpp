@@ -10,6 +10,7 @@
 #include "content/bosses/Shamash/ShamashTemplate.hpp"
 #include "enemies/Score.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "presentation/Debris.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "player/Health.hpp"
@@ -45,7 +46,16 @@ void shamash_parts::BuildArmour(host::Entity& root, Shamash& shamash) {
         health.health = kPlateHealth;
         health.effectOnDeath = std::string(content::kExplosionMedium);
         e.Add<Score>().score = kPlateScore;
-        e.Add<ShamashArmor>();
+        e.Add<ShamashArmor>().debris = std::string(content::kShamashDebris);
         shamash.armorParts.push_back(&e);
     }
+}
+
+void shamash_parts::BuildDebris(host::Entity& root) {
+    root.layer = k::Layers::TRANSPARENT_FX;
+    boss_parts::Art(root, "enemy_shamash_plate", kPlateSize, 2);
+    auto& debris = root.Add<Debris>();
+    debris.speed = 2.5f;     // outwards, away from the sun
+    debris.spin = 200;       // degrees per second
+    debris.lifetime = 1.2f;  // seconds, fading out
 }

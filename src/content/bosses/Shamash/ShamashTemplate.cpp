@@ -77,4 +77,5 @@ void RegisterShamash(host::Engine& engine) {
     engine.templates().Register(
         std::string(content::kShamash), [corona = Corona()](host::Entity& root) { BuildShamash(root, corona); },
         std::string(content::kBossKind));
+    engine.templates().Register(std::string(content::kShamashDebris), shamash_parts::BuildDebris);
 }

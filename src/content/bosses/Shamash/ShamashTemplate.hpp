@@ -12,6 +12,9 @@ class Shamash;
 
 namespace content {
 inline constexpr std::string_view kShamash = "Shamash";
+/// A plate breaking away from Shamash, pooled: the level keeps kShamashDebrisPool copies.
+inline constexpr std::string_view kShamashDebris = "Shamash Plate Debris";
+inline constexpr int kShamashDebrisPool = 6;
 }  // namespace content
 
 void RegisterShamash(host::Engine& engine);
@@ -21,4 +24,6 @@ namespace shamash_parts {
 void BuildCannons(host::Entity& root, Shamash& shamash);
 /// The six armour plates round the body, each with its Health, listed on `shamash`.
 void BuildArmour(host::Entity& root, Shamash& shamash);
+/// The piece a destroyed plate throws off (the template kShamashDebris).
+void BuildDebris(host::Entity& root);
 }  // namespace shamash_parts
