@@ -194,10 +194,10 @@ TEST_P(MardukLossTest, EachLossMakesTheRestAngrierAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Marduk, MardukLossTest,
                          testing::Values(LossCase{{}, 0, "patterns/Marduk_Turret", 1, 4},
-                                         LossCase{{0}, 20, "patterns/Marduk_Turret", 1, 3},
-                                         LossCase{{2}, 20, "patterns/Marduk_Turret", 1, 3},
-                                         LossCase{{0, 2}, 30, "patterns/Marduk_Turret_Rage", 2, 2.5f},
-                                         LossCase{{1, 0}, 30, "patterns/Marduk_Turret_Rage", 2, 2.5f}));
+                                         LossCase{{0}, 12, "patterns/Marduk_Turret", 1, 3},
+                                         LossCase{{2}, 12, "patterns/Marduk_Turret", 1, 3},
+                                         LossCase{{0, 2}, 18, "patterns/Marduk_Turret_Rage", 2, 2.5f},
+                                         LossCase{{1, 0}, 18, "patterns/Marduk_Turret_Rage", 2, 2.5f}));
 
 TEST_F(MardukFightTest, ALaserOfAnAngrierFortressSweepsItsBeam) {
     MardukFight& fight = Spawn();
@@ -206,7 +206,7 @@ TEST_F(MardukFightTest, ALaserOfAnAngrierFortressSweepsItsBeam) {
     const SectorParts b = Parts(fight, 1);
     At(12 + 1.5 + 1 + 1);  // B's beam a second in
     ASSERT_TRUE(b.laser->firing());
-    EXPECT_GT(std::abs(b.laser->mount->localRotation), 10);
+    EXPECT_GT(std::abs(b.laser->mount->localRotation), 6);
     At(21);
     EXPECT_EQ(b.laser->mount->localRotation, 0);
 }

@@ -30,11 +30,12 @@ const SectorSpec kSectors[] = {
 constexpr float kSectorX = -1.0f;
 
 // How the rest fights as sectors fall (by sectors lost): turret document, drone interval, drones
-// per launch, swarm drones, laser sweep (degrees either side), seconds per swing.
+// per launch, swarm drones, laser sweep (degrees either side), seconds per swing. A sweep of 18
+// degrees spans about 3 units either side of the sector's line at the ship: room to stand clear.
 const MardukStage kStages[] = {
     {"patterns/Marduk_Turret", 4.0f, 1, 2, 0, 4},
-    {"patterns/Marduk_Turret", 3.0f, 1, 3, 20, 4},
-    {"patterns/Marduk_Turret_Rage", 2.5f, 2, 4, 30, 3},
+    {"patterns/Marduk_Turret", 3.0f, 1, 3, 12, 4},
+    {"patterns/Marduk_Turret_Rage", 2.5f, 2, 4, 18, 3},
 };
 
 constexpr float kCoreHealth = 20;          // base; the boss's own health adds the sectors'
