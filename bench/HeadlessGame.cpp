@@ -1,6 +1,7 @@
 // The whole game headless with the autopilot, as `starwake --level --headless --autopilot
 // --seconds S` runs it, at 60, 600 and 3,600 s of game time. The figure to read is the cost
-// per game second (ms_per_game_second): it should stay flat as the run grows.
+// per game second (ms_per_game_second): it should stay flat as the run grows; times_real_time
+// is game seconds per wall second (the goal: at least 300).
 #include "app/CommandLine.hpp"
 #include "app/Game.hpp"
 
@@ -31,7 +32,9 @@ void BM_HeadlessGame(benchmark::State& state) {
         std::fclose(out);
     }
     std::filesystem::remove_all(dir);
-    state.counters["ms_per_game_second"] = total / static_cast<double>(state.iterations()) / seconds;
+    const double msPerGameSecond = total / static_cast<double>(state.iterations()) / seconds;
+    state.counters["ms_per_game_second"] = msPerGameSecond;
+    state.counters["times_real_time"] = 1000.0 / msPerGameSecond;
 }
 BENCHMARK(BM_HeadlessGame)->Arg(60)->Arg(600)->Arg(3600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
