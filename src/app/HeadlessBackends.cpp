@@ -10,6 +10,7 @@ class HeadlessBackends : public Backends {
 public:
     HeadlessBackends(const host::Engine& engine, float frameDelta) : audio_(&engine.clock()), frame_(frameDelta) {
         render_.recording = false;
+        render_.discardFrames = true;
     }
     host::RenderBackend& render() override { return render_; }
     host::AudioBackend& audio() override { return audio_; }

@@ -21,7 +21,9 @@ void DrawPass::Draw(Scene* scene) {
     if (camera) view.emplace(camera->View());
 
     backend_.BeginFrame(camera ? camera->backgroundColor : Color::Black());
-    if (!world) {
+    // Drawing changes nothing in the game (draw calls are const), so a back end that shows
+    // nothing is spared the culling, sorting and quads.
+    if (!world || !backend_.drawsFrames()) {
         backend_.EndFrame();
         return;
     }

@@ -6,6 +6,7 @@
 //      the layer, depth (larger z first) and the order in which they became active;
 //   2. the screen overlays (canvases) over it, by their order.
 // The screen is cleared to the drawing camera's background colour (black without one).
+// A back end that does not draw frames (drawsFrames() false) gets only BeginFrame and EndFrame.
 // The pass keeps its lists from frame to frame and allocates nothing once warmed up.
 #include "platform/engine/Engine.hpp"
 #include "platform/render/DrawCommands.hpp"

@@ -40,6 +40,9 @@ public:
     void SetScreenSize(ScreenSize size) { size_ = size; }
     /// When false, calls are only counted (no per-call copies).
     bool recording = true;
+    /// When true, the draw pass makes no draw calls at all, only BeginFrame and EndFrame:
+    /// headless runs, where nobody looks at the frames.
+    bool discardFrames = false;
 
     /// The calls since the last BeginFrame, in order.
     const std::vector<Call>& calls() const { return calls_; }
@@ -57,6 +60,7 @@ public:
     void DrawRect(const RectDraw& rect) override;
     void DrawText(const TextDraw& text) override;
     void EndFrame() override { ++ended_; }
+    bool drawsFrames() const override { return !discardFrames; }
     Vec2 MeasureText(std::string_view text, std::string_view font, float pixelSize) const override;
     bool ReadPixels(PixelImage& out) const override;
 

@@ -34,6 +34,10 @@ public:
     virtual void DrawRect(const RectDraw& rect) = 0;
     virtual void DrawText(const TextDraw& text) = 0;
     virtual void EndFrame() = 0;
+    /// False when the frames are neither shown nor read (a headless run's null back end): the
+    /// draw pass then begins and ends each frame without building it. Visibility does not
+    /// depend on drawing, so the game runs the same.
+    virtual bool drawsFrames() const { return true; }
 
     /// The size in pixels that `text` takes at a line height of `pixelSize`, unwrapped.
     virtual Vec2 MeasureText(std::string_view text, std::string_view font, float pixelSize) const = 0;

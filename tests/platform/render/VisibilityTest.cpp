@@ -157,4 +157,41 @@ TEST_F(VisibilityTest, AParticleSystemIsVisibleOnlyWhileItHasParticlesInView) {
     EXPECT_THAT(log, ElementsAre("fx:visible", "fx:invisible"));
 }
 
+// A back end that discards its frames (headless runs) gets no draw calls, and visibility runs
+// exactly as with drawing: the same notices in the same frames.
+class VisibilityWithoutDrawingTest : public VisibilityTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(VisibilityWithoutDrawingTest, NoticesAreTheSameWhetherFramesAreDrawnOrNot) {
+    backend.discardFrames = GetParam();
+    MainCamera();
+    Entity& a = Ship("a", {12, 0, 0});
+    Entity& b = Ship("b", {0, 0, 0});
+    Entity& c = Ship("c", {0, 3, 0});
+    c.Get<SpriteRenderer>()->SetSprite("");  // shows nothing until it gets a sprite
+    std::vector<std::size_t> sprites;
+    auto frame = [&] {
+        Frames(1);
+        log.push_back("|");
+        sprites.push_back(backend.calls().size());
+    };
+    frame();
+    a.localPosition.x = 9.3f;
+    frame();
+    b.localPosition.y = -5.6f;
+    c.Get<SpriteRenderer>()->SetSprite("enemy_fighter");
+    frame();
+    a.Get<SpriteRenderer>()->SetEnabled(false);
+    frame();
+    EXPECT_THAT(log, ElementsAre("b:visible", "|", "a:visible", "|", "b:invisible", "c:visible", "|", "a:invisible", "|"));
+    EXPECT_EQ(backend.framesBegun(), 4);
+    EXPECT_EQ(backend.framesEnded(), 4);
+    if (GetParam())
+        EXPECT_THAT(sprites, ElementsAre(0u, 0u, 0u, 0u));
+    else
+        EXPECT_THAT(sprites, ElementsAre(1u, 2u, 2u, 1u));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, VisibilityWithoutDrawingTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Discarded" : "Drawn"; });
+
 }  // namespace
