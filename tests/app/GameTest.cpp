@@ -1,6 +1,7 @@
 #include "app/Game.hpp"
 #include "core/PrefsManager.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
+#include "platform/prefs/RecordFile.hpp"
 #include "player/Upgrade.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/device/Device.hpp"
@@ -130,6 +131,28 @@ TEST(Game, ListsEveryAchievementWithItsState) {
     EXPECT_NE(text.find("ACH_KILLS_1000"), std::string::npos);
     EXPECT_NE(text.find("ACH_LEVEL_SURVIVED"), std::string::npos);
     EXPECT_NE(text.find("locked"), std::string::npos);
+}
+
+TEST(Game, AnAchievementsFileFromBeforeMardukStillReadsAndListsMardukLocked) {
+    testing_support::TempDir dir;
+    {
+        // As the game wrote it when it had fifteen achievements.
+        host::RecordFile f("starwake-achievements", 1);
+        f.Add('u', {"starwake.gate_defeated", "2024-05-01T12:00:00Z"});
+        std::FILE* out = std::fopen((dir.path() / "achievements").c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        const std::string bytes = f.Finish();
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    }
+    const std::string text = RunHeadless({"--achievements"}, dir.path());
+    EXPECT_NE(text.find("unlocked 2024-05-01T12:00:00Z"), std::string::npos) << text;
+    const std::size_t marduk = text.find("ACH_MARDUK_DEFEATED");
+    ASSERT_NE(marduk, std::string::npos) << text;
+    const std::string line = text.substr(marduk, text.find('\n', marduk) - marduk);
+    EXPECT_NE(line.find("starwake.marduk_defeated"), std::string::npos) << line;
+    EXPECT_NE(line.find(" locked"), std::string::npos) << line;
+    EXPECT_EQ(text.find("damaged"), std::string::npos) << text;
 }
 
 }  // namespace
