@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shamash_test {
@@ -28,10 +29,16 @@ namespace {
 class ShamashTest : public CombatFixture {
 protected:
     ShamashTest() : camera(MainCamera()) {
+        Boss::OnFightEvent.Subscribe<&ShamashTest::Said>(this);
         // Fire nothing and never end by themselves, so Ended() tells whether a cannon was stopped.
         for (const char* name : {"test/attack_1", "test/attack_2"})
             scene().System<host::PatternManager>().Define(
                 name, testing_support::BulletmlDocument("<action label=\"top\"><wait>1000000</wait></action>"));
+    }
+
+    void TearDown() override {
+        Boss::OnFightEvent.Unsubscribe<&ShamashTest::Said>(this);
+        CombatFixture::TearDown();
     }
 
     /// Shamash with `plates` armour parts, standing on the entry point (its combat starts in the
@@ -87,8 +94,18 @@ protected:
         h.TakeDamage(h.health);
     }
     static Health& HealthOf(Shamash& s) { return *s.entity().Get<Health>(); }
+    /// What the boss told of its fight ("phase Arkanoid"), since the last call.
+    std::vector<std::string> Told() {
+        std::vector<std::string> out;
+        out.swap(told_);
+        return out;
+    }
 
     host::Camera& camera;
+
+private:
+    void Said(host::Entity*, std::string_view what) { told_.emplace_back(what); }
+    std::vector<std::string> told_;
 };
 
 TEST_F(ShamashTest, PhasesCycleEvery35SecondsWithTheirCannons) {
@@ -117,6 +134,9 @@ TEST_F(ShamashTest, PhasesCycleEvery35SecondsWithTheirCannons) {
     for (const Sample& s : samples) {
         RunFor(start + s.at - engine.clock().time);
         EXPECT_EQ(shamash.phase, s.phase) << "at " << s.at << " s";
+        if (s.at == 35.5)
+            EXPECT_THAT(Told(), testing::ElementsAre("phase FreeMovement", "phase Arkanoid", "phase Aiming",
+                                                     "phase FreeMovement"));
         EXPECT_THAT(Firing(shamash), testing::UnorderedElementsAreArray(s.firing)) << "at " << s.at << " s";
         EXPECT_EQ(animator.currentStateName(), s.animatorState) << "at " << s.at << " s";
     }
@@ -168,6 +188,7 @@ TEST_F(ShamashTest, InvulnerableUntilTheLastArmourPartIsDestroyed) {
     }
     health.TakeDamage(10);
     EXPECT_EQ(health.health, full - 10);
+    EXPECT_THAT(Told(), testing::IsSupersetOf({"armour Plate 0 destroyed", "armour Plate 2 destroyed", "armour gone"}));
     RunFor(40);
     EXPECT_FALSE(health.isInvulnerable) << "nothing makes it invulnerable again";
 }
