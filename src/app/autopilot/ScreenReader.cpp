@@ -82,9 +82,15 @@ void ScreenReader::Read(host::Scene& scene, const host::Camera& camera, const ho
             const host::bulletml::BulletRecord b = world.RecordAt(i);
             if (!out.view.Contains(b.position)) continue;
             const float speed = b.speed * kPatternSpeedToWorld;
+            // The bullet's size as it is drawn (its collider), else the usual one.
+            float radius = shotRadius;
+            if (const auto* collider = b.entity ? b.entity->Get<host::Collider>() : nullptr) {
+                const host::Vec2 size = collider->Bounds().size();
+                radius = std::max(size.x, size.y) * 0.5f;
+            }
             out.shots.push_back({b.position,
                                  {speed * std::cos(b.direction * kDegrees), -speed * std::sin(b.direction * kDegrees)},
-                                 shotRadius});
+                                 radius});
         }
     }
     scene.FindAllWithTag(k::Tags::ENEMY, buffer_);

@@ -19,7 +19,8 @@ class ScreenReader {
 public:
     /// Half the height of the band in front of a laser ship that its beam would cover.
     float laserLaneHalfHeight = 0.35f;
-    /// The hit radius assumed for every enemy bullet (the largest bullet's is 0.15).
+    /// The hit radius assumed for an enemy bullet without a collider (the largest bullet's is
+    /// 0.15).
     float shotRadius = 0.12f;
 
     /// Fills `out` with what `scene` shows now through `camera`, the ship at `ship`.

@@ -40,7 +40,8 @@ host::Vec2 Steering::Goal(const Glance& seen, float age, host::Vec2 ship, bool& 
         const host::Vec2 now = t.position + t.velocity * age;
         if (now.x < ship.x + 0.5f || now.x > view.max.x) continue;
         const float cost = std::abs(now.y - ship.y) + 0.3f * (now.x - ship.x);
-        if (cost < best) best = cost, goal = {std::min(home, now.x - keepAway), now.y};
+        // Backing off from a near enemy, but never into the corner by the left edge.
+        if (cost < best) best = cost, goal = {std::clamp(now.x - keepAway, home - backOff, home), now.y};
     }
     return Inside(goal, view);
 }

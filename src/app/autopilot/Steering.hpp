@@ -17,7 +17,7 @@ public:
     float followRate = 10, physicsStep = 0.02f;
     /// Weights of the score: danger, being off the goal across (aim) and along the screen, and
     /// the length of the move (so the ship does not twitch for nothing).
-    float dangerWeight = 6, aimWeight = 1, alongWeight = 1, moveWeight = 0.05f;
+    float dangerWeight = 12, aimWeight = 1, alongWeight = 1, moveWeight = 0.05f;
     /// Room kept to the left edge, and half as much to the top and the bottom (world units),
     /// and the weight of each unit less.
     float edgeRoom = 2.5f, cornerWeight = 2;
@@ -25,8 +25,9 @@ public:
     float crowdWeight = 0.6f;
     /// Where the ship waits, as a share of the screen's width from the left edge.
     float homeShare = 0.18f;
-    /// The least distance kept in front of the enemy the guns are on (world units).
-    float keepAway = 3.5f;
+    /// The distance kept in front of the enemy the guns are on, and the most the ship backs
+    /// off from its place for that (world units).
+    float keepAway = 3.5f, backOff = 1;
     /// Coins and power-ups this near (world units) are fetched.
     float fetchRange = 4.5f;
 

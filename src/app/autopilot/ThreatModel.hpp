@@ -18,7 +18,7 @@ public:
     /// Half the ship's hit box (world units).
     host::Vec2 shipHalfSize{0.5f, 0.2f};
     /// Clearance below which a bullet starts to count (world units).
-    float margin = 0.3f;
+    float margin = 0.4f;
     /// Seconds ahead that Danger judges (at most kMoments moments): about as long as the bot
     /// is bound to a move (its delay and the time to its next decision); what comes later is
     /// left to later decisions, and to Crowding.
