@@ -28,7 +28,7 @@ Health* Reactor(host::Entity& root, const char* name, float y, Gate& gate) {
     e.Add<host::CircleCollider2D>().radius = 0.4f;
     auto& health = e.Add<Health>();
     health.isInvulnerable = true;  // until the combat starts
-    health.health = 20;            // 22 on a new profile, 220 at difficulty 1
+    health.health = 10;            // 11 on a new profile, 110 at difficulty 1
     health.effectOnDeath = std::string(content::kExplosion);
     e.Add<Score>().score = 500;
     host::Entity& turret = root.scene().CreateEntity("Turret", &e);

@@ -27,9 +27,10 @@ void Armour(host::Entity& root, const char* name, host::Vec3 at, host::Vec2 size
 }
 
 void BuildGate(host::Entity& root) {
-    // 300 hit points: 330 on a new profile. The first boss, chosen at every difficulty a profile
-    // can hold (the difficulty window goes below 0), so that every level has one.
-    Boss& boss = boss_parts::Body(root, content::kGate, 300, 5000, PrefsManager::kLowestDifficulty, "Boss_Gate");
+    // 20 hit points: 22 on a new profile, two ten-second windows of one gun's fire on the open
+    // core; 220 at difficulty 1. The first boss, chosen at every difficulty a profile can hold
+    // (the difficulty window goes below 0), so that every level has one.
+    Boss& boss = boss_parts::Body(root, content::kGate, 20, 5000, PrefsManager::kLowestDifficulty, "Boss_Gate");
     boss_parts::Art(root, "enemy_gate_body", {3.0f, 7.6f}, 0);
     // The Gate's own hits land on its core only; the shield stands in front of it.
     auto& core = root.Add<host::CircleCollider2D>();
