@@ -159,14 +159,20 @@ TEST(Game, AnAchievementsFileFromBeforeMardukStillReadsAndListsMardukLocked) {
 
 namespace {
 
-// The same seed and the same (autopilot) input give the same run, event for event: gameplay
-// draws only from the seeded generator and the frame delta is fixed.
-TEST(Game, ASeededAutopilotRunIsRepeatable) {
+// A whole level on a fresh profile at difficulty 0.01: the autopilot flies the waves, fights the
+// Gate and wins; and the same seed and the same (autopilot) input give the same run, event for
+// event: gameplay draws only from the seeded generator and the frame delta is fixed. (Seed 3 is
+// one the autopilot wins; `starwake --headless --autopilot --runs 8` lists others should the
+// content change.)
+TEST(Game, ASeededAutopilotWinsAWholeLevelAndTheRunIsRepeatable) {
     testing_support::TempDir a, b;
-    const std::vector<std::string> args = {"--level", "--autopilot", "--seconds", "20", "--seed", "7", "--language", "English"};
+    const std::vector<std::string> args = {"--level", "--autopilot", "--seconds", "260", "--seed", "3", "--language", "English"};
     const std::string first = RunHeadless(args, a.path());
     const std::string second = RunHeadless(args, b.path());
     EXPECT_NE(first.find("destroyed by the player"), std::string::npos) << first;
+    ExpectInOrder(first, {"level run created: 31 waves at difficulty 0.01", "level state: boss", "level completed"});
+    EXPECT_NE(first.find("boss Gate spawned"), std::string::npos) << first;
+    EXPECT_EQ(first.find("level failed"), std::string::npos) << first;
     EXPECT_EQ(first, second);
 }
 
@@ -189,7 +195,8 @@ void ArmedProfile(const std::filesystem::path& dir) {
 TEST(Game, HeadlessDemoTheAutopilotsShipDestroysTheSpawnersShips) {
     testing_support::TempDir dir;
     ArmedProfile(dir.path());
-    const std::string text = RunHeadless({"--level", "--autopilot", "--seconds", "20"}, dir.path());
+    // At 0.1 a dart takes two hits (one at 0.01).
+    const std::string text = RunHeadless({"--level", "--autopilot", "--seconds", "20", "--difficulty", "0.1"}, dir.path());
 
     const auto waves = text.find("level state: waves");
     ASSERT_NE(waves, std::string::npos) << text;
@@ -241,38 +248,38 @@ TEST(Game, InTheMenuTheAutopilotBuysWhatItsCoinsAffordThenLaunches) {
 namespace {
 
 // The whole loop, twice from the same profile: splash, menu, the shop (the bot buys what it can
-// afford), the launch, the level, its end, the outro's continue and the next run. The bot ends
-// the levels by flying into the enemies (the ship's death), so they give a few coins at most,
-// and the profile starts as a returning player's with coins to spend.
-TEST(Game, TheWholeLoopTwiceBuysUpgradesThenLaunchesAndContinuesAfterTheOutro) {
+// afford), the launch, the level, its end, the outro's continue and the next run. The profile
+// starts as a returning player's with coins to spend; the bot wins its first level, which
+// raises the stored difficulty, and the next visit buys with the coins the level gave.
+TEST(Game, TheWholeLoopTwiceBuysUpgradesWinsTheLevelAndContinuesAfterTheOutro) {
     testing_support::TempDir dir;
     {
         host::FilePrefsStore store(dir.path());
         store.SetInt("Coins", 2600);
         ASSERT_TRUE(store.Flush());
     }
-    const std::vector<std::string> args = {"--autopilot-ram", "--seconds", "60", "--language", "English"};
-    const std::string first = RunHeadless(args, dir.path());
-    ExpectInOrder(first, {"scene \"Scene - Splash\"", "scene \"Scene - Menu\"", "shop:", "the ship launches from the hangar",
-                          "scene \"Scene - Test\"", "level failed"});
-    EXPECT_NE(first.find("level run created", first.find("scene \"Scene - Test\"", first.find("level failed"))),
-              std::string::npos)
-        << "the outro's continue starts the next run\n" << first;
-
     auto stored = [&](const char* key) {
         host::FilePrefsStore store(dir.path());
         return store.GetInt(key, -1);
     };
+    auto difficulty = [&] {
+        host::FilePrefsStore store(dir.path());
+        return store.GetFloat("Difficulty", -1);
+    };
+    // Seed 2: one whose first level the bot wins with what it buys.
+    const std::vector<std::string> args = {"--autopilot", "--seconds", "260", "--seed", "2", "--language", "English"};
+    const std::string first = RunHeadless(args, dir.path());
+    ExpectInOrder(first, {"scene \"Scene - Splash\"", "scene \"Scene - Menu\"", "shop:", "the ship launches from the hangar",
+                          "scene \"Scene - Test\"", "level run created: 31 waves at difficulty 0.01", "level completed",
+                          "level run created: 32 waves at difficulty 0.02"});
+    EXPECT_EQ(first.find("level failed"), std::string::npos) << first;
+    EXPECT_FLOAT_EQ(difficulty(), 0.02f) << "a won level raises the stored difficulty by 0.01";
     const int coinsAfterFirst = stored("Coins");
-    EXPECT_LT(coinsAfterFirst, 2600);
     EXPECT_GE(coinsAfterFirst, 0);
 
-    // The first visit bought everything affordable and a short lost level gives too few coins
-    // for more: the second visit buys nothing, and the rest of the loop runs as before.
     const std::string second = RunHeadless(args, dir.path());
-    EXPECT_EQ(second.find("shop:"), std::string::npos) << second;
-    EXPECT_GE(stored("Coins"), coinsAfterFirst);
-    EXPECT_GT(TimeOf(second, "level failed"), TimeOf(second, "the ship launches from the hangar")) << second;
+    EXPECT_NE(second.find("level run created: 32 waves at difficulty 0.02"), std::string::npos) << second;
+    EXPECT_GT(TimeOf(second, "scene \"Scene - Test\""), TimeOf(second, "the ship launches from the hangar")) << second;
     host::FilePrefsStore store(dir.path());
     int levelsBought = 0;
     for (Upgrade::Type type : Upgrade::kTypes) {
@@ -283,8 +290,7 @@ TEST(Game, TheWholeLoopTwiceBuysUpgradesThenLaunchesAndContinuesAfterTheOutro) {
         levelsBought += now.currentLevel - Upgrade::SeedOf(type).currentLevel;
     }
     EXPECT_GT(levelsBought, 0);
-    // A lost level leaves the difficulty where it was; only a won one raises it.
-    EXPECT_FLOAT_EQ(store.GetFloat("Difficulty", -1), 0.01f);
+    EXPECT_GE(store.GetFloat("Difficulty", -1), 0.02f) << "a lost level leaves it, a won one raises it";
     EXPECT_GT(store.GetInt("Kills", 0), 0);
 }
 
