@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -161,18 +162,30 @@ namespace {
 
 // A whole level on a fresh profile at difficulty 0.01: the autopilot flies the waves, fights the
 // Gate and wins; and the same seed and the same (autopilot) input give the same run, event for
-// event: gameplay draws only from the seeded generator and the frame delta is fixed. (Seed 3 is
-// one the autopilot wins; `starwake --headless --autopilot --runs 8` lists others should the
-// content change.)
+// event: gameplay draws only from the seeded generator and the frame delta is fixed. The seed is
+// the first of a few that the autopilot wins (it wins about half its levels at 0.01), so a change
+// of content that moves every later event does not need a new seed here.
 TEST(Game, ASeededAutopilotWinsAWholeLevelAndTheRunIsRepeatable) {
+    std::optional<int> won;
+    double wonIn = 0;
+    for (int seed = 1; seed <= 8 && !won; ++seed) {
+        CommandLine runs = CommandLine::Parse({"--headless", "--autopilot", "--runs", "1", "--seed", std::to_string(seed)});
+        const std::string line = testing_support::RunGame(runs);
+        if (const std::size_t at = line.find("): won in "); at != std::string::npos) {
+            won = seed;
+            wonIn = std::stod(line.substr(at + 10));
+        }
+    }
+    ASSERT_TRUE(won) << "the autopilot lost eight levels in a row at 0.01";
     testing_support::TempDir a, b;
-    const std::vector<std::string> args = {"--level", "--autopilot", "--seconds", "260", "--seed", "3", "--language", "English"};
+    const std::vector<std::string> args = {"--level", "--autopilot", "--seconds", std::to_string(wonIn + 2), "--seed",
+                                           std::to_string(*won), "--language", "English"};
     const std::string first = RunHeadless(args, a.path());
     const std::string second = RunHeadless(args, b.path());
     EXPECT_NE(first.find("destroyed by the player"), std::string::npos) << first;
     ExpectInOrder(first, {"level run created: 31 waves at difficulty 0.01", "level state: boss", "level completed"});
     EXPECT_NE(first.find("boss Gate spawned"), std::string::npos) << first;
-    EXPECT_EQ(first.find("level failed"), std::string::npos) << first;
+    EXPECT_EQ(first.find("level failed"), std::string::npos) << "the seed's run wins, as --runs told\n" << first;
     EXPECT_EQ(first, second);
 }
 
