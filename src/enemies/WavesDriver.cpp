@@ -4,7 +4,10 @@
 #include "core/LevelEvents.hpp"
 #include "enemies/WavesControl.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
+
+#include <algorithm>
 
 void WavesDriver::OnActivate() {
     LevelEvents::OnNewLevelCreate.Subscribe<&WavesDriver::SetLevel>(this);
@@ -44,12 +47,37 @@ host::Routine WavesDriver::Drive() {
     }
 }
 
+namespace {
+bool Released(const ShipInWave& record) {
+    const host::Entity* ship = record.prefab.Get();
+    return record.isDead || !ship || ship->activeSelf();
+}
+}  // namespace
+
+bool WavesDriver::EntryClear(const ShipInWave& record, const ShipInWave* before) const {
+    const host::Entity* ship = record.prefab.Get();
+    if (!ship || !before) return true;
+    const host::Entity* ahead = before->prefab.Get();
+    if (!ahead || before->isDead) return true;
+    if (before->direction != record.direction || ahead->activeSelf() == false) return Released(*before);
+    const host::Vec3 from = ship->position(), at = ahead->position();
+    const host::Vec2 gone{at.x - from.x, at.y - from.y};
+    float hull = 1;
+    if (const auto* sprite = ship->Get<host::SpriteRenderer>()) {
+        const host::Rect bounds = sprite->Bounds();
+        hull = std::max(bounds.max.x - bounds.min.x, bounds.max.y - bounds.min.y);
+    }
+    return gone.x * record.direction.x + gone.y * record.direction.y >= hull + spacing;
+}
+
 void WavesDriver::ReleaseDueShips() {
+    const ShipInWave* before = nullptr;
     for (ShipInWave& record : waves_->shipsInWave()) {
-        const bool waiting = record.shipSpawnTimestamp > 0;
-        if (record.ReadyToSpawn() && waiting) {
+        const bool due = record.ReadyToSpawn() || (!record.isDead && record.shipSpawnTimestamp <= 0);
+        if (due && !Released(record) && EntryClear(record, before)) {
             record.Activate();
             LevelEvents::SpawnEnemy();
         }
+        before = &record;
     }
 }

@@ -6,11 +6,18 @@
 // `breather` seconds of game time and builds the next one. As the enemy spawner's passes use up
 // the run's waves, the banner counts down ("Waves left:27" ... "Final wave!").
 //
+// A group's ships fall due 0.2 s apart at one entry point, and fly at 1 unit a second: released
+// on time they would fly 0.2 units apart, one on top of the other. So a due ship also waits
+// until the ship before it in its group is a hull clear of the entry point (`spacing` units more
+// than the longer side of its sprite); the group flies in file, in its order.
+//
 // Any other state stops it: ships not yet released stay inactive, released ones fly on.
 // A ship that escapes counts as dead: the enemy reports it on leaving the view.
 #include "core/GameTypes.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/time/Routine.hpp"
+
+class ShipInWave;
 
 class Level;
 class WavesControl;
@@ -19,6 +26,8 @@ class WavesDriver : public host::Component {
 public:
     /// Seconds of game time between the end of one wave and the start of the next.
     float breather = 4;
+    /// World units of space kept between the hulls of a group's ships.
+    float spacing = 0.25f;
 
     void OnActivate() override;
     void OnDeactivate() override;
@@ -30,8 +39,11 @@ public:
 
 private:
     host::Routine Drive();
-    /// Counts every record down once and releases the ones that fell due in this frame.
+    /// Counts every record down once and releases the due ones whose entry point is clear.
     void ReleaseDueShips();
+    /// Whether `record`'s ship may enter: the ship before it in its group (`before`, same entry
+    /// point and direction) has entered and is a hull clear of the entry point, or is gone.
+    bool EntryClear(const ShipInWave& record, const ShipInWave* before) const;
 
     Level* level_ = nullptr;
     WavesControl* waves_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -281,32 +282,59 @@ TEST_F(WavesDriverTest, BuildsOnWavesAnnouncingTheRunsWavesLeft) {
     EXPECT_EQ(banner.texts.size(), 1u);
 }
 
-TEST_F(WavesDriverTest, ReleasesEachShipWhenItFallsDueAndCountsTheSpawn) {
+TEST_F(WavesDriverTest, ReleasesAGroupInFileFromWhenItFallsDueAndCountsTheSpawns) {
     Announce(LevelStates::waves);
     const double t0 = engine.clock().time;
     const auto records = waves->shipsInWave();
-    // The first group: five ships due 0.2, 0.4 ... 1.0 s after the announcement.
-    for (int ship = 1; ship <= 5; ++ship) {
-        while (engine.clock().time < t0 + 0.2 * ship - 1.5 * kFrame) Frames(1);
-        EXPECT_EQ(Active(), ship - 1) << "ship " << ship << " is early";
-        Frames(2);
-        EXPECT_EQ(Active(), ship) << "ship " << ship << " is late";
+    // The first group: five ships due 0.2, 0.4 ... 1.0 s after the announcement, all at one
+    // entry point. The first goes when it is due; each next one once the ship before it is a
+    // hull and the driver's spacing clear of the entry point, so no two overlap.
+    while (engine.clock().time < t0 + 0.2 - 1.5 * kFrame) Frames(1);
+    EXPECT_EQ(Active(), 0) << "the first ship is early";
+    Frames(2);
+    EXPECT_EQ(Active(), 1) << "the first ship is late";
+    const host::Vec3 entry = records[1].prefab.Get()->position();
+    const host::Rect hull = records[0].prefab.Get()->Get<host::SpriteRenderer>()->Bounds();
+    const float apart = std::max(hull.max.x - hull.min.x, hull.max.y - hull.min.y) + driver->spacing;
+    for (int ship = 1; ship < 5; ++ship) {
+        const host::Entity& ahead = *records[ship - 1].prefab.Get();
+        const host::Entity& next = *records[ship].prefab.Get();
+        const auto travelled = [&] {
+            const host::Vec3 p = ahead.position();
+            return (p.x - entry.x) * records[ship].direction.x + (p.y - entry.y) * records[ship].direction.y;
+        };
+        while (travelled() < apart - 0.02f) {
+            EXPECT_FALSE(next.activeSelf()) << "ship " << ship + 1 << " enters on top of the one before";
+            Frames(1);
+        }
+        while (travelled() < apart + 0.04f) Frames(1);
+        EXPECT_TRUE(next.activeSelf()) << "ship " << ship + 1 << " waits with its entry clear";
     }
-    EXPECT_EQ(spawns.spawns, 5);
-    EXPECT_EQ(level->enemiesSpawned, 5);
+    EXPECT_GE(spawns.spawns, 5);  // and the next group's first, from its own edge
+    EXPECT_EQ(level->enemiesSpawned, spawns.spawns);
     const ShipInWave& first = records.front();
     EXPECT_TRUE(first.prefab.Get()->Get<Enemy>()->willAttack);
     EXPECT_EQ(first.prefab.Get()->Get<host::Rigidbody2D>()->velocity, first.direction);
 }
 
+TEST_F(WavesDriverTest, AShipWhoseForerunnerIsGoneEntersWhenDue) {
+    Announce(LevelStates::waves);
+    RunFor(0.25);
+    ASSERT_EQ(Active(), 1);
+    KillReleased();
+    RunFor(0.2);
+    EXPECT_EQ(Active(), 1) << "the second ship, due at 0.4 s, follows a dead one when it is due";
+}
+
 TEST_F(WavesDriverTest, AnyOtherStateStopsItAndUnreleasedShipsStayInactive) {
     Announce(LevelStates::waves);
-    RunFor(1.1);
-    EXPECT_EQ(Active(), 5);
+    RunFor(2);
+    const int released = Active();
+    EXPECT_GE(released, 1);
     Announce(LevelStates::boss);
     EXPECT_FALSE(driver->driving());
     RunFor(30);
-    EXPECT_EQ(spawns.spawns, 5);
+    EXPECT_EQ(spawns.spawns, released);
     int inactive = 0;
     for (const ShipInWave& r : waves->shipsInWave()) inactive += !r.prefab.Get()->activeSelf();
     EXPECT_GE(inactive, 35);
@@ -314,28 +342,29 @@ TEST_F(WavesDriverTest, AnyOtherStateStopsItAndUnreleasedShipsStayInactive) {
 
 TEST_F(WavesDriverTest, TheNextWaveFollowsABreatherAndTheBannerCountsDown) {
     testing_support::LogCapture log;
+    const auto finished = [&log] { return log.Count(host::LogLevel::Info, {"Wave is finished"}); };
+    // Ships are due up to 22 s in; kill each as it comes, so the next one enters when due.
+    const auto killAllUntilFinished = [&](int already) {
+        for (int frame = 0; frame < 30 * 60 && finished() == already; ++frame) {
+            Frames(1);
+            KillReleased();
+        }
+    };
     Announce(LevelStates::waves);
-    // Ships are due up to 22 s in; kill them as they come.
-    for (int s = 0; s < 23; ++s) {
-        RunFor(1);
-        KillReleased();
-    }
+    killAllUntilFinished(0);
     EXPECT_EQ(spawns.spawns, 40);
-    Frames(1);
-    EXPECT_EQ(log.Count(host::LogLevel::Info, {"Wave is finished"}), 1);
+    EXPECT_EQ(finished(), 1);
+    EXPECT_NEAR(engine.clock().time, 22, 0.1);
     level->wavesLeft = 12;  // the spawner's passes used some meanwhile
     RunFor(driver->breather - 0.1);
     EXPECT_EQ(banner.texts.size(), 1u);
     RunFor(0.2);
     EXPECT_EQ(banner.texts, (std::vector<std::string>{"Waves left:30", "Waves left:12"}));
-    EXPECT_EQ(log.Count(host::LogLevel::Info, {"Wave is finished"}), 1);
+    EXPECT_EQ(finished(), 1);
 
     // The third wave is announced as the last once one wave is left.
     level->wavesLeft = 1;
-    for (int s = 0; s < 23; ++s) {
-        RunFor(1);
-        KillReleased();
-    }
+    killAllUntilFinished(1);
     RunFor(driver->breather + 0.2);
     ASSERT_EQ(banner.texts.size(), 3u);
     EXPECT_EQ(banner.texts.back(), "Final wave!");
