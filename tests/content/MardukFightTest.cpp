@@ -197,7 +197,12 @@ INSTANTIATE_TEST_SUITE_P(Marduk, MardukLossTest,
                                          LossCase{{0}, 12, "patterns/Marduk_Turret", 1, 3},
                                          LossCase{{2}, 12, "patterns/Marduk_Turret", 1, 3},
                                          LossCase{{0, 2}, 18, "patterns/Marduk_Turret_Rage", 2, 2.5f},
-                                         LossCase{{1, 0}, 18, "patterns/Marduk_Turret_Rage", 2, 2.5f}));
+                                         LossCase{{1, 0}, 18, "patterns/Marduk_Turret_Rage", 2, 2.5f}),
+                         [](const testing::TestParamInfo<LossCase>& info) {
+                             std::string name = "lost";
+                             for (int i : info.param.lost) name += static_cast<char>('A' + i);
+                             return info.param.lost.empty() ? std::string("none_lost") : name;
+                         });
 
 TEST_F(MardukFightTest, ALaserOfAnAngrierFortressSweepsItsBeam) {
     MardukFight& fight = Spawn();
