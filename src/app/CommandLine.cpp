@@ -60,7 +60,11 @@ const Option kOptions[] = {
      }},
     {"--level", "", "", "start in the level instead of the splash and the menu", &CommandLine::level},
     {"--boss-practice", "", "", "start in the boss practice (choose a boss, fight it)", &CommandLine::bossPractice},
-    {"--boss", "", "NAME", "fight a boss template at once in the lab's arena (practice)", nullptr,
+    {"--boss", "", "NAME",
+     "fight a boss template at once in the lab's arena (practice);\nwith --runs, N real fights: the level with "
+     "its waves skipped,\nthe ship vulnerable, at the boss's unlock difficulty (or\nthe one given), unfinished "
+     "after 300 s of fight (or --seconds)",
+     nullptr,
      [](CommandLine& cl, const std::string& v) -> std::string {
          if (v.empty()) return "--boss needs a boss template's name";
          cl.boss = v;
@@ -109,6 +113,26 @@ const Option kOptions[] = {
          cl.tier = static_cast<int>(t);
          return "";
      }},
+    {"--hangar", "", "A,M,D,R",
+     "levels bought before play on Armor, MainGun, Defenders and Drones\n(each capped at its top; 0,0,0,0 is a fresh "
+     "hangar)",
+     nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         std::array<int, 4> levels{};
+         std::size_t from = 0;
+         for (std::size_t i = 0; i < levels.size(); ++i) {
+             const std::size_t comma = i + 1 < levels.size() ? v.find(',', from) : v.size();
+             std::uint64_t n;
+             if (comma == std::string::npos || !ParseUnsigned(v.substr(from, comma - from), n) ||
+                 n > static_cast<std::uint64_t>(RunProfile::TopTier()))
+                 return "--hangar needs four whole numbers from 0 to " + std::to_string(RunProfile::TopTier()) +
+                        " separated by commas, not \"" + v + "\"";
+             levels[i] = static_cast<int>(n);
+             from = comma + 1;
+         }
+         cl.hangar = levels;
+         return "";
+     }},
     {"--runs", "", "N",
      "play N level runs with the autopilot, seeds S, S+1 ... (--seed S),\neach on a fresh profile unless --data-dir is "
      "given; one line\na run (won or lost, time, what hit the ship, kills, coins,\nescapes) and a summary (win rate, "
@@ -154,6 +178,8 @@ const Option kOptions[] = {
          return Seconds(v, cl.screenshotAt, "--at", 0, true, "a number of seconds from 0 to ");
      }},
     {"--achievements", "", "", "list every achievement with its state and exit", &CommandLine::listAchievements},
+    {"--list-content", "", "", "list the boss templates with their unlock difficulties and the\nupgrades' fresh records, and exit",
+     &CommandLine::listContent},
     {"--watch-screen", "", "", "tell the texts on the screen in windowed play too (headless runs do)",
      &CommandLine::watchScreen},
 };
@@ -206,9 +232,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (cl.rank && !cl.pattern) cl.error = "--rank is only meaningful with --pattern";
     if (cl.difficulty && cl.pattern) cl.error = "--difficulty has no use in the pattern lab: it takes --rank";
     if (cl.tier && (cl.enemy || cl.pattern)) cl.error = "--tier has no use in the labs";
+    if (cl.hangar && (cl.enemy || cl.pattern)) cl.error = "--hangar has no use in the labs";
+    if (cl.hangar && cl.tier) cl.error = "--tier and --hangar both set the hangar: choose one";
     if (cl.boss && (cl.enemy || cl.pattern)) cl.error = "--boss and the labs are different scenes: choose one";
-    if (cl.runs && (cl.enemy || cl.pattern || cl.boss || cl.bossPractice || cl.screenshot || cl.listAchievements))
-        cl.error = "--runs plays levels: it takes no lab, boss, screenshot or list";
+    if (cl.runs && (cl.enemy || cl.pattern || cl.bossPractice || cl.screenshot || cl.listAchievements))
+        cl.error = "--runs plays levels: it takes no lab, practice, screenshot or list";
     if (cl.enemy && cl.pattern) cl.error = "--enemy and --pattern are two labs: choose one";
     return cl;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The starwake command line: GNU-style long options ("--seed 7" or "--seed=7").
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -35,10 +36,15 @@ struct CommandLine {
     std::optional<double> difficulty;
     /// The hangar tier the upgrades are raised to before play (RunProfile).
     std::optional<int> tier;
+    /// Levels bought on Armor, MainGun, Defenders and Drones before play (RunProfile::Hangar).
+    std::optional<std::array<int, 4>> hangar;
     /// Seeded level runs played by the autopilot, one line each and a summary.
     std::optional<int> runs;
-    /// The boss template fought at once in the lab's arena.
+    /// The boss template fought at once in the lab's arena; with `runs`, the boss of each run's
+    /// level, which skips its waves.
     std::optional<std::string> boss;
+    /// List the boss templates (with their unlock difficulties) and the upgrades' seed records.
+    bool listContent = false;
     /// Empty when the arguments were understood; otherwise what was wrong, for the user.
     std::string error;
 

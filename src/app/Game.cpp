@@ -16,7 +16,9 @@
 #include "content/EnemyParadeScene.hpp"
 #include "content/PatternLabScene.hpp"
 #include "core/PrefsManager.hpp"
+#include "player/Upgrade.hpp"
 #include "localisation/Localisation.hpp"
+#include "bosses/Boss.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/SdlHaptics.hpp"
 #include "platform/audio/AudioBackend.hpp"
@@ -34,6 +36,8 @@
 #include "platform/render/PngFile.hpp"
 #include "platform/render/RenderBackend.hpp"
 #include "platform/render/VisualRandom.hpp"
+#include "platform/scene/ReadTemplate.hpp"
+#include "platform/scene/Scene.hpp"
 #include "platform/services/LocalGameServices.hpp"
 #include "platform/services/MemoryGameServices.hpp"
 #include "platform/ui/FocusNavigation.hpp"
@@ -175,6 +179,10 @@ void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::opti
         engine.RegisterScene(std::string(content::kEnemyParadeScene),
                              [settings](host::Scene& scene) { BuildEnemyParadeScene(scene, settings); });
         engine.LoadScene(content::kEnemyParadeScene);
+    } else if (cl.boss && cl.runs) {
+        engine.RegisterScene(std::string(content::kBossRunScene),
+                             [boss = *cl.boss](host::Scene& scene) { BuildBossRunScene(scene, boss); });
+        engine.LoadScene(content::kBossRunScene);
     } else if (cl.boss) {
         BossFightSettings settings{*cl.boss, [&timeline](std::string_view line) { timeline.Say(line); }};
         engine.RegisterScene(std::string(content::kBossFightScene),
@@ -248,15 +256,23 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     if (backends->headless()) urls.emplace(timeline);
 
     std::optional<RunRecorder> recorder;
-    if (account) recorder.emplace(engine);
+    const bool bossRun = account && cl.boss;
+    if (account) recorder.emplace(engine, bossRun);
     LoadFirstScene(engine, cl, lab, parade, timeline);
     int exitCode = 0;
     if (cl.screenshot) {
         exitCode = Screenshot(engine, draw, backends->render(), *cl.screenshot, cl.screenshotAt.value_or(0),
                               Game::kHeadlessFrame, timeline);
     } else {
-        const double seconds = cl.seconds.value_or(account ? Game::kLongestLevel : Game::kDefaultHeadlessSeconds);
-        while (!engine.quitRequested() && (!backends->headless() && !cl.seconds ? true : engine.clock().time < seconds) &&
+        const double seconds = cl.seconds.value_or(bossRun   ? Game::kLongestBossFight
+                                                   : account ? Game::kLongestLevel
+                                                             : Game::kDefaultHeadlessSeconds);
+        // A boss run's limit is on the fight, which starts once the intro is over.
+        const auto timeLeft = [&] {
+            if (bossRun) return recorder->outcome().seconds < seconds && engine.clock().time < seconds + Game::kLongestBossLead;
+            return engine.clock().time < seconds;
+        };
+        while (!engine.quitRequested() && (!backends->headless() && !cl.seconds ? true : timeLeft()) &&
                !(recorder && recorder->finished()))
             engine.Frame(backends->NextFrameDelta());
     }
@@ -290,6 +306,24 @@ private:
 /// `--runs N`: N seeded level runs with the autopilot, one line each, then the summary. Each
 /// run plays a fresh profile in a folder of its own unless --data-dir names one.
 int PlayRuns(const CommandLine& cl, std::FILE* out) {
+    std::optional<double> difficulty = cl.difficulty;
+    if (cl.boss) {
+        std::optional<float> unlock;
+        for (const auto& [name, from] : Game::BossUnlocks())
+            if (name == *cl.boss) unlock = from;
+        if (!unlock) {
+            std::fprintf(stderr, "starwake: \"%s\" is not a boss template\n", cl.boss->c_str());
+            return 2;
+        }
+        // A player first meets a boss at its unlock difficulty, and never below the fresh 0.01.
+        const float first = std::max(*unlock, 0.01f);
+        if (!difficulty) difficulty = first;
+        if (static_cast<float>(*difficulty) < *unlock) {
+            std::fprintf(stderr, "starwake: the %s comes from difficulty %.2f on, not at %.2f\n", cl.boss->c_str(),
+                         static_cast<double>(*unlock), *difficulty);
+            return 2;
+        }
+    }
     std::FILE* quiet = std::fopen("/dev/null", "w");
     if (!quiet) return 1;
     std::vector<RunOutcome> runs;
@@ -310,7 +344,8 @@ int PlayRuns(const CommandLine& cl, std::FILE* out) {
         }
         Saves saves = OpenSaves(run.dataDir);
         SavesBinding bound(saves);
-        RunProfile::Apply(cl.difficulty ? std::optional<float>(static_cast<float>(*cl.difficulty)) : std::nullopt, cl.tier);
+        RunProfile::Apply(difficulty ? std::optional<float>(static_cast<float>(*difficulty)) : std::nullopt, cl.tier,
+                          cl.hangar);
         RunOutcome outcome;
         RunEngine(run, quiet, std::nullopt, std::nullopt, *saves.prefs, &outcome);
         saves.prefs->Flush();
@@ -319,8 +354,27 @@ int PlayRuns(const CommandLine& cl, std::FILE* out) {
         std::fflush(out);
     }
     std::fclose(quiet);
-    const double difficulty = cl.difficulty.value_or(runs.empty() ? 0.01 : runs.front().difficulty);
-    std::fprintf(out, "%s\n", RunSeries::Summary(runs, difficulty, cl.tier).c_str());
+    const double at = difficulty.value_or(runs.empty() ? 0.01 : runs.front().difficulty);
+    std::string hangar = "tier " + std::to_string(cl.tier.value_or(0));
+    if (cl.hangar)
+        hangar = "hangar " + std::to_string((*cl.hangar)[0]) + "," + std::to_string((*cl.hangar)[1]) + "," +
+                 std::to_string((*cl.hangar)[2]) + "," + std::to_string((*cl.hangar)[3]);
+    std::fprintf(out, "%s\n", RunSeries::Summary(runs, at, hangar).c_str());
+    return 0;
+}
+
+/// `--list-content`: a line a boss template ("boss Skull unlocks at 0.15") and a line an
+/// upgrade's fresh record ("upgrade Armor level 3 of 10, costs 50 x 5 x (level + 1)"), for
+/// tools such as the balance harness.
+int ListContent(std::FILE* out) {
+    for (const auto& [name, unlock] : Game::BossUnlocks())
+        std::fprintf(out, "boss %s unlocks at %.2f\n", name.c_str(), static_cast<double>(unlock));
+    for (Upgrade::Type type : Upgrade::kTypes) {
+        const Upgrade::Record seed = Upgrade::SeedOf(type);
+        std::fprintf(out, "upgrade %s level %d of %d, costs %d x %d x (level + 1)\n",
+                     std::string(Upgrade::NameOf(type)).c_str(), seed.currentLevel, seed.maxLevel, seed.startingCost,
+                     seed.upgradeCostMultiplier);
+    }
     return 0;
 }
 
@@ -330,6 +384,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
     if (cl.language) host::Device::SetLanguageOverride(LanguageOverride(*cl.language));
     Achievements::SetIdentifiers(AchievementIdentifiers());
 
+    if (cl.listContent) return ListContent(out);
     if (cl.runs) return PlayRuns(cl, out);
     Saves saves = OpenSaves(cl.dataDir);
     if (cl.listAchievements) return saves.local ? ListAchievements(*saves.local, out) : 1;
@@ -358,8 +413,9 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
     SavesBinding bound(saves);
     if (parade)
         PrefsManager::SetDifficulty(static_cast<float>(cl.difficulty.value_or(0.01)));
-    else if (cl.difficulty || cl.tier)
-        RunProfile::Apply(cl.difficulty ? std::optional<float>(static_cast<float>(*cl.difficulty)) : std::nullopt, cl.tier);
+    else if (cl.difficulty || cl.tier || cl.hangar)
+        RunProfile::Apply(cl.difficulty ? std::optional<float>(static_cast<float>(*cl.difficulty)) : std::nullopt, cl.tier,
+                          cl.hangar);
     int exitCode = RunEngine(cl, out, lab, parade, *saves.prefs);
     if (!saves.prefs->Flush()) exitCode = 1;
     return exitCode;
@@ -369,4 +425,17 @@ std::vector<std::string> Game::BossNames() {
     host::Engine engine;  // only its template registry: nothing is loaded or drawn
     RegisterContent(engine);
     return engine.templates().NamesOfKind(content::kBossKind);
+}
+
+std::vector<std::pair<std::string, float>> Game::BossUnlocks() {
+    host::Engine engine;
+    RegisterContent(engine);
+    // A scene of its own to build each template in, inactive, and read its Boss.
+    host::Scene scene(engine, engine.clock(), engine.templates(), "(boss unlocks)");
+    std::vector<std::pair<std::string, float>> out;
+    for (const std::string& name : engine.templates().NamesOfKind(content::kBossKind))
+        if (auto unlock = host::ReadTemplate<Boss>(scene, name, [](const Boss& b) { return b.unlockDifficulty; }))
+            out.emplace_back(name, *unlock);
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return out;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Game {
@@ -14,11 +15,17 @@ public:
     static int Run(const CommandLine& cl, std::FILE* out = stdout);
     /// The names of the boss templates the game registers, for the help.
     static std::vector<std::string> BossNames();
+    /// Each boss template with the difficulty from which the spawner may choose it, lowest first.
+    static std::vector<std::pair<std::string, float>> BossUnlocks();
 
     /// Game time a headless run lasts when --seconds is not given.
     static constexpr double kDefaultHeadlessSeconds = 120.0;
     /// Game time after which a run of --runs counts as unfinished when --seconds is not given.
     static constexpr double kLongestLevel = 1800.0;
+    /// Game time of a boss run's fight (from the `boss` state) after which it counts as unfinished.
+    static constexpr double kLongestBossFight = 300.0;
+    /// Game time a boss run may take to reach its `boss` state (the control prompt, the intro).
+    static constexpr double kLongestBossLead = 60.0;
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
     /// The size of --screenshot pictures: the window's default size.
     static constexpr host::ScreenSize kScreenshotSize{1280, 720};

@@ -9,8 +9,9 @@
 #include "platform/scene/Entity.hpp"
 #include "player/Health.hpp"
 
-RunRecorder::RunRecorder(host::Engine& engine) : engine_(engine) {
+RunRecorder::RunRecorder(host::Engine& engine, bool fromBoss) : engine_(engine), fromBoss_(fromBoss) {
     LevelEvents::OnNewLevelCreate.Subscribe<&RunRecorder::LevelCreated>(this);
+    LevelEvents::OnStateUpdate.Subscribe<&RunRecorder::StateChanged>(this);
     LevelEvents::OnLevelFinish.Subscribe<&RunRecorder::LevelFinished>(this);
     LevelEvents::OnCoinPickUp.Subscribe<&RunRecorder::CoinPickedUp>(this);
     EventManager::OnObjectDestoyedByPlayer.Subscribe<&RunRecorder::ObjectDestroyed>(this);
@@ -19,6 +20,7 @@ RunRecorder::RunRecorder(host::Engine& engine) : engine_(engine) {
 
 RunRecorder::~RunRecorder() {
     LevelEvents::OnNewLevelCreate.Unsubscribe<&RunRecorder::LevelCreated>(this);
+    LevelEvents::OnStateUpdate.Unsubscribe<&RunRecorder::StateChanged>(this);
     LevelEvents::OnLevelFinish.Unsubscribe<&RunRecorder::LevelFinished>(this);
     LevelEvents::OnCoinPickUp.Unsubscribe<&RunRecorder::CoinPickedUp>(this);
     EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&RunRecorder::ObjectDestroyed>(this);
@@ -35,9 +37,14 @@ RunOutcome RunRecorder::outcome() const {
 double RunRecorder::sinceFinish() const { return finishedAt_ >= 0 ? engine_.clock().time - finishedAt_ : 0; }
 
 void RunRecorder::LevelCreated(Level* level) {
-    if (startedAt_ >= 0) return;  // the account is of the first level only
-    startedAt_ = engine_.clock().time;
+    if (levelSeen_) return;  // the account is of the first level only
+    levelSeen_ = true;
+    if (!fromBoss_) startedAt_ = engine_.clock().time;
     outcome_.difficulty = level->levelDifficulty;
+}
+
+void RunRecorder::StateChanged(LevelStates state) {
+    if (fromBoss_ && state == LevelStates::boss && startedAt_ < 0) startedAt_ = engine_.clock().time;
 }
 
 void RunRecorder::LevelFinished(bool won) {

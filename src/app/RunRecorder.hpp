@@ -17,7 +17,8 @@ class Entity;
 struct RunOutcome {
     /// The level's end: true won, false lost; nothing while it goes on (or when time ran out).
     std::optional<bool> won;
-    /// Seconds of game time from the level run's creation to its end (or to now).
+    /// Seconds of game time from the level run's creation (a boss run's: from its `boss` state)
+    /// to its end (or to now).
     double seconds = 0;
     /// What hit the ship, in order.
     std::vector<std::string> hits;
@@ -28,7 +29,8 @@ struct RunOutcome {
 
 class RunRecorder {
 public:
-    explicit RunRecorder(host::Engine& engine);
+    /// `fromBoss`: the time counts from the level's `boss` state, for a fight (0 until then).
+    explicit RunRecorder(host::Engine& engine, bool fromBoss = false);
     ~RunRecorder();
     RunRecorder(const RunRecorder&) = delete;
     RunRecorder& operator=(const RunRecorder&) = delete;
@@ -41,6 +43,7 @@ public:
 
     // Hub handlers.
     void LevelCreated(Level* level);
+    void StateChanged(LevelStates state);
     void LevelFinished(bool won);
     void ObjectDestroyed(host::Entity* entity, bool byPlayer);
     void CoinPickedUp(int value);
@@ -51,4 +54,6 @@ private:
     RunOutcome outcome_;
     double startedAt_ = -1, finishedAt_ = -1;
     bool fatalTold_ = false;
+    bool fromBoss_ = false;
+    bool levelSeen_ = false;
 };

@@ -35,6 +35,10 @@ std::string RunSeries::Line(int number, std::uint64_t seed, const RunOutcome& ru
 }
 
 std::string RunSeries::Summary(const std::vector<RunOutcome>& runs, double difficulty, std::optional<int> tier) {
+    return Summary(runs, difficulty, "tier " + std::to_string(tier.value_or(0)));
+}
+
+std::string RunSeries::Summary(const std::vector<RunOutcome>& runs, double difficulty, const std::string& hangar) {
     int won = 0;
     std::vector<double> times;
     std::map<std::string, int> causes;
@@ -44,9 +48,8 @@ std::string RunSeries::Summary(const std::vector<RunOutcome>& runs, double diffi
         if (run.won && !*run.won) ++causes[DeathCause(run)];
         if (!run.won) ++causes["time ran out"];
     }
-    std::string line = "summary: " + std::to_string(runs.size()) + " runs at difficulty " + Fixed(difficulty, 2) +
-                       ", tier " + std::to_string(tier.value_or(0)) + ": won " + std::to_string(won) + " of " +
-                       std::to_string(runs.size());
+    std::string line = "summary: " + std::to_string(runs.size()) + " runs at difficulty " + Fixed(difficulty, 2) + ", " +
+                       hangar + ": won " + std::to_string(won) + " of " + std::to_string(runs.size());
     line += " (" + Fixed(runs.empty() ? 0.0 : 100.0 * won / static_cast<double>(runs.size()), 0) + "%)";
     if (!times.empty()) {
         std::sort(times.begin(), times.end());

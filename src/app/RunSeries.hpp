@@ -17,6 +17,8 @@ public:
     /// "summary: 10 runs at difficulty 0.01, tier 0: won 8 of 10 (80%), median time 412.3 s;
     /// deaths: Fighter_1 bullet 1, rammed Asteroid 1" (the causes by count, then by name).
     static std::string Summary(const std::vector<RunOutcome>& runs, double difficulty, std::optional<int> tier);
+    /// The same with the hangar named as it was set: "tier 2" or "hangar 0,1,1,0".
+    static std::string Summary(const std::vector<RunOutcome>& runs, double difficulty, const std::string& hangar);
     /// The cause of the death of a lost run: its last hit ("unknown" without one).
     static std::string DeathCause(const RunOutcome& run);
 };

@@ -101,3 +101,8 @@ void BuildBossTestScene(host::Scene& scene) {
 
     BuildChooser(scene, scene.CreateEntity("BossPractice").Add<BossPractice>());
 }
+
+void BuildBossRunScene(host::Scene& scene, const std::string& boss) {
+    BuildBossTestScene(scene);
+    if (host::Entity* practice = scene.FindRoot("BossPractice")) practice->Get<BossPractice>()->Fight(boss);
+}

@@ -2,6 +2,7 @@
 // "Scene - Boss Test": the boss practice. The level's run, ship, interface and backdrop, with a
 // chooser over them that lists the templates registered as bosses (kind kBossKind); the chosen
 // one enters once the intro is over, at the stored difficulty.
+#include <string>
 #include <string_view>
 
 namespace host {
@@ -11,6 +12,12 @@ class Scene;
 namespace content {
 /// The template kind of every boss: register a boss with it and the practice lists it.
 inline constexpr std::string_view kBossKind = "Boss";
+/// The boss run's scene (`--runs N --boss NAME`).
+inline constexpr std::string_view kBossRunScene = "Boss Run";
 }  // namespace content
 
 void BuildBossTestScene(host::Scene& scene);
+/// A boss run: the practice with `boss` chosen before the first frame, so the chooser never
+/// shows and the boss comes as soon as the intro is over. A real fight: the ship loses its hit
+/// points, the boss's death wins the level and the ship's loses it.
+void BuildBossRunScene(host::Scene& scene, const std::string& boss);

@@ -17,6 +17,11 @@ TEST(CommandLine, ParsesFlagsAndOptionsInBothForms) {
     EXPECT_EQ(cl.dataDir->string(), "/tmp/x");
     EXPECT_EQ(cl.language, "Russian");
 
+    cl = CommandLine::Parse({"--runs", "4", "--boss", "Skull", "--hangar", "2,1,0,7"});
+    EXPECT_EQ(cl.error, "");
+    EXPECT_EQ(cl.boss, "Skull");
+    EXPECT_EQ(cl.hangar, (std::array<int, 4>{2, 1, 0, 7}));
+
     cl = CommandLine::Parse({"--pattern", "Cruiser_4", "--rank=0.25"});
     EXPECT_EQ(cl.error, "");
     EXPECT_EQ(cl.pattern, "Cruiser_4");
@@ -50,7 +55,12 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {{"--tier", "-1"}, "--tier needs a whole number from 0 to 7, not \"-1\""},
         {{"--enemy", "all", "--tier", "2"}, "--tier has no use in the labs"},
         {{"--runs", "0"}, "--runs needs a whole number from 1 to 100000, not \"0\""},
-        {{"--runs", "3", "--boss", "Gate"}, "--runs plays levels: it takes no lab, boss, screenshot or list"},
+        {{"--runs", "3", "--boss-practice"}, "--runs plays levels: it takes no lab, practice, screenshot or list"},
+        {{"--hangar", "1,2,3"}, "--hangar needs four whole numbers from 0 to 7 separated by commas, not \"1,2,3\""},
+        {{"--hangar", "1,2,3,4,5"}, "--hangar needs four whole numbers from 0 to 7 separated by commas, not \"1,2,3,4,5\""},
+        {{"--hangar", "1,,3,4"}, "--hangar needs four whole numbers from 0 to 7 separated by commas, not \"1,,3,4\""},
+        {{"--hangar", "0,0,8,0"}, "--hangar needs four whole numbers from 0 to 7 separated by commas, not \"0,0,8,0\""},
+        {{"--hangar", "0,0,1,0", "--tier", "1"}, "--tier and --hangar both set the hangar: choose one"},
         {{"--enemy", "all", "--pattern", "Fighter_1"}, "--enemy and --pattern are two labs: choose one"},
         {{"--boss", "Gate", "--enemy", "all"}, "--boss and the labs are different scenes: choose one"},
     };

@@ -37,6 +37,14 @@ TEST_F(RunProfileTest, ATierBuysThatManyLevelsOfEachUpgradeCappedAtItsTop) {
     EXPECT_EQ(RunProfile::TopTier(), 7);
 }
 
+TEST_F(RunProfileTest, AHangarBuysItsOwnCountOnEachUpgradeCappedAtItsTop) {
+    RunProfile::Apply(std::nullopt, std::nullopt, RunProfile::Hangar{1, 0, 5, 7});
+    EXPECT_EQ(Level(Upgrade::Type::Armor), 4);
+    EXPECT_EQ(Level(Upgrade::Type::MainGun), 1);
+    EXPECT_EQ(Level(Upgrade::Type::Defenders), 4);
+    EXPECT_EQ(Level(Upgrade::Type::Drones), 5);
+}
+
 TEST_F(RunProfileTest, AHangarAboveTheTierKeepsItsLevelsAndTheDifficultyIsStored) {
     Upgrade armor(Upgrade::Type::Armor);
     armor.NewData(9, 10, 50, 5);
