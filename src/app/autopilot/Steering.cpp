@@ -101,7 +101,10 @@ host::Vec2 Steering::Choose(const Glance& seen, float age, host::Vec2 ship, host
     for (const Scored& m : scored_) {
         if (m.cost >= bestCost) break;
         const ThreatModel::Path path = PathTo(ship, steeredTo, m.to, threat);
-        const float danger = threat.Danger(path);
+        // Danger beyond what would make this move dearer than the best one needs no more judging.
+        const float limit = (bestCost - m.cost) / dangerWeight;
+        const float danger = threat.Danger(path, limit);
+        if (danger >= limit) continue;
         const float cost = m.cost + dangerWeight * danger + crowdWeight * threat.Crowding(path[ThreatModel::kMoments - 1]);
         if (cost < bestCost) bestCost = cost, chosen = m.to, danger_ = danger;
     }

@@ -59,7 +59,7 @@ void ThreatModel::Prepare(const Glance& glance, float age, host::Vec2 ship, floa
     lanes_ = glance.laserLanes;
 }
 
-float ThreatModel::Danger(const Path& path) const {
+float ThreatModel::Danger(const Path& path, float enough) const {
     float total = 0;
     for (int i = 0; i < kMoments && MomentTime(i) <= horizon + 1e-4f; ++i) {
         const float weight = 1.0f / (1.0f + MomentTime(i) / discount);
@@ -80,6 +80,7 @@ float ThreatModel::Danger(const Path& path) const {
         // The worst moment counts: a bullet that flies beside the ship for a while is one
         // danger, not one per moment.
         total = std::max(total, weight * moment);
+        if (total >= enough) break;
     }
     return total;
 }

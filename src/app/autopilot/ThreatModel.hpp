@@ -7,6 +7,7 @@
 #include "app/autopilot/Glance.hpp"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 class ThreatModel {
@@ -36,7 +37,9 @@ public:
     void Prepare(const Glance& glance, float age, host::Vec2 ship, float reach);
     /// The cost of flying `path`: 0 when nothing comes near; an overlap costs far more than a
     /// near miss.
-    float Danger(const Path& path) const;
+    /// The judging stops once the danger reaches `enough` (a caller that only needs to know
+    /// whether it stays below that), and answers what it reached.
+    float Danger(const Path& path, float enough = std::numeric_limits<float>::max()) const;
     /// How crowded with bullets the spot `p` is at the last moment: near bullets within
     /// `crowdRadius` add up, the nearer the more. A path that ends in open space leaves room for
     /// the next dodge.
