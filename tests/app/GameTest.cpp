@@ -8,6 +8,7 @@
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "support/GameRun.hpp"
 #include "support/LogCapture.hpp"
+#include "support/Sanitizers.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,17 @@ namespace {
 // event: gameplay draws only from the seeded generator and the frame delta is fixed. The seed is
 // the first of a few that the autopilot wins (it wins about half its levels at 0.01), so a change
 // of content that moves every later event does not need a new seed here.
+TEST(Game, ASeededAutopilotRunIsRepeatable) {
+    testing_support::TempDir a, b;
+    const std::vector<std::string> args = {"--level", "--autopilot", "--seconds", "20", "--seed", "7", "--language", "English"};
+    const std::string first = RunHeadless(args, a.path());
+    const std::string second = RunHeadless(args, b.path());
+    EXPECT_NE(first.find("destroyed by the player"), std::string::npos) << first;
+    EXPECT_EQ(first, second);
+}
+
 TEST(Game, ASeededAutopilotWinsAWholeLevelAndTheRunIsRepeatable) {
+    if (testing_support::kUnderAddressSanitizer) GTEST_SKIP() << "whole levels are played in the release suite";
     std::optional<int> won;
     double wonIn = 0;
     for (int seed = 1; seed <= 8 && !won; ++seed) {

@@ -1,16 +1,9 @@
 #include "enemies/Pools.hpp"
 #include "platform/scene/Scene.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/Sanitizers.hpp"
 
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define STARWAKE_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define STARWAKE_ASAN 1
-#endif
-#endif
 
 namespace {
 
