@@ -5,9 +5,13 @@
 namespace host {
 
 AudioVoice NullAudioBackend::Play(const AudioRequest& request) {
-    // A long headless run plays many thousands of shots: forget the sounds that ended.
-    if (voices_.size() >= kKeptVoices)
+    // A long headless run plays many thousands of shots: forget the sounds that ended. Sounds
+    // of unknown length never end, so the table can stay full: the next sweep waits until it
+    // has doubled, which keeps a play's cost constant instead of a walk over every voice.
+    if (voices_.size() >= sweepAt_) {
         std::erase_if(voices_, [this](const auto& v) { return !IsPlaying(v.first); });
+        sweepAt_ = std::max(kKeptVoices, 2 * voices_.size());
+    }
     const AudioVoice id = next_++;
     if (request.music) {
         Stop(music_);

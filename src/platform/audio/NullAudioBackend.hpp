@@ -53,6 +53,7 @@ private:
     const Clock* clock_;
     std::unordered_map<std::string, double> lengths_;
     std::unordered_map<AudioVoice, VoiceState> voices_;
+    std::size_t sweepAt_ = kKeptVoices;  // the table size at which ended sounds are forgotten
     std::vector<Played> played_;
     AudioVoice next_ = 1;
     AudioVoice music_ = 0;

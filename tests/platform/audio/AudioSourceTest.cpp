@@ -139,4 +139,19 @@ TEST_F(AudioSourceTest, MissingClipOrBackEndIsReportedAndPlaysNothing) {
     EXPECT_TRUE(s.mute());
 }
 
+// A long headless run: sounds of unknown length play on however many come after them, while
+// the sounds that ended are forgotten.
+TEST_F(AudioSourceTest, TheNullBackEndKeepsEverySoundThatPlaysAndForgetsTheEndedOnes) {
+    audio.SetClipLength("Shot", 0.1);
+    std::vector<host::AudioVoice> hums, shots;
+    for (int i = 0; i < 1000; ++i) {
+        hums.push_back(audio.Play({"Hum"}));
+        shots.push_back(audio.Play({"Shot"}));
+        Frames(1, 0.02f);
+    }
+    for (host::AudioVoice v : hums) ASSERT_TRUE(audio.IsPlaying(v)) << v;
+    EXPECT_EQ(audio.voice(shots.front()), nullptr);
+    EXPECT_TRUE(audio.IsPlaying(shots.back()));
+}
+
 }  // namespace
