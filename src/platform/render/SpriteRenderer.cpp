@@ -7,8 +7,17 @@
 
 namespace host {
 
+const Animator* SpriteRenderer::FindAnimator() const {
+    const std::size_t components = entity().components().size();
+    if (components != componentsSeen_) {
+        animator_ = entity().Get<Animator>();
+        componentsSeen_ = components;
+    }
+    return animator_;
+}
+
 SpriteId SpriteRenderer::shownSprite() const {
-    if (const Animator* animator = entity().Get<Animator>(); animator && animator->isActiveAndEnabled()) {
+    if (const Animator* animator = FindAnimator(); animator && animator->isActiveAndEnabled()) {
         const std::string_view frame = animator->currentSpriteFrame();
         if (!frame.empty()) return SpriteId::Of(frame);
     }

@@ -9,9 +9,12 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/render/SpriteId.hpp"
 
+#include <cstddef>
 #include <string_view>
 
 namespace host {
+
+class Animator;
 
 class SpriteRenderer : public Renderer {
 public:
@@ -38,7 +41,13 @@ public:
     void Draw(DrawContext& context) const override;
 
 private:
+    const Animator* FindAnimator() const;
+
     SpriteId sprite_;
+    // The entity's animator, looked up again only when the entity gains components (they are
+    // never removed): shownSprite runs for every renderer at least once a frame.
+    mutable const Animator* animator_ = nullptr;
+    mutable std::size_t componentsSeen_ = 0;
 };
 
 }  // namespace host

@@ -25,6 +25,11 @@ struct WorldQuad {
     Vec2 ScreenCenter(const CameraView& view) const { return view.WorldToScreen(center); }
     Vec2 ScreenSize(const CameraView& view) const { return size * view.pixelsPerUnit(); }
     float ScreenRotation(const CameraView& view) const { return rotation - view.rotation(); }
+
+private:
+    // The rotation's cosine and sine, taken once in Of (every renderer's bounds are asked for
+    // each frame).
+    float cos_ = 1, sin_ = 0;
 };
 
 }  // namespace host
