@@ -141,9 +141,10 @@ void Autopilot::LookAndDecide(host::Scene& scene, const host::Camera& camera, co
 
 bool Autopilot::Steer(host::Engine& engine, host::Input& input) {
     // A scene without a level run (the labs, boss practice) answers `waves`: there the ship
-    // always follows the pointer.
+    // always follows the pointer. After a won fight (`end`) the ship keeps out of the bullets
+    // still flying until the outro; a lost one leaves no ship to fly.
     const LevelStates state = LevelEvents::OnStateRequest.Invoke(LevelStates::waves);
-    if (state != LevelStates::waves && state != LevelStates::boss) return false;
+    if (state != LevelStates::waves && state != LevelStates::boss && state != LevelStates::end) return false;
     host::Scene& scene = *engine.scene();
     host::Entity* ship = Ship(scene);
     host::Camera* camera = host::Camera::Main(scene);
