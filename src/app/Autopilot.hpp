@@ -5,7 +5,8 @@
 // person does. It looks at the screen every `glanceInterval` (ScreenReader), acts on what it saw
 // `reactionDelay` earlier (Steering, scoring moves with the ThreatModel: out of bullets, beams and
 // hulls, the guns on an enemy, coins and power-ups fetched when that is safe), and its finger
-// moves no faster than Steering::fingerSpeed. Deterministic: it draws no random numbers.
+// moves no faster than Steering::fingerSpeed. Where its own finger, and so its ship, is it knows
+// at once, as a player does. Deterministic: it draws no random numbers.
 #include "app/autopilot/Glance.hpp"
 #include "app/autopilot/ScreenReader.hpp"
 #include "app/autopilot/Steering.hpp"
