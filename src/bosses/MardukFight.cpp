@@ -73,10 +73,19 @@ void MardukFight::KeepFiring() {
         return;
     }
     if (phase != Phase::Barrage) return;
+    // Also wakes the turrets a loss brought into the fight.
     for (Sector& s : sectors_)
         if (s.standing)
-            for (host::PatternEmitter* t : s.turrets)
-                if (t->Ended()) t->Restart();
+            for (host::PatternEmitter* t : Armed(s))
+                if (t->Ended()) {
+                    t->SetDocument(stage().turretDocument);
+                    t->Restart();
+                }
+}
+
+std::span<host::PatternEmitter* const> MardukFight::Armed(const Sector& s) const {
+    const std::size_t n = std::min(s.turrets.size(), static_cast<std::size_t>(std::max(stage().turrets, 0)));
+    return {s.turrets.data(), n};
 }
 
 void MardukFight::OnDeactivate() {
@@ -175,7 +184,7 @@ void MardukFight::EndPhase() {
 void MardukFight::FireTurrets() {
     for (Sector& s : sectors_) {
         if (!s.standing) continue;
-        for (host::PatternEmitter* t : s.turrets) {
+        for (host::PatternEmitter* t : Armed(s)) {
             t->SetDocument(stage().turretDocument);
             t->Restart();
         }

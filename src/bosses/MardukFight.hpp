@@ -1,15 +1,16 @@
 #pragma once
 // Marduk's fight, on the boss entity beside Boss, Health and Marduk. After the entry it cycles
 // through three phases while sectors stand:
-//   Barrage  `barrageTime` s: the turrets of every living sector fire (a run that ends starts
-//            again); each drone silo launches the stage's drones every `droneInterval` s.
+//   Barrage  `barrageTime` s: the stage's number of turrets of every living sector fire (a run
+//            that ends starts again); each drone silo launches the stage's drones every
+//            `droneInterval` s.
 //   Lasers   `lasersTime` s: the laser silos of the living sectors fire in turn (A, B, C), each
 //            `laserStagger` s after the one before; the turrets are silent.
 //   Swarm    `swarmTime` s: every drone silo launches a burst of the stage's `swarmDrones`,
 //            `swarmSpacing` s apart.
 // A sector falls when its entity goes inactive (its Health). Each loss moves the fight to the
 // next stage of `stages` (by sectors lost), which applies at once: turrets firing switch to the
-// new document, lasers sweep as the stage says, drones come as it says. When the third falls the
+// new document, turrets it arms join in, lasers sweep as the stage says, drones come as it says. When the third falls the
 // cycle stops and the last phase, Core, begins: the shutter opens, the core cannon fires without
 // pause (restarted as each run ends) and the boss's own Health becomes vulnerable.
 //
@@ -21,6 +22,7 @@
 #include "platform/time/Routine.hpp"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +39,9 @@ class Marduk;
 
 /// How the fortress fights with a number of sectors lost.
 struct MardukStage {
-    /// Pattern document of every turret.
+    /// Pattern document of the turrets, and how many of each sector's fire (the first ones).
     std::string turretDocument;
+    int turrets = 2;
     /// Barrage: seconds between launches, drones of each silo per launch.
     float droneInterval = 4;
     int dronesPerLaunch = 1;
@@ -101,6 +104,8 @@ private:
     void EndAfter(float seconds);
     void EndPhase();
     void FireTurrets();
+    /// The sector's turrets that fire at this stage.
+    std::span<host::PatternEmitter* const> Armed(const Sector& s) const;
     void ApplyStage();
     void EnterCore();
     host::Routine Launches();

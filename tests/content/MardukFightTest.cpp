@@ -60,15 +60,15 @@ protected:
         for (host::Entity* t : s.turrets) p.turrets.push_back(t->Get<host::PatternEmitter>());
         return p;
     }
-    /// What fires now: "turrets A" (both of a sector), "laser A", "charge A", "core".
+    /// What fires now: "turret A1" (a sector's first), "laser A", "charge A", "core".
     static std::vector<std::string> Firing(const MardukFight& fight) {
         std::vector<std::string> out;
         for (int i = 0; i < 3; ++i) {
             const SectorParts p = Parts(fight, i);
             const std::string name(1, static_cast<char>('A' + i));
             if (!p.entity->activeSelf()) continue;
-            if (std::all_of(p.turrets.begin(), p.turrets.end(), [](auto* t) { return !t->Ended(); }))
-                out.push_back("turrets " + name);
+            for (std::size_t t = 0; t < p.turrets.size(); ++t)
+                if (!p.turrets[t]->Ended()) out.push_back("turret " + name + std::to_string(t + 1));
             if (p.laser->charging()) out.push_back("charge " + name);
             if (p.laser->firing()) out.push_back("laser " + name);
         }
@@ -130,8 +130,8 @@ TEST_F(MardukFightTest, CyclesBarrageLasersAndSwarmWithTheirGuns) {
         std::vector<std::string> firing;
     };
     const std::vector<Sample> samples = {
-        {1, Phase::Barrage, {"turrets A", "turrets B", "turrets C"}},
-        {11.5, Phase::Barrage, {"turrets A", "turrets B", "turrets C"}},
+        {1, Phase::Barrage, {"turret A1", "turret B1", "turret C1"}},
+        {11.5, Phase::Barrage, {"turret A1", "turret B1", "turret C1"}},
         {12.5, Phase::Lasers, {"charge A"}},
         {13.5, Phase::Lasers, {"laser A", "charge B"}},
         {15.2, Phase::Lasers, {"laser A", "laser B", "charge C"}},
@@ -139,8 +139,8 @@ TEST_F(MardukFightTest, CyclesBarrageLasersAndSwarmWithTheirGuns) {
         {17.5, Phase::Lasers, {"laser B", "laser C"}},
         {20.5, Phase::Lasers, {}},
         {21.5, Phase::Swarm, {}},
-        {27.5, Phase::Barrage, {"turrets A", "turrets B", "turrets C"}},
-        {27.5 + 27, Phase::Barrage, {"turrets A", "turrets B", "turrets C"}},
+        {27.5, Phase::Barrage, {"turret A1", "turret B1", "turret C1"}},
+        {27.5 + 27, Phase::Barrage, {"turret A1", "turret B1", "turret C1"}},
     };
     for (const Sample& s : samples) {
         At(s.at);
@@ -154,7 +154,7 @@ TEST_F(MardukFightTest, DronesComeInTheBarrageAndInABurstInTheSwarm) {
     MarkStart();
     const SectorParts a = Parts(fight, 0);
     At(11.9);
-    EXPECT_EQ(a.drones->launched(), 2) << "every 4 s in the barrage";
+    EXPECT_EQ(a.drones->launched(), 1) << "every 6 s in the barrage";
     At(20.9);
     const int before = a.drones->launched();
     At(21 + 0.4 + 0.2);
@@ -167,6 +167,7 @@ struct LossCase {
     const char* turrets;    // the survivors' document while they fire
     int dronesPerLaunch;
     float droneInterval;
+    std::size_t turretsFiring;  // of each surviving sector
 };
 
 class MardukLossTest : public MardukFightTest, public testing::WithParamInterface<LossCase> {};
@@ -176,7 +177,7 @@ TEST_P(MardukLossTest, EachLossMakesTheRestAngrierAtOnce) {
     MardukFight& fight = Spawn();
     Frames(30);  // into the barrage
     for (int i : c.lost) Destroy(Parts(fight, i).health);
-    Frames(1);
+    Frames(2);  // the loss seen, then the woken turrets started
     EXPECT_EQ(fight.lost(), static_cast<int>(c.lost.size()));
     EXPECT_EQ(fight.phase, Phase::Barrage);
     EXPECT_EQ(fight.stage().dronesPerLaunch, c.dronesPerLaunch);
@@ -185,19 +186,22 @@ TEST_P(MardukLossTest, EachLossMakesTheRestAngrierAtOnce) {
         const SectorParts p = Parts(fight, i);
         if (!p.entity->activeSelf()) continue;
         EXPECT_FLOAT_EQ(p.laser->sweepAngle, c.sweep);
+        std::size_t firing = 0;
         for (host::PatternEmitter* t : p.turrets) {
+            if (t->Ended()) continue;
+            ++firing;
             EXPECT_EQ(t->document, c.turrets) << "switched at once";
-            EXPECT_FALSE(t->Ended());
         }
+        EXPECT_EQ(firing, c.turretsFiring);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Marduk, MardukLossTest,
-                         testing::Values(LossCase{{}, 0, "patterns/Marduk_Turret", 1, 4},
-                                         LossCase{{0}, 12, "patterns/Marduk_Turret", 1, 3},
-                                         LossCase{{2}, 12, "patterns/Marduk_Turret", 1, 3},
-                                         LossCase{{0, 2}, 18, "patterns/Marduk_Turret_Rage", 2, 2.5f},
-                                         LossCase{{1, 0}, 18, "patterns/Marduk_Turret_Rage", 2, 2.5f}),
+                         testing::Values(LossCase{{}, 0, "patterns/Marduk_Turret", 1, 6, 1},
+                                         LossCase{{0}, 12, "patterns/Marduk_Turret", 1, 4.5f, 2},
+                                         LossCase{{2}, 12, "patterns/Marduk_Turret", 1, 4.5f, 2},
+                                         LossCase{{0, 2}, 18, "patterns/Marduk_Turret_Rage", 2, 3.5f, 2},
+                                         LossCase{{1, 0}, 18, "patterns/Marduk_Turret_Rage", 2, 3.5f, 2}),
                          [](const testing::TestParamInfo<LossCase>& info) {
                              std::string name = "lost";
                              for (int i : info.param.lost) name += static_cast<char>('A' + i);

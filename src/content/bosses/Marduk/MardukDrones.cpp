@@ -27,9 +27,9 @@ void BuildDrone(host::Entity& root) {
     health.effectOnDeath = std::string(content::kExplosion);
     root.Add<Score>().score = 50;
     auto& drone = root.Add<MardukDrone>();
-    drone.speed = 3.2f;
-    drone.turnRate = 120;
-    drone.lifetime = 7;
+    drone.speed = 3.0f;
+    drone.turnRate = 90;
+    drone.lifetime = 6;
     drone.effectOnExpire = std::string(content::kExplosion);
 }
 

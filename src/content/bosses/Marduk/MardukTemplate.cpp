@@ -29,13 +29,14 @@ const SectorSpec kSectors[] = {
 };
 constexpr float kSectorX = -1.0f;
 
-// How the rest fights as sectors fall (by sectors lost): turret document, drone interval, drones
-// per launch, swarm drones, laser sweep (degrees either side), seconds per swing. A sweep of 18
-// degrees spans about 3 units either side of the sector's line at the ship: room to stand clear.
+// How the rest fights as sectors fall (by sectors lost): turret document, turrets firing in each
+// sector, drone interval, drones per launch, swarm drones, laser sweep (degrees either side),
+// seconds per swing. A sweep of 18 degrees spans about 3 units either side of the sector's line
+// at the ship: room to stand clear.
 const MardukStage kStages[] = {
-    {"patterns/Marduk_Turret", 4.0f, 1, 2, 0, 4},
-    {"patterns/Marduk_Turret", 3.0f, 1, 3, 12, 4},
-    {"patterns/Marduk_Turret_Rage", 2.5f, 2, 4, 18, 3},
+    {"patterns/Marduk_Turret", 1, 6.0f, 1, 2, 0, 4},
+    {"patterns/Marduk_Turret", 2, 4.5f, 1, 3, 12, 4},
+    {"patterns/Marduk_Turret_Rage", 2, 3.5f, 2, 3, 18, 3},
 };
 
 constexpr float kCoreHealth = 20;          // base; the boss's own health adds the sectors'
