@@ -1,10 +1,11 @@
 // Marduk's fight at difficulty 1.0, per simulation step of 0.02 s (engine, patterns, physics,
 // drones, lasers, null renderer, the player's guns firing), each phase held, beside the same
 // arena without a boss. The sectors are kept alive (and the core kept from the guns), so a phase
-// goes on as long as the run: 0 Barrage with all three sectors (six turrets, drones every 4 s),
-// 1 Lasers (the three beams kept on), 2 Swarm (bursts of drones), 3 Barrage with one sector
-// left (its two turrets on the raging document, two drones every 2.5 s, sweeping lasers), 4 Core
-// (the core's cannon). Read the ratio of the times; the counter gives the live enemy bullets.
+// goes on as long as the run: 0 Barrage with all three sectors (a turret each, drones), 1 Lasers
+// (the three beams kept on), 2 Swarm (bursts of drones), 3 Barrage after one loss (two sectors,
+// four turrets), 4 Barrage with one sector left (its two turrets raging, two drones a launch),
+// 5 Core (the core's cannon). Read the ratio of the times; the counter gives the live enemy
+// bullets.
 #include "BossArena.hpp"
 
 #include "bosses/LaserSilo.hpp"
@@ -25,7 +26,7 @@ void BM_MardukFight(benchmark::State& state) {
         MardukFight& fight = *boss.Get<MardukFight>();
         const Marduk& m = *boss.Get<Marduk>();
         boss.Get<host::CircleCollider2D>()->SetEnabled(false);  // the guns never end the core
-        const bool barrage = held == 0 || held == 3;
+        const bool barrage = held == 0 || held == 3 || held == 4;
         fight.barrageTime = barrage ? kHeld : kBrief;
         fight.lasersTime = held == 1 ? kHeld : kBrief;
         fight.swarmTime = held == 2 ? kHeld : kBrief;
@@ -33,11 +34,12 @@ void BM_MardukFight(benchmark::State& state) {
             sector->Get<Health>()->health = kHeld;
             sector->Get<MardukSector>()->laserSilo->Get<LaserSilo>()->fireTime = kHeld;
         }
-        if (held == 3) {
+        if (held == 3) m.sectorA->Get<Health>()->TakeDamage(2 * kHeld);
+        if (held == 4) {
             m.sectorA->Get<Health>()->TakeDamage(2 * kHeld);
             m.sectorC->Get<Health>()->TakeDamage(2 * kHeld);
         }
-        if (held == 4)
+        if (held == 5)
             for (host::Entity* sector : {m.sectorA, m.sectorB, m.sectorC}) sector->Get<Health>()->TakeDamage(2 * kHeld);
     };
     // A held Barrage starts at once; the others come after the first 12 s barrage.
@@ -46,6 +48,6 @@ void BM_MardukFight(benchmark::State& state) {
     arena.Run(state);
 }
 // -1: the arena alone; then the phase held, as above.
-BENCHMARK(BM_MardukFight)->Arg(-1)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MardukFight)->Arg(-1)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
