@@ -14,7 +14,7 @@
 namespace {
 
 // The Skull's tuning.
-constexpr float kHealth = 300;  // 750 at difficulty 0.15, where it is first chosen
+constexpr float kHealth = 30;  // 75 at difficulty 0.15, where it is first chosen
 constexpr int kScore = 6000;
 constexpr float kUnlockDifficulty = 0.15f;
 

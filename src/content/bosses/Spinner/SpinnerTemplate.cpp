@@ -15,7 +15,7 @@
 namespace {
 
 // The Spinner's tuning.
-constexpr float kHealth = 160;  // 640 at difficulty 0.3, where it is first chosen
+constexpr float kHealth = 55;  // 220 at difficulty 0.3, where it is first chosen
 constexpr int kScore = 7000;
 constexpr float kUnlockDifficulty = 0.3f;
 
