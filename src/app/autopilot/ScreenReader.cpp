@@ -61,10 +61,25 @@ void ScreenReader::ReadEnemy(host::Entity& enemy, double time, Glance& out) {
         out.targets.push_back({box.center(), velocity, box.size().y * 0.5f});
     for (host::Entity* child : enemy.children()) {
         auto* laser = child->activeInHierarchy() ? child->Get<Laser_Turret_Control>() : nullptr;
-        if (!laser) continue;
+        if (!laser) {
+            if (child->tag != k::Tags::ENEMY) ReadMountedBeams(*child, velocity, out);
+            continue;
+        }
         const host::Vec2 gun = child->position().xy();
         if (host::Entity* beam = laser->middlePiece(); laser->startLaser && beam) out.beams.push_back({BoxOf(*beam), velocity});
         out.laserLanes.push_back({{out.view.min.x, gun.y - laserLaneHalfHeight}, {gun.x, gun.y + laserLaneHalfHeight}});
+    }
+}
+
+void ScreenReader::ReadMountedBeams(host::Entity& part, host::Vec2 velocity, Glance& out) {
+    // A boss's lasers sit deeper, on its parts (a cannon on a sector); their beams count while they
+    // fire, without a lane: such a laser fires in its phase, not whenever the ship lines up.
+    for (host::Entity* child : part.children()) {
+        if (!child->activeInHierarchy() || child->tag == k::Tags::ENEMY) continue;  // read on its own
+        if (auto* laser = child->Get<Laser_Turret_Control>()) {
+            if (host::Entity* beam = laser->middlePiece(); laser->startLaser && beam) out.beams.push_back({BoxOf(*beam), velocity});
+        }
+        ReadMountedBeams(*child, velocity, out);
     }
 }
 

@@ -36,6 +36,8 @@ public:
 private:
     host::Vec2 VelocityOf(const host::Entity* e, host::Vec2 now, double time) const;
     void ReadEnemy(host::Entity& enemy, double time, Glance& out);
+    /// The beams of lasers mounted below `part` (not on another enemy), while they fire.
+    static void ReadMountedBeams(host::Entity& part, host::Vec2 velocity, Glance& out);
 
     std::vector<std::pair<const host::Entity*, host::Vec2>> seen_, seenNext_;
     double seenAt_ = -1;
