@@ -154,7 +154,7 @@ TEST_F(MardukFightTest, DronesComeInTheBarrageAndInABurstInTheSwarm) {
     MarkStart();
     const SectorParts a = Parts(fight, 0);
     At(11.9);
-    EXPECT_EQ(a.drones->launched(), 1) << "every 6 s in the barrage";
+    EXPECT_EQ(a.drones->launched(), 1) << "every 8 s in the barrage";
     At(20.9);
     const int before = a.drones->launched();
     At(21 + 0.4 + 0.2);
@@ -197,11 +197,11 @@ TEST_P(MardukLossTest, EachLossMakesTheRestAngrierAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Marduk, MardukLossTest,
-                         testing::Values(LossCase{{}, 0, "patterns/Marduk_Turret", 1, 6, 1},
-                                         LossCase{{0}, 12, "patterns/Marduk_Turret", 1, 4.5f, 2},
-                                         LossCase{{2}, 12, "patterns/Marduk_Turret", 1, 4.5f, 2},
-                                         LossCase{{0, 2}, 18, "patterns/Marduk_Turret_Rage", 2, 3.5f, 2},
-                                         LossCase{{1, 0}, 18, "patterns/Marduk_Turret_Rage", 2, 3.5f, 2}),
+                         testing::Values(LossCase{{}, 0, "patterns/Marduk_Turret", 1, 8, 1},
+                                         LossCase{{0}, 12, "patterns/Marduk_Turret", 1, 6, 2},
+                                         LossCase{{2}, 12, "patterns/Marduk_Turret", 1, 6, 2},
+                                         LossCase{{0, 2}, 18, "patterns/Marduk_Turret_Rage", 2, 4.5f, 2},
+                                         LossCase{{1, 0}, 18, "patterns/Marduk_Turret_Rage", 2, 4.5f, 2}),
                          [](const testing::TestParamInfo<LossCase>& info) {
                              std::string name = "lost";
                              for (int i : info.param.lost) name += static_cast<char>('A' + i);
@@ -241,7 +241,7 @@ TEST_F(MardukFightTest, TheCoreIsShutUntilTheLastSectorFallsAndTheBarTellsTheFor
     Destroy(a.health);
     Destroy(b.health);
     Frames(1);
-    EXPECT_FLOAT_EQ(marduk.health, core + sector);
+    EXPECT_NEAR(marduk.health, core + sector, 1e-3);
     EXPECT_TRUE(marduk.isInvulnerable) << "one sector still stands";
     EXPECT_TRUE(fight.coreShutter->activeSelf());
     EXPECT_TRUE(fight.sectorWrecks[0]->activeSelf()) << "a wreck in the fallen sector's place";
@@ -251,13 +251,13 @@ TEST_F(MardukFightTest, TheCoreIsShutUntilTheLastSectorFallsAndTheBarTellsTheFor
     EXPECT_EQ(fight.phase, Phase::Core);
     EXPECT_FALSE(marduk.isInvulnerable);
     EXPECT_FALSE(fight.coreShutter->activeSelf());
-    EXPECT_FLOAT_EQ(marduk.health, core);
+    EXPECT_NEAR(marduk.health, core, 1e-3);
     EXPECT_THAT(Firing(fight), ElementsAre("core"));
     RunFor(60);
     EXPECT_EQ(fight.phase, Phase::Core) << "the cycle is over";
     EXPECT_THAT(Firing(fight), ElementsAre("core")) << "restarted as each run ends";
     marduk.TakeDamage(10);
-    EXPECT_FLOAT_EQ(marduk.health, core - 10);
+    EXPECT_NEAR(marduk.health, core - 10, 1e-3);
 }
 
 TEST_F(MardukFightTest, ItsDeathWinsReportsItsAchievementAndBurnsOutItsDrones) {

@@ -23,9 +23,9 @@ using marduk_parts::SectorSpec;
 // The three sectors, top to bottom: on the hull at x kSectorX, y below; parts sector-local.
 // name, y, health, turrets, drone silo, laser silo, laser cannon
 const SectorSpec kSectors[] = {
-    {"Sector_A", 3.0f, 15, {{-0.75f, 0.95f}, {-0.75f, -0.95f}}, {0.45f, 0.8f}, {0.1f, 0}, {-0.6f, 0}},
-    {"Sector_B", 0.0f, 15, {{-0.75f, 0.95f}, {-0.75f, -0.95f}}, {0.45f, -0.8f}, {0.1f, 0}, {-0.6f, 0}},
-    {"Sector_C", -3.0f, 15, {{-0.75f, 0.95f}, {-0.75f, -0.95f}}, {0.45f, -0.8f}, {0.1f, 0}, {-0.6f, 0}},
+    {"Sector_A", 3.0f, 12, {{-0.75f, 0.95f}, {-0.75f, -0.95f}}, {0.45f, 0.8f}, {0.1f, 0}, {-0.6f, 0}},
+    {"Sector_B", 0.0f, 12, {{-0.75f, 0.95f}, {-0.75f, -0.95f}}, {0.45f, -0.8f}, {0.1f, 0}, {-0.6f, 0}},
+    {"Sector_C", -3.0f, 12, {{-0.75f, 0.95f}, {-0.75f, -0.95f}}, {0.45f, -0.8f}, {0.1f, 0}, {-0.6f, 0}},
 };
 constexpr float kSectorX = -1.0f;
 
@@ -34,12 +34,12 @@ constexpr float kSectorX = -1.0f;
 // seconds per swing. A sweep of 18 degrees spans about 3 units either side of the sector's line
 // at the ship: room to stand clear.
 const MardukStage kStages[] = {
-    {"patterns/Marduk_Turret", 1, 6.0f, 1, 2, 0, 4},
-    {"patterns/Marduk_Turret", 2, 4.5f, 1, 3, 12, 4},
-    {"patterns/Marduk_Turret_Rage", 2, 3.5f, 2, 3, 18, 3},
+    {"patterns/Marduk_Turret", 1, 8.0f, 1, 2, 0, 4},
+    {"patterns/Marduk_Turret", 2, 6.0f, 1, 3, 12, 4},
+    {"patterns/Marduk_Turret_Rage", 2, 4.5f, 2, 3, 18, 3},
 };
 
-constexpr float kCoreHealth = 20;          // base; the boss's own health adds the sectors'
+constexpr float kCoreHealth = 16;          // base; the boss's own health adds the sectors'
 constexpr host::Vec2 kCore = {0.55f, 0};   // behind sector B
 constexpr float kUnlockDifficulty = 0.8f;
 
@@ -55,7 +55,7 @@ void BuildMarduk(host::Entity& root) {
     auto& health = root.Add<Health>();
     float total = kCoreHealth;
     for (const SectorSpec& s : kSectors) total += s.health;
-    health.health = total;         // the whole fortress: 585 at difficulty 0.8
+    health.health = total;         // the whole fortress: 468 at difficulty 0.8
     health.isInvulnerable = true;  // until the last sector falls
     health.effectOnDeath = std::string(content::kShipExplosion);
     root.Add<Score>().score = 20000;
