@@ -129,6 +129,8 @@ void TriggerContacts::Both(const ContactPair& p, std::uint32_t hook) {
 
 void TriggerContacts::Notify(Collider& self, Collider& other, std::uint32_t hook) {
     Entity& e = self.entity();
+    // Most contacts continue for many steps, and most entities take no stay hook.
+    if ((e.componentHooks() & hook) == 0) return;
     // Hooks may add components to the entity: index, and read the size again every time.
     for (std::size_t i = 0; i < e.components().size(); ++i) {
         Component& c = *e.components()[i];

@@ -141,6 +141,7 @@ void RenderWorld::UpdateVisibility() {
 
 void RenderWorld::Deliver(Entity& e, bool visible) {
     const std::uint32_t bit = visible ? kHookBecameVisible : kHookBecameInvisible;
+    if ((e.componentHooks() & bit) == 0) return;
     // Index loop: a hook may add components to this entity.
     for (std::size_t i = 0; i < e.components().size(); ++i) {
         Component& c = *e.components()[i];

@@ -139,6 +139,7 @@ void Entity::AddComponent(std::unique_ptr<Component> c, std::uint32_t hooks) {
     Component& ref = *c;
     components_.push_back(std::move(c));
     lookups_.clear();
+    componentHooks_ |= hooks;
     if (live_ && activeInHierarchy_) scene_->ActivateComponent(ref);
 }
 

@@ -131,6 +131,9 @@ public:
         CollectInChildren(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// The hooks (kHook... bits) that some component of this entity overrides: an event that
+    /// none of them takes needs no walk over the components.
+    std::uint32_t componentHooks() const { return componentHooks_; }
     /// Calls the named operation on every component that has it; false when none has. Stops
     /// early when an operation loaded a scene outside a frame (this entity is gone then).
     bool SendMessage(std::string_view operation);
@@ -163,6 +166,7 @@ private:
         Component* component;  // null: the entity has none of that class
     };
     mutable std::vector<Lookup> lookups_;
+    std::uint32_t componentHooks_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool live_ = false;  // false while a template builds it: no hooks run yet
