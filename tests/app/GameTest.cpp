@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -133,6 +134,29 @@ TEST(Game, ListsEveryAchievementWithItsState) {
     EXPECT_NE(text.find("ACH_KILLS_1000"), std::string::npos);
     EXPECT_NE(text.find("ACH_LEVEL_SURVIVED"), std::string::npos);
     EXPECT_NE(text.find("locked"), std::string::npos);
+}
+
+// Marduk from the command line, headless and seeded: the autopilot with a full hangar breaks the
+// three sectors one by one, the core opens and falls, and the fight is told in that order.
+TEST(Game, MarduksFightIsToldFromEntryThroughEachSectorsLossToItsDeath) {
+    testing_support::TempDir dir;
+    const std::string text = RunHeadless(
+        {"--boss", "Marduk", "--autopilot", "--difficulty", "0.8", "--tier", "5", "--seed", "1", "--seconds", "200"},
+        dir.path());
+    ExpectInOrder(text, {"boss Marduk enters", "Marduk phase Barrage"});
+    double last = TimeOf(text, "Marduk phase Barrage");
+    for (const char* sector : {"Marduk sector A destroyed", "Marduk sector B destroyed", "Marduk sector C destroyed"}) {
+        const double at = TimeOf(text, sector);
+        EXPECT_GT(at, last) << sector << "\n" << text;
+    }
+    double lastSector = 0;
+    for (const char* sector : {"Marduk sector A destroyed", "Marduk sector B destroyed", "Marduk sector C destroyed"})
+        lastSector = std::max(lastSector, TimeOf(text, sector));
+    EXPECT_DOUBLE_EQ(TimeOf(text, "Marduk core exposed"), lastSector) << "the last loss opens the core";
+    EXPECT_DOUBLE_EQ(TimeOf(text, "Marduk phase Core"), lastSector);
+    ExpectInOrder(text, {"Marduk core exposed", "boss Marduk destroyed"});
+    EXPECT_EQ(text.find("Marduk phase Barrage", static_cast<std::size_t>(text.find("Marduk phase Core"))), std::string::npos)
+        << "the cycle is over once the core is open";
 }
 
 TEST(Game, AnAchievementsFileFromBeforeMardukStillReadsAndListsMardukLocked) {
