@@ -98,10 +98,10 @@ void Health::CheckForLevelState(LevelStates state) {
     case LevelStates::waves:
     case LevelStates::boss: isInvulnerable = false; break;
     case LevelStates::end:
-        if (playerHit_)
-            isInvulnerable = true;
-        else
-            Achievements::Report(Achievement::ACH_LEVEL_SURVIVED);
+        // The run is decided: a bullet still flying after a boss kill must not turn the win
+        // into a loss (the outro would rewrite "Complete" with "Fail" for the raised mission).
+        isInvulnerable = true;
+        if (!playerHit_) Achievements::Report(Achievement::ACH_LEVEL_SURVIVED);
         break;
     case LevelStates::initializing:
     case LevelStates::start: isInvulnerable = true; break;

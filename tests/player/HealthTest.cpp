@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(States, PlayerByLevelState,
                                          StateCase{LevelStates::start, false, true, 0},
                                          StateCase{LevelStates::waves, true, false, 0},
                                          StateCase{LevelStates::boss, true, false, 0},
-                                         StateCase{LevelStates::end, false, false, 1},
+                                         StateCase{LevelStates::end, false, true, 1},  // a won run keeps the ship safe
                                          StateCase{LevelStates::end, true, true, 1}));
 
 TEST_F(HealthTest, ThePlayerStartsWithTheArmorLevel) {
