@@ -1,0 +1,103 @@
+// Every text of the level's interface fits its rectangle in every language, with the longest
+// values play puts there: the intro and outro titles at mission 100, each notice of the banner
+// ("Waves left:" at a three-digit count), the boss names on the health bar, the statistics at
+// their widest, the pause menu and the control prompt. Drawn offscreen at 1920x1080 with the
+// real fonts, as the menu windows' check does. Set STARWAKE_WINDOW_PNGS to keep the frames.
+#include "content/LevelHud.hpp"
+#include "content/LevelScene.hpp"
+#include "core/EventManager.hpp"
+#include "core/LevelEvents.hpp"
+#include "hud/MissionText.hpp"
+#include "localisation/Localisation.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+#include "platform/ui/Text.hpp"
+#include "support/TextFit.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class LevelInterfaceTextFitTest : public testing_support::TextFitFixture {
+protected:
+    LevelInterfaceTextFitTest() {
+        RegisterLevelHud(engine);
+        engine.RegisterScene("Interface", [](host::Scene& s) {
+            BuildLevelInterface(s);
+            BuildControlPrompt(s);
+        });
+    }
+
+    host::Entity& Named(const char* name) {
+        for (host::Entity* root : engine.scene()->Roots())
+            for (host::Entity* e : root->SelfAndDescendants())
+                if (e->name == name) return *e;
+        ADD_FAILURE() << "no " << name;
+        return *engine.scene()->Roots().front();
+    }
+    void SetText(host::Entity& e, const std::string& text) { e.Get<host::Text>()->text = text; }
+    /// Checks every canvas of the scene.
+    void CheckAll(const std::string& where) {
+        for (host::Entity* root : engine.scene()->Roots()) CheckTexts(*root, where, faults);
+    }
+
+    /// Lets the notice's reveal settle, undrawn (a drawn frame at 1920x1080 is slow), then
+    /// draws one frame.
+    void Settle() {
+        engine.RemoveSystem(draw.get());
+        RunFor(1.5);
+        engine.AddSystem(draw.get());
+        Frames(1);
+    }
+
+    std::vector<std::string> faults;
+};
+
+TEST_F(LevelInterfaceTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
+    ASSERT_NE(backend, nullptr);
+    prefs.SetFloat("Difficulty", 1.0f);  // mission 100, the widest number a run shows
+    int checked = 0;
+    for (const char* language : testing_support::kAllLanguages) {
+        UseLanguage(language);
+        engine.LoadScene("Interface");
+        Frames(2);  // localised before the first frame, drawn in the second
+        const std::string lang = language;
+
+        // The outro over the intro's title, its statistics at their widest, then the pause menu
+        // over both; the control prompt stays open above everything.
+        SetText(Named("Text_IntroText"), MissionText::Title("Start"));
+        Named("Text_IntroText").SetActive(true);
+        Named("Panel_Statistics").SetActive(true);
+        Named("Panel_Pause").SetActive(true);
+        for (const bool won : {true, false}) {
+            LevelEvents::FinishLevel(won);
+            for (host::Entity* e : Named("Panel_Statistics").SelfAndDescendants())
+                if (e->name == "Value") SetText(*e, "8888888");
+            SetText(*Named("Row_Stat_Time").FindChild("Value"), "88:88:88");  // a run of hours
+            Frames(1);
+            CheckAll(lang + (won ? " won" : " lost"));
+            SaveFrame(lang + (won ? "-won" : "-lost"));
+            ++checked;
+        }
+
+        // Each notice once its reveal has settled; each boss's name on the health bar.
+        Named("Panel_BossBar").SetActive(true);
+        const char* notices[] = {"Waves left:130", "Final wave!", "Plasma_Spiral", "Fireblast", "Overdrive"};
+        const char* bosses[] = {"Boss_Gate", "Boss_Skull", "Boss_Spinner", "Boss_Shamash", "Boss_Marduk"};
+        for (int i = 0; i < 5; ++i) {
+            EventManager::UpdateNotification(notices[i]);
+            SetText(Named("Text_BossName"), Localisation::GetString(bosses[i]));
+            Settle();
+            CheckAll(lang + " notice");
+            ++checked;
+        }
+        SaveFrame(lang + "-notice");
+    }
+    EXPECT_EQ(checked, 9 * 7);
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+}
+
+}  // namespace
