@@ -4,25 +4,12 @@
 // placed on its fighting position so that its combat starts at once. `setup` runs on the boss
 // entity after its first frame (to hold a phase, drop armour, make it immortal, ...); then the
 // arena runs `warmup` seconds so the screen is full before the timing starts.
-#include "content/Content.hpp"
-#include "content/LevelScene.hpp"
-#include "core/Difficulty.hpp"
+#include "GameArena.hpp"
+
 #include "core/LevelEvents.hpp"
-#include "core/PrefsManager.hpp"
-#include "platform/audio/NullAudioBackend.hpp"
 #include "platform/bulletml/PatternManager.hpp"
-#include "platform/engine/Engine.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/prefs/MemoryPrefsStore.hpp"
-#include "platform/random/Random.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/NullRenderBackend.hpp"
-#include "platform/scene/Entity.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/services/MemoryGameServices.hpp"
-#include "player/FirstStart.hpp"
 #include "player/Health.hpp"
-#include "services/Achievements.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -31,36 +18,12 @@
 
 namespace bench_support {
 
-/// One simulation step.
-inline constexpr float kStep = 0.02f;
-
-struct BossArena {
-    host::MemoryPrefsStore prefs;
-    host::MemoryGameServices services;
-    host::NullRenderBackend render;
-    host::Input input;
-    host::NullAudioBackend audio;
-    host::Random random{5};
-    host::Engine engine;
+struct BossArena : GameArena {
     host::Entity* boss = nullptr;
 
     /// An empty `bossTemplate`: the arena alone.
-    BossArena(std::string_view bossTemplate, const std::function<void(host::Entity&)>& setup, float warmup = 10) {
-        PrefsManager::Bind(&prefs);
-        Achievements::Bind(&services);
-        PrefsManager::SetDifficulty(1.0f);
-        engine.Provide<host::RenderBackend>(&render);
-        engine.Provide<host::Input>(&input);
-        engine.Provide<host::AudioBackend>(&audio);
-        engine.Provide<host::Random>(&random);
-        RegisterContent(engine);
-        engine.RegisterScene("Boss Fight", [](host::Scene& s) {
-            s.CreateEntity("FirstStart").Add<FirstStart>();
-            s.CreateEntity("Difficulty").Add<Difficulty>();
-            BuildShipArena(s);
-        });
-        engine.LoadScene("Boss Fight");
-        engine.Frame(kStep);
+    BossArena(std::string_view bossTemplate, const std::function<void(host::Entity&)>& setup, float warmup = 10)
+        : GameArena(1.0f) {
         LevelEvents::UpdateLevelState(LevelStates::boss);  // the guns fire
         if (host::Entity* player = engine.scene()->FindWithTag("Player")) player->Get<Health>()->isInvulnerable = true;
         if (!bossTemplate.empty()) {
@@ -71,13 +34,6 @@ struct BossArena {
         }
         for (int i = 0; i < static_cast<int>(warmup / kStep); ++i) engine.Frame(kStep);
     }
-    ~BossArena() {
-        engine.scene()->Unload();
-        PrefsManager::Bind(nullptr);
-        Achievements::Bind(nullptr);
-    }
-    BossArena(const BossArena&) = delete;
-    BossArena& operator=(const BossArena&) = delete;
 
     /// Times one step per iteration; the counter gives the live enemy bullets. With `timed`,
     /// only steps that start while it holds are timed: the others run with the clock paused

@@ -3,32 +3,21 @@
 // guns fire at them and every wreck's coins are scattered again each 2 s, with the HUD on the
 // level's canvas, per simulation step of 0.02 s; beside the same arena and HUD without enemies.
 // Read the ratio of the two times; the counters give the live bullets and coins.
-#include "content/Content.hpp"
+#include "GameArena.hpp"
+
 #include "content/EnemyShips.hpp"
 #include "content/LevelHud.hpp"
-#include "content/LevelScene.hpp"
 #include "content/Pickups.hpp"
 #include "content/UiParts.hpp"
-#include "core/Difficulty.hpp"
 #include "core/LevelEvents.hpp"
-#include "core/PrefsManager.hpp"
 #include "enemies/Drop.hpp"
 #include "enemies/Enemy.hpp"
-#include "platform/audio/NullAudioBackend.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/bulletml/PatternManager.hpp"
-#include "platform/engine/Engine.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/prefs/MemoryPrefsStore.hpp"
-#include "platform/random/Random.hpp"
-#include "platform/render/NullRenderBackend.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "platform/services/MemoryGameServices.hpp"
-#include "player/FirstStart.hpp"
 #include "player/Health.hpp"
 #include "player/Laser_Turret_Control.hpp"
-#include "services/Achievements.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -37,37 +26,15 @@
 
 namespace {
 
-constexpr float kStep = 0.02f;
+using bench_support::kStep;
 
-struct Arena {
-    host::MemoryPrefsStore prefs;
-    host::MemoryGameServices services;
-    host::NullRenderBackend render;
-    host::Input input;
-    host::NullAudioBackend audio;
-    host::Random random{5};
-    host::Engine engine;
+struct Arena : bench_support::GameArena {
     std::vector<Enemy*> ships;
     Drop* drop = nullptr;
     int steps = 0;
 
-    explicit Arena(int enemies) {
-        PrefsManager::Bind(&prefs);
-        Achievements::Bind(&services);
-        PrefsManager::SetDifficulty(0.5f);
-        engine.Provide<host::RenderBackend>(&render);
-        engine.Provide<host::Input>(&input);
-        engine.Provide<host::AudioBackend>(&audio);
-        engine.Provide<host::Random>(&random);
-        RegisterContent(engine);
-        engine.RegisterScene("Wave", [](host::Scene& s) {
-            s.CreateEntity("FirstStart").Add<FirstStart>();
-            s.CreateEntity("Difficulty").Add<Difficulty>();
-            BuildShipArena(s);
-            BuildLevelHud(s, content::ui::ScreenCanvas(s, "Canvas_Level", 0));
-        });
-        engine.LoadScene("Wave");
-        engine.Frame(kStep);
+    explicit Arena(int enemies)
+        : GameArena(0.5f, [](host::Scene& s) { BuildLevelHud(s, content::ui::ScreenCanvas(s, "Canvas_Level", 0)); }) {
         LevelEvents::UpdateLevelState(LevelStates::waves);  // the guns fire
         if (host::Entity* player = engine.scene()->FindWithTag("Player")) player->Get<Health>()->isInvulnerable = true;
 
@@ -83,11 +50,6 @@ struct Arena {
         }
         drop = engine.scene()->FindRoot("Drop")->Get<Drop>();
         for (int i = 0; i < 200; ++i) Step();  // 4 s: every ship has built up and is firing
-    }
-    ~Arena() {
-        engine.scene()->Unload();
-        PrefsManager::Bind(nullptr);
-        Achievements::Bind(nullptr);
     }
     /// Keeps every ship attacking, then runs one frame of one physics step.
     void Step() {

@@ -2,66 +2,23 @@
 // inactive ships made in one frame) beside one simulation step of the same arena, and the cost
 // of that step with the wave's ships waiting (the driver counting them down). Read the ratios:
 // a wave built in one frame should cost no more than a few steps.
-#include "content/Content.hpp"
-#include "content/LevelScene.hpp"
+#include "GameArena.hpp"
+
 #include "content/LevelWaves.hpp"
-#include "core/Difficulty.hpp"
 #include "core/LevelEvents.hpp"
-#include "core/PrefsManager.hpp"
 #include "enemies/WavesControl.hpp"
 #include "enemies/WavesDriver.hpp"
-#include "platform/audio/NullAudioBackend.hpp"
-#include "platform/engine/Engine.hpp"
-#include "platform/input/Input.hpp"
-#include "platform/prefs/MemoryPrefsStore.hpp"
-#include "platform/random/Random.hpp"
-#include "platform/render/NullRenderBackend.hpp"
-#include "platform/scene/Entity.hpp"
-#include "platform/scene/Scene.hpp"
-#include "platform/services/MemoryGameServices.hpp"
-#include "player/FirstStart.hpp"
-#include "services/Achievements.hpp"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr float kStep = 0.02f;
+using bench_support::kStep;
 
-struct Arena {
-    host::MemoryPrefsStore prefs;
-    host::MemoryGameServices services;
-    host::NullRenderBackend render;
-    host::Input input;
-    host::NullAudioBackend audio;
-    host::Random random{5};
-    host::Engine engine;
+struct Arena : bench_support::GameArena {
     WavesControl* waves = nullptr;
 
-    Arena() {
-        PrefsManager::Bind(&prefs);
-        Achievements::Bind(&services);
-        PrefsManager::SetDifficulty(1.0f);
-        engine.Provide<host::RenderBackend>(&render);
-        engine.Provide<host::Input>(&input);
-        engine.Provide<host::AudioBackend>(&audio);
-        engine.Provide<host::Random>(&random);
-        RegisterContent(engine);
-        engine.RegisterScene("Waves", [](host::Scene& s) {
-            s.CreateEntity("FirstStart").Add<FirstStart>();
-            s.CreateEntity("Difficulty").Add<Difficulty>();
-            BuildShipArena(s);
-            BuildLevelWaves(s);
-        });
-        engine.LoadScene("Waves");
-        engine.Frame(kStep);
-        waves = engine.scene()->FindRoot("Waves")->Get<WavesControl>();
-    }
-    ~Arena() {
-        engine.scene()->Unload();
-        PrefsManager::Bind(nullptr);
-        Achievements::Bind(nullptr);
-    }
+    Arena() : GameArena(1.0f, BuildLevelWaves) { waves = engine.scene()->FindRoot("Waves")->Get<WavesControl>(); }
     /// Removes the ships of the last wave.
     void Clear() {
         for (ShipInWave& r : waves->shipsInWave())
