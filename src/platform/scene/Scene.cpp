@@ -117,6 +117,7 @@ void Scene::PropagateActivity(Entity& e, bool parentActive) {
     const bool now = parentActive && e.activeSelf_ && e.live_ && !unloading_;
     if (now == e.activeInHierarchy_) return;
     e.activeInHierarchy_ = now;
+    slots_[e.index_].findable = now && !e.destroyed_;
     if (now) {
         if (e.pooled_) e.PoisonTransform(false);
         ++e.activations_;
@@ -165,7 +166,10 @@ void Scene::DeactivateComponent(Component& c, bool entityGoing) {
 
 void Scene::Destroy(Entity& entity) {
     if (entity.destroyed_) return;
-    for (Entity* e : entity.SelfAndDescendants()) e->destroyed_ = true;
+    for (Entity* e : entity.SelfAndDescendants()) {
+        e->destroyed_ = true;
+        slots_[e->index_].findable = false;
+    }
     pendingDestroy_.push_back(&entity);
 }
 
@@ -188,6 +192,7 @@ void Scene::FreeEntity(Entity& root) {
         if ((*it)->pooled_) (*it)->PoisonTransform(false);
         ++slot.generation;
         slot.entity.reset();
+        slot.findable = false;
         freeSlots_.push_back(index);
         --liveCount_;
     }
@@ -212,7 +217,7 @@ Entity* Scene::Resolve(std::uint32_t index, std::uint32_t generation) const {
 
 Entity* Scene::FindWithTag(std::string_view tag) const {
     for (const Slot& slot : slots_)
-        if (Entity* e = slot.entity.get(); e && e->activeInHierarchy_ && !e->destroyed_ && e->tag == tag) return e;
+        if (slot.findable && slot.entity->tag == tag) return slot.entity.get();
     return nullptr;
 }
 
@@ -225,7 +230,7 @@ std::vector<Entity*> Scene::FindAllWithTag(std::string_view tag) const {
 void Scene::FindAllWithTag(std::string_view tag, std::vector<Entity*>& out) const {
     out.clear();
     for (const Slot& slot : slots_)
-        if (Entity* e = slot.entity.get(); e && e->activeInHierarchy_ && !e->destroyed_ && e->tag == tag) out.push_back(e);
+        if (slot.findable && slot.entity->tag == tag) out.push_back(slot.entity.get());
 }
 
 Entity* Scene::FindRoot(std::string_view name) const {

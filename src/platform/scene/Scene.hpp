@@ -101,6 +101,9 @@ private:
     struct Slot {
         std::unique_ptr<Entity> entity;
         std::uint32_t generation = 1;
+        // The entity is active in the scene and not destroyed: the tag searches read this
+        // instead of touching every entity, most of which are inactive pooled copies.
+        bool findable = false;
     };
     struct HookList {
         std::vector<Component*> items;

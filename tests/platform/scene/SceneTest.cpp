@@ -138,6 +138,30 @@ TEST_F(SceneTest, FindWithTagSeesActiveEntitiesOnly) {
     EXPECT_TRUE(scene().FindAllWithTag("Enemy").empty());
 }
 
+TEST_F(SceneTest, TagSearchesFollowActivationDestructionAndReusedSlots) {
+    Entity& a = scene().CreateEntity("a");
+    Entity& b = scene().CreateEntity("b");
+    Entity& child = scene().CreateEntity("child", &b);
+    Entity& c = scene().CreateEntity("c");
+    for (Entity* e : {&a, &b, &child, &c}) e->tag = "Enemy";
+    b.SetActive(false);  // its child goes with it
+    EXPECT_THAT(scene().FindAllWithTag("Enemy"), ElementsAre(&a, &c));
+    b.SetActive(true);
+    EXPECT_THAT(scene().FindAllWithTag("Enemy"), ElementsAre(&a, &b, &child, &c));
+    scene().Destroy(a);  // gone from the searches at once, freed at the end of the frame
+    scene().Destroy(child);
+    EXPECT_EQ(scene().FindWithTag("Enemy"), &b);
+    b.SetActive(false);
+    b.SetActive(true);  // a destroyed child stays out, though it is active again till then
+    EXPECT_THAT(scene().FindAllWithTag("Enemy"), ElementsAre(&b, &c));
+    Frames(1);
+    Entity& d = scene().CreateEntity("d");  // may take a freed slot
+    d.tag = "Enemy";
+    EXPECT_THAT(scene().FindAllWithTag("Enemy"), testing::UnorderedElementsAre(&b, &c, &d));
+    c.tag = "Obstacle";  // a tag is read at the search
+    EXPECT_THAT(scene().FindAllWithTag("Enemy"), testing::UnorderedElementsAre(&b, &d));
+}
+
 TEST_F(SceneTest, DestructionIsDeferredToTheEndOfTheFrameAndRefsTurnNull) {
     Entity& e = scene().CreateEntity("a");
     Entity& child = scene().CreateEntity("child", &e);
