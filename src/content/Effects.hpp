@@ -15,6 +15,9 @@ inline constexpr std::string_view kExplosion = "Explosion";
 inline constexpr std::string_view kExplosionMedium = "Explosion Medium";
 /// The player's ship's death (and a cruiser's): bigger and louder.
 inline constexpr std::string_view kShipExplosion = "Ship Explosion";
+/// A boss's death: a great blast at its centre and bursts breaking out around it one after
+/// another, about a second in all (a boss is many times a ship's size).
+inline constexpr std::string_view kBossExplosion = "Boss Explosion";
 }  // namespace content
 
 void RegisterEffects(host::Engine& engine);

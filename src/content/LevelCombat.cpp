@@ -40,6 +40,7 @@ void BuildShipArena(host::Scene& scene) {
                        {std::string(content::kExplosion), 8},
                        {std::string(content::kExplosionMedium), 4},
                        {std::string(content::kShipExplosion), 4},
+                       {std::string(content::kBossExplosion), 1},
                        {std::string(content::kBuildUp), 16},
                        {std::string(content::kShamashDebris), content::kShamashDebrisPool},
                        {std::string(content::kCoin), content::kCoinPoolSize}};

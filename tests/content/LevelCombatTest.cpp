@@ -13,6 +13,8 @@
 #include "enemies/Score.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/input/InputSystem.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/ReadTemplate.hpp"
 #include "player/BlastersController.hpp"
 #include "player/Controls.hpp"
 #include "player/FirstStart.hpp"
@@ -82,6 +84,36 @@ TEST_F(LevelCombatTest, TheSceneHoldsPoolsCameraShipAndSpawner) {
     EXPECT_FLOAT_EQ(spawner->gameDifficulty, 0.01f);
 }
 
+// A boss is many times a ship's size: it dies in blasts that break out over its hull in turn for
+// about a second, not in a ship's puff, and the effect goes back to its pool.
+TEST_F(LevelCombatTest, EveryBossDiesInTheBossExplosionWhoseBlastsBurstInTurnAndEnd) {
+    auto* spawner = scene().FindRoot("EnemySpawner")->Get<EnemySpawner>();
+    ASSERT_GE(spawner->bosses.size(), 5u);
+    for (const std::string& boss : spawner->bosses)
+        EXPECT_EQ(host::ReadTemplate<Health>(scene(), boss, [](const Health& h) { return h.effectOnDeath; }),
+                  std::string(content::kBossExplosion))
+            << boss;
+
+    Entity* blast = scene().FindWithTag("Pools")->Get<Pools>()->GetObjectFromPool(std::string(content::kBossExplosion));
+    ASSERT_NE(blast, nullptr);
+    blast->SetActive(true);
+    // Seen every 0.1 s: how many of its blasts show a frame.
+    std::vector<int> showing;
+    for (int step = 0; step < 14; ++step) {
+        int n = 0;
+        for (Entity* part : blast->children())
+            if (part->activeInHierarchy() && part->Get<host::SpriteRenderer>()->shownSprite()) ++n;
+        showing.push_back(n);
+        RunFor(0.1);
+    }
+    EXPECT_GE(showing.front(), 1);
+    EXPECT_LT(showing.front(), static_cast<int>(blast->children().size())) << "the later blasts wait their turn";
+    EXPECT_GE(*std::max_element(showing.begin(), showing.end()), 2) << "blasts overlap";
+    EXPECT_GE(std::count_if(showing.begin(), showing.begin() + 9, [](int n) { return n > 0; }), 8)
+        << "some blast shows for most of a second";
+    EXPECT_FALSE(blast->activeSelf()) << "back in its pool";
+}
+
 // A returning player's ship, with every gun and full armour.
 class ArmedLevelCombatTest : public LevelCombatTest {
 protected:
@@ -125,7 +157,7 @@ TEST_F(ArmedLevelCombatTest, TheAutopilotsGunsDestroyTheSpawnersShips) {
     for (auto& pool : scene().FindWithTag("Pools")->Get<Pools>()->poolsList()) {
         const std::string& name = pool->GetPooledObjectName();
         if (name != content::kHitSpark && name != content::kExplosion && name != content::kExplosionMedium &&
-            name != content::kShipExplosion)
+            name != content::kShipExplosion && name != content::kBossExplosion)
             continue;
         for (host::EntityRef copy : pool->pooledObjects) EXPECT_FALSE(copy.Get()->activeSelf()) << name;
     }

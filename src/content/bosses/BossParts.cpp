@@ -20,7 +20,7 @@ Boss& boss_parts::Body(host::Entity& root, std::string_view name, float health, 
     root.layer = k::Layers::ENEMY;
     auto& hp = root.Add<Health>();
     hp.health = health;
-    hp.effectOnDeath = std::string(content::kShipExplosion);
+    hp.effectOnDeath = std::string(content::kBossExplosion);
     root.Add<Score>().score = score;
     auto& boss = root.Add<Boss>();
     boss.unlockDifficulty = unlockDifficulty;

@@ -57,7 +57,7 @@ void BuildMarduk(host::Entity& root) {
     for (const SectorSpec& s : kSectors) total += s.health;
     health.health = total;         // the whole fortress: 468 at difficulty 0.8
     health.isInvulnerable = true;  // until the last sector falls
-    health.effectOnDeath = std::string(content::kShipExplosion);
+    health.effectOnDeath = std::string(content::kBossExplosion);
     root.Add<Score>().score = 20000;
     auto& boss = root.Add<Boss>();
     boss.unlockDifficulty = kUnlockDifficulty;

@@ -53,7 +53,7 @@ void BuildShamash(host::Entity& root, const std::shared_ptr<const host::Animator
     auto& health = root.Add<Health>();
     health.isInvulnerable = true;  // until the last plate falls
     health.health = kBodyHealth;
-    health.effectOnDeath = std::string(content::kShipExplosion);
+    health.effectOnDeath = std::string(content::kBossExplosion);
     root.Add<Score>().score = kScore;
     root.Add<host::Animator>(corona);
     root.Add<host::Rigidbody2D>().isKinematic = true;  // the bouncing sets its velocity
