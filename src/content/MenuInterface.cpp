@@ -58,6 +58,9 @@ constexpr Vec3 kHomeCamera{0, 0, -100};
 constexpr float kHomeCameraSize = 1.75f;
 // A window is drawn at this scale so the bay beside it stays in view.
 constexpr float kWindowScale = 0.85f;
+// A tab's label box, wide enough for the longest title ("Налаштування" is 226 units at 34);
+// the tabs stand a box and a gap apart, so no label runs into the next.
+constexpr float kTabLabelWidth = 240;
 
 void Show(host::EntityRef hide, host::EntityRef show) {
     if (Entity* e = hide.Get()) e->SetActive(false);
@@ -75,7 +78,7 @@ HangarFocus& Focus(Entity& control, Vec3 camera, float size) {
 /// An icon button with its label under it.
 host::Button& Tab(host::Scene& scene, const Section& s, Entity& parent, Vec2 at) {
     host::Button& tab = IconButton(scene, std::string("Button_") + s.name, parent, {0, 1}, at, s.glyph);
-    Label(Element(scene, "Label", tab.entity(), {0.5f, 0}, {0.5f, 1}, {0, -4}, {220, 48}), s.title, 34);
+    Label(Element(scene, "Label", tab.entity(), {0.5f, 0}, {0.5f, 1}, {0, -4}, {kTabLabelWidth, 48}), s.title, 34);
     return tab;
 }
 
@@ -134,9 +137,9 @@ void BuildMenuInterface(host::Scene& scene) {
     Entity& sections = Filling(scene, "Sections", canvas);
     Entity& dialogs = Filling(scene, "Dialogs", canvas);
     BuildHome(scene, home, dialogs);
-    float x = 100;
+    float x = kTabLabelWidth / 2 + 10;  // the first label clear of the screen's edge
     for (const Section& s : kSections) {
         BuildSection(scene, s, sections, home, dialogs, {x, -88});
-        x += 190;
+        x += kTabLabelWidth + 10;
     }
 }

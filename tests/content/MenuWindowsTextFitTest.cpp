@@ -2,15 +2,18 @@
 // offscreen at 1920x1080 (one pixel per reference pixel) with the real fonts, and each text's
 // laid-out block (wrapped at its rectangle's width, as the renderer draws it) must lie inside
 // its rectangle. Set STARWAKE_WINDOW_PNGS to a folder to keep the frames.
+#include "content/MenuParts.hpp"
 #include "content/MenuWindows.hpp"
 #include "content/UiParts.hpp"
 #include "player/Upgrade.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "support/TextFit.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,6 +79,35 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
         }
     }
     EXPECT_EQ(checked, 45);
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+}
+
+// The home's section tabs stand side by side, each label under its icon: in every language a
+// label fits its box, and the boxes neither overlap nor leave the screen.
+TEST_F(MenuWindowsTextFitTest, TheHomeTabsLabelsFitSideBySideInEveryLanguage) {
+    ASSERT_NE(backend, nullptr);
+    engine.RegisterScene("Home", [](host::Scene& s) { BuildMenuInterface(s); });
+    std::vector<std::string> faults;
+    for (const char* language : testing_support::kAllLanguages) {
+        UseLanguage(language);
+        engine.LoadScene("Home");
+        Frames(2);
+        std::vector<host::Rect> labels;
+        for (host::Entity* root : engine.scene()->Roots()) {
+            CheckTexts(*root, std::string(language) + " home", faults);
+            for (host::Entity* e : root->SelfAndDescendants())
+                if (e->name == "Label" && e->parent() && e->parent()->name.starts_with("Button_") &&
+                    e->parent()->parent() && e->parent()->parent()->name == "Panel_Home" && e->activeInHierarchy() &&
+                    e->Get<host::RectTransform>()->anchorMin.y == 0)  // under the icon, not the launch's
+                    labels.push_back(host::RectTransform::LayoutOf(*e).rect);
+        }
+        SaveFrame(std::string(language) + "-home");
+        ASSERT_EQ(labels.size(), 3u) << language;  // upgrades, settings, profile
+        std::sort(labels.begin(), labels.end(), [](const host::Rect& a, const host::Rect& b) { return a.min.x < b.min.x; });
+        EXPECT_GE(labels.front().min.x, 0) << language;
+        for (std::size_t i = 1; i < labels.size(); ++i)
+            EXPECT_LE(labels[i - 1].max.x, labels[i].min.x) << language << ": tab labels " << i - 1 << " and " << i << " overlap";
+    }
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
