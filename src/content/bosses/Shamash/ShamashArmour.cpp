@@ -26,7 +26,7 @@ constexpr float kRingRadius = 1.11f;           // world units from the centre to
 constexpr float kFirstAngle = 30;              // degrees; one plate every 60 from here
 constexpr host::Vec2 kPlateSize{0.64f, 1.0f};  // the art: radial thickness x length along the ring
 constexpr host::Vec2 kPlateHitBox{0.5f, 0.85f};
-constexpr float kPlateHealth = 3;              // 18 at difficulty 0.5, 33 at difficulty 1
+constexpr float kPlateHealth = 1.5f;           // 9 at difficulty 0.5, 16.5 at difficulty 1
 constexpr int kPlateScore = 400;
 
 }  // namespace

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr float kUnlockDifficulty = 0.5f;
-constexpr float kBodyHealth = 42;  // 252 at difficulty 0.5, 462 at difficulty 1
+constexpr float kBodyHealth = 12;  // 72 at difficulty 0.5, 132 at difficulty 1
 constexpr int kScore = 8000;
 constexpr float kBodySize = 3.2f;    // world units across the corona
 constexpr float kBodyRadius = 0.85f;  // the sun's disc, which takes the hits
