@@ -134,9 +134,10 @@ TEST_F(ShamashTest, PhasesCycleEvery35SecondsWithTheirCannons) {
     for (const Sample& s : samples) {
         RunFor(start + s.at - engine.clock().time);
         EXPECT_EQ(shamash.phase, s.phase) << "at " << s.at << " s";
-        if (s.at == 35.5)
+        if (s.at == 35.5) {
             EXPECT_THAT(Told(), testing::ElementsAre("phase FreeMovement", "phase Arkanoid", "phase Aiming",
                                                      "phase FreeMovement"));
+        }
         EXPECT_THAT(Firing(shamash), testing::UnorderedElementsAreArray(s.firing)) << "at " << s.at << " s";
         EXPECT_EQ(animator.currentStateName(), s.animatorState) << "at " << s.at << " s";
     }

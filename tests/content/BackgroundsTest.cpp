@@ -110,7 +110,7 @@ TEST_F(BackdropsTest, TheViewTriggerRidesOnTheCameraRigAndMeetsOnlyTheTiles) {
     for (int layer : {k::Layers::DEFAULT, k::Layers::PLAYER, k::Layers::ENEMY, k::Layers::AMMO, k::Layers::OBSTACLES,
                       k::Layers::TRANSPARENT_FX, k::Layers::POOLED_OBJECTS, k::Layers::BACKGROUND}) {
         EXPECT_FALSE(physics.LayersCollide(k::Layers::BACKGROUND, layer)) << layer;
-        if (layer != k::Layers::BACKGROUND) EXPECT_FALSE(physics.LayersCollide(rig->layer, layer)) << layer;
+        if (layer != k::Layers::BACKGROUND) { EXPECT_FALSE(physics.LayersCollide(rig->layer, layer)) << layer; }
     }
 }
 

@@ -65,7 +65,7 @@ TEST_P(EnemyParadeTest, AppearsAttacksFallsToTheGunsAndLeavesNothingBehind) {
     ASSERT_TRUE(RunUntil(" coins dropped", 6)) << testing::PrintToString(lines);
     EXPECT_FALSE(Said(": escaped"));
     for (const content::EnemyShipEntry& entry : content::EnemyShips())
-        if (entry.spec->name == name) EXPECT_EQ(lines.front(), name + ": enters (" + std::string(Enemy::TypeName(entry.type)) + ")");
+        if (entry.spec->name == name) { EXPECT_EQ(lines.front(), name + ": enters (" + std::string(Enemy::TypeName(entry.type)) + ")"); }
 
     RunFor(12);  // the last bullets fly off the screen
     EXPECT_EQ(parade->current(), nullptr);
@@ -92,8 +92,8 @@ TEST_P(LaserParadeTest, TheBeamReachesAndHurtsTheShip) {
 INSTANTIATE_TEST_SUITE_P(LaserShips, LaserParadeTest,
                          testing::Values(Param{"Fighter Lancer", 0.01f}, Param{"Frigate Pike", 0.01f},
                                          Param{"Turret Beamer", 0.01f}),
-                         [](const auto& info) {
-                             std::string n = std::get<0>(info.param);
+                         [](const auto& p) {
+                             std::string n = std::get<0>(p.param);
                              std::replace(n.begin(), n.end(), ' ', '_');
                              return n;
                          });
@@ -105,8 +105,8 @@ std::vector<Param> Cases() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTemplate, EnemyParadeTest, testing::ValuesIn(Cases()), [](const auto& info) {
-    std::string n = std::get<0>(info.param) + (std::get<1>(info.param) > 0.5f ? "_hard" : "_easy");
+INSTANTIATE_TEST_SUITE_P(EveryTemplate, EnemyParadeTest, testing::ValuesIn(Cases()), [](const auto& p) {
+    std::string n = std::get<0>(p.param) + (std::get<1>(p.param) > 0.5f ? "_hard" : "_easy");
     std::replace(n.begin(), n.end(), ' ', '_');
     return n;
 });

@@ -93,6 +93,6 @@ TEST_P(LevelSpawnerTest, AWholeLevelRunsItsWavesDownToTheGate) {
 
 INSTANTIATE_TEST_SUITE_P(ByDifficulty, LevelSpawnerTest,
                          testing::Values(WholeLevel{"newProfile", 0.01f, 31}, WholeLevel{"belowZero", -0.05f, 25}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -202,10 +202,10 @@ INSTANTIATE_TEST_SUITE_P(Marduk, MardukLossTest,
                                          LossCase{{2}, 12, "patterns/Marduk_Turret", 1, 6, 2},
                                          LossCase{{0, 2}, 18, "patterns/Marduk_Turret_Rage", 2, 4.5f, 2},
                                          LossCase{{1, 0}, 18, "patterns/Marduk_Turret_Rage", 2, 4.5f, 2}),
-                         [](const testing::TestParamInfo<LossCase>& info) {
+                         [](const testing::TestParamInfo<LossCase>& p) {
                              std::string name = "lost";
-                             for (int i : info.param.lost) name += static_cast<char>('A' + i);
-                             return info.param.lost.empty() ? std::string("none_lost") : name;
+                             for (int i : p.param.lost) name += static_cast<char>('A' + i);
+                             return p.param.lost.empty() ? std::string("none_lost") : name;
                          });
 
 TEST_F(MardukFightTest, ALaserOfAnAngrierFortressSweepsItsBeam) {

@@ -225,7 +225,7 @@ TEST_P(FormationTimingTest, ShipsComeSpawnDelayApartUntilTheSpawnersRoutinesStop
     }
     ASSERT_EQ(spawns.size(), cut.spawnsAt.size());
     for (std::size_t i = 0; i < spawns.size(); ++i) EXPECT_NEAR(spawns[i] - start, cut.spawnsAt[i], kSlack) << i;
-    if (cut.bossAt < 0) EXPECT_NEAR(endedAt, 2.0, kSlack);
+    if (cut.bossAt < 0) { EXPECT_NEAR(endedAt, 2.0, kSlack); }
 
     // Each ship starts just beyond the right edge at the formation's height plus its anchor,
     // flying left at the speed given, ready to attack.
@@ -251,7 +251,7 @@ TEST_P(FormationTimingTest, ShipsComeSpawnDelayApartUntilTheSpawnersRoutinesStop
 INSTANTIATE_TEST_SUITE_P(Cases, FormationTimingTest,
                          testing::Values(FormationCut{"whole", -1, {0, 0.5, 1.0, 1.5}},
                                          FormationCut{"bossAt1_2", 1.2, {0, 0.5, 1.0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Any state but `waves` and `boss` stops the routines and a formation in progress; ships
 // already made fly on.
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BossChoice{"justAboveTheSecond", std::nextafter(0.3f, 1.0f), {{"Low", 0.5}, {"Middle", 0.5}}},
                     BossChoice{"atTheFirstsUnlock", 0.0f, {{"Low", 1.0}}},
                     BossChoice{"aboveAll", 1.0f, {{"Low", 1 / 3.0}, {"Middle", 1 / 3.0}, {"High", 1 / 3.0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(EnemySpawnerTest, OnBossTheChosenBossEntersFromTheRightAtMidHeightAndIsAnnounced) {
     BossTemplate("Low", 0.0f);
@@ -353,7 +353,7 @@ TEST_P(LastFormationTest, AClassNeverDrawsTheSameFormationTwiceInARowWhileItHasO
         EnemyPattern* p = spawner->GetRandomPatternFrom(group, T::Frigate);
         ASSERT_NE(p, nullptr);
         const std::string& name = p->entity().name;
-        if (group.size() > 1) EXPECT_NE(name, previous) << "draw " << i;
+        if (group.size() > 1) { EXPECT_NE(name, previous) << "draw " << i; }
         EXPECT_EQ(spawner->lastFrigatePattern, name);
         previous = name;
         ++drawn[name];
@@ -366,7 +366,7 @@ TEST_P(LastFormationTest, AClassNeverDrawsTheSameFormationTwiceInARowWhileItHasO
 
 INSTANTIATE_TEST_SUITE_P(Counts, LastFormationTest,
                          testing::Values(LastFormation{"one", 1}, LastFormation{"two", 2}, LastFormation{"five", 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace spawner_test

@@ -131,12 +131,12 @@ TEST_F(EnemyTest, FirstDelayByClassAndArmament) {
             highest = std::max(highest, delay);
             const Step fires = c.laser ? Step::LaserOn : Step::PatternsStarted;
             EXPECT_NEAR(TimeOf(fires) - TimeOf(Step::BuildUp), 0.5, kFrame);
-            if (c.laser) EXPECT_NEAR(TimeOf(Step::LaserOff) - TimeOf(Step::LaserOn), 2.0, kFrame);
+            if (c.laser) { EXPECT_NEAR(TimeOf(Step::LaserOff) - TimeOf(Step::LaserOn), 2.0, kFrame); }
             scene().Destroy(ship.entity());
             Frames(1);
         }
         // The random delays really spread over their range.
-        if (c.maxDelay > c.minDelay) EXPECT_GT(highest - lowest, (c.maxDelay - c.minDelay) / 4);
+        if (c.maxDelay > c.minDelay) { EXPECT_GT(highest - lowest, (c.maxDelay - c.minDelay) / 4); }
     }
 }
 

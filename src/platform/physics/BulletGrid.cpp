@@ -29,7 +29,9 @@ void BulletGrid::Build() {
     float cell = std::max(*mid, kMinCell);
 
     bool any = false;
-    b2AABB all;
+    b2AABB all;  // set by the first target; b2Vec2 leaves itself unset
+    all.lowerBound.SetZero();
+    all.upperBound.SetZero();
     for (std::uint32_t i = 0; i < targets_.size(); ++i) {
         const b2AABB& b = targets_[i].box;
         const float cx = (b.upperBound.x - b.lowerBound.x) / cell + 1, cy = (b.upperBound.y - b.lowerBound.y) / cell + 1;

@@ -118,7 +118,7 @@ TEST_F(ColliderTest, FaultyShapesTouchNothingAndAreReportedOnce) {
             Step(3);
             EXPECT_THAT(journal.Take(), IsEmpty());
             EXPECT_EQ(log.size(), f.reported ? 1u : 0u);
-            if (!log.empty()) EXPECT_THAT(log[0], HasSubstr("\"faulty\""));
+            if (!log.empty()) { EXPECT_THAT(log[0], HasSubstr("\"faulty\"")); }
             log.clear();
             for (Entity* e : scene().Roots()) scene().Destroy(*e);
             Step();
