@@ -27,11 +27,15 @@ void WavesControl::OnDeactivate() {
 
 void WavesControl::OnFirstFrame() { gameDifficulty = scene().System<host::PatternManager>().Difficulty(); }
 
-void WavesControl::CreateWave() {
+void WavesControl::AnnounceWavesLeft() const {
     if (wavesLeftInThisLevel_ > 1)
         EventManager::UpdateNotification("Waves left:" + std::to_string(wavesLeftInThisLevel_));
     else
         EventManager::UpdateNotification("Final wave!");
+}
+
+void WavesControl::CreateWave() {
+    AnnounceWavesLeft();
 
     shipsInWave_.clear();
     const int groups = static_cast<int>(10.0f * gameDifficulty + 8.0f);

@@ -39,6 +39,8 @@ public:
     void OnDeactivate() override;
     void OnFirstFrame() override;
 
+    /// The banner: "Waves left:" and the number without a space, or "Final wave!" at 1 or less.
+    void AnnounceWavesLeft() const;
     /// Announces and builds one wave, forgetting the records of the last one (its ships that
     /// were never released stay in the scene, inactive).
     void CreateWave();

@@ -35,9 +35,22 @@ void WavesDriver::CheckForLevelState(LevelStates state) {
     drive_ = StartRoutine(Drive());
 }
 
+void WavesDriver::OnFrame() {
+    if (!drive_ || !level_) return;
+    const int left = level_->wavesLeft;
+    if (left > 0 && left < announced_ && (left % 5 == 0 || left == 1)) Announce(left);
+}
+
+void WavesDriver::Announce(int wavesLeft) {
+    waves_->SetWavesLeftInThisLevel(wavesLeft);
+    waves_->AnnounceWavesLeft();
+    announced_ = wavesLeft;
+}
+
 host::Routine WavesDriver::Drive() {
     for (;;) {
         if (level_) waves_->SetWavesLeftInThisLevel(level_->wavesLeft);
+        announced_ = waves_->wavesLeftInThisLevel();
         waves_->CreateWave();
         do {
             co_await host::NextFrame{};

@@ -6,6 +6,9 @@
 // `breather` seconds of game time and builds the next one. As the enemy spawner's passes use up
 // the run's waves, the banner counts down ("Waves left:27" ... "Final wave!").
 //
+// Between waves the banner keeps counting: whenever the run's waves left fall to a multiple of
+// five, or to the last one, it is announced again ("Waves left:25", ..., "Final wave!").
+//
 // A group's ships fall due 0.2 s apart at one entry point, and fly at 1 unit a second: released
 // on time they would fly 0.2 units apart, one on top of the other. So a due ship also waits
 // until the ship before it in its group is a hull clear of the entry point (`spacing` units more
@@ -31,6 +34,8 @@ public:
 
     void OnActivate() override;
     void OnDeactivate() override;
+    /// The banner's count-down between waves.
+    void OnFrame() override;
 
     void SetLevel(Level* level) { level_ = level; }
     void CheckForLevelState(LevelStates state);
@@ -45,7 +50,11 @@ private:
     /// point and direction) has entered and is a hull clear of the entry point, or is gone.
     bool EntryClear(const ShipInWave& record, const ShipInWave* before) const;
 
+    /// Announces the run's waves left through the wave builder's banner.
+    void Announce(int wavesLeft);
+
     Level* level_ = nullptr;
+    int announced_ = -1;  // the waves left the banner showed last
     WavesControl* waves_ = nullptr;
     host::RoutineHandle drive_;
 };

@@ -340,6 +340,22 @@ TEST_F(WavesDriverTest, AnyOtherStateStopsItAndUnreleasedShipsStayInactive) {
     EXPECT_GE(inactive, 35);
 }
 
+TEST_F(WavesDriverTest, BetweenWavesTheBannerCountsTheRunsWavesDownByFivesToTheLast) {
+    level->wavesLeft = 12;
+    Announce(LevelStates::waves);
+    for (int left = 11; left >= 0; --left) {  // the spawner's passes use them up
+        level->wavesLeft = left;
+        Frames(2);
+    }
+    EXPECT_EQ(banner.texts,
+              (std::vector<std::string>{"Waves left:12", "Waves left:10", "Waves left:5", "Final wave!"}));
+    // Only while it drives: in `boss` the count says nothing more.
+    Announce(LevelStates::boss);
+    level->wavesLeft = 5;
+    Frames(2);
+    EXPECT_EQ(banner.texts.size(), 4u);
+}
+
 TEST_F(WavesDriverTest, TheNextWaveFollowsABreatherAndTheBannerCountsDown) {
     testing_support::LogCapture log;
     const auto finished = [&log] { return log.Count(host::LogLevel::Info, {"Wave is finished"}); };
@@ -362,11 +378,14 @@ TEST_F(WavesDriverTest, TheNextWaveFollowsABreatherAndTheBannerCountsDown) {
     EXPECT_EQ(banner.texts, (std::vector<std::string>{"Waves left:30", "Waves left:12"}));
     EXPECT_EQ(finished(), 1);
 
-    // The third wave is announced as the last once one wave is left.
+    // One wave left: the count says so at once, and the third wave is announced as the last.
     level->wavesLeft = 1;
+    Frames(1);
+    ASSERT_EQ(banner.texts.size(), 3u);
+    EXPECT_EQ(banner.texts.back(), "Final wave!");
     killAllUntilFinished(1);
     RunFor(driver->breather + 0.2);
-    ASSERT_EQ(banner.texts.size(), 3u);
+    ASSERT_EQ(banner.texts.size(), 4u);
     EXPECT_EQ(banner.texts.back(), "Final wave!");
 }
 
