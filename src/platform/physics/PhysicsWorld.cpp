@@ -30,6 +30,34 @@ Vec2 ShapeSize(const ColliderGeometry& g) {
     return g.shape == ColliderShape::Circle ? Vec2{g.radius, g.radius} : g.half;
 }
 
+// Box2D stretches a proxy's fattened box ahead by b2_aabbMultiplier times the displacement it is
+// given, and rebuilds a box grown more than 4 × b2_aabbExtension beyond the shape; a displacement
+// up to this keeps the stretched box within that limit.
+constexpr float kMaxPlannedDisplacement = 0.95f * b2_aabbExtension;
+
+/// Tells the broad phase where `body`'s fixtures are going before SetTransform takes them there.
+/// SetTransform moves proxies with no displacement, so Box2D's tree keeps only its margin around
+/// a moving shape and reinserts it every step or two; moved here first with the step's
+/// displacement, a proxy gets a box stretched along its way and stays in it for several steps.
+/// Which pairs touch is unchanged: Box2D tests every pair whose fattened boxes overlap.
+void PlanMove(b2BroadPhase& broadPhase, b2Body& body, const b2Transform& to) {
+    const b2Transform& from = body.GetTransform();
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        const b2Shape& shape = *f->GetShape();
+        for (int32 child = 0, n = shape.GetChildCount(); child < n; ++child) {
+            // A fixture's AABB is the first member of its proxy, the only way to its proxy id.
+            const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(f->GetAABB(child));
+            b2AABB before, after;
+            shape.ComputeAABB(&before, from, child);
+            shape.ComputeAABB(&after, to, child);
+            const b2Vec2 d = after.GetCenter() - before.GetCenter();
+            const b2Vec2 planned(std::clamp(d.x, -kMaxPlannedDisplacement, kMaxPlannedDisplacement),
+                                 std::clamp(d.y, -kMaxPlannedDisplacement, kMaxPlannedDisplacement));
+            broadPhase.MoveProxy(proxy.proxyId, after, planned);
+        }
+    }
+}
+
 }  // namespace
 
 /// Box2D asks this before it pairs two ordinary colliders (and again after a Refilter).
@@ -340,6 +368,7 @@ void PhysicsWorld::FixedStep(float dt) {
 
 void PhysicsWorld::SyncBoxes() {
     moves_.clear();
+    b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(b2_->GetContactManager()).m_broadPhase;
     for (auto& boxPtr : boxes_) {
         PhysicsBox& box = *boxPtr;
         Entity& e = *box.entity;
@@ -347,8 +376,10 @@ void PhysicsWorld::SyncBoxes() {
         const float angle = e.rotation() * kDegToRad;
         b2Body& body = *box.body;
         if (Finite(p.xy()) && Finite(angle) &&
-            (body.GetPosition().x != p.x || body.GetPosition().y != p.y || body.GetAngle() != angle))
+            (body.GetPosition().x != p.x || body.GetPosition().y != p.y || body.GetAngle() != angle)) {
+            PlanMove(broadPhase, body, b2Transform(b2Vec2(p.x, p.y), b2Rot(angle)));
             body.SetTransform(b2Vec2(p.x, p.y), angle);
+        }
         for (Collider* c : box.colliders) {
             const int layer = LayerOf(*c);
             if (IsBullet(*c, layer)) {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <sstream>
 
 using host::Collider;
@@ -272,6 +273,40 @@ TEST_P(TriggerContactTest, ShapesTouchWhereTheyOverlap) {
                                   : Mover(GetParam(), "M", sc.moverAt, sc.moverSize.x);
         Step();
         EXPECT_EQ(!journal.Take().empty(), sc.touches);
+        scene().Destroy(t);
+        scene().Destroy(m);
+        Step();
+        journal.Take();
+    }
+}
+
+// ---- movement ----
+
+// Swept across a target and back at speeds from a crawl to a jump, a contact begins on the step
+// the circles first overlap and ends on the step they part, however far the mover went since
+// the broad phase last placed it.
+TEST_P(TriggerContactTest, SweepsTouchOnExactlyTheStepsTheShapesOverlap) {
+    for (const float stride : {0.01f, 0.05f, 0.12f, 0.3f, 1.5f}) {
+        SCOPED_TRACE(stride);
+        Entity& t = Target("T", {0, 0}, 0.5f);
+        Entity& m = Mover(GetParam(), "M", {-4.003f, 0.1f}, 0.3f);
+        std::vector<std::string> expected;
+        bool touching = false;
+        int steps = 0;
+        for (float dir : {1.0f, -1.0f}) {
+            for (float x = -4.003f * dir; x * dir < 4.0f; x += stride * dir, ++steps) {
+                MoveTo(m, {x, 0.1f});
+                const bool overlap = std::hypot(x, 0.1f) < 0.8f;
+                if (overlap != touching) expected.push_back(overlap ? "M begin T" : "M end T");
+                else if (overlap) expected.push_back("M stay T");
+                touching = overlap;
+                Step();
+            }
+        }
+        std::vector<std::string> heard;
+        for (std::string& line : journal.Take())
+            if (line.starts_with("M ")) heard.push_back(std::move(line));
+        EXPECT_EQ(heard, expected) << "after " << steps << " steps";
         scene().Destroy(t);
         scene().Destroy(m);
         Step();
