@@ -45,6 +45,16 @@ void ThreatModel::Prepare(const Glance& glance, float age, host::Vec2 ship, floa
             shots_[i].x.push_back(p.x), shots_[i].y.push_back(p.y), shots_[i].r.push_back(s.radius);
         }
     }
+    for (Round& r : shots_) {
+        // A bullet off the numbers never counts (its clearance compares false), so it is left out.
+        r.byX.clear();
+        for (std::uint32_t j = 0; j < r.x.size(); ++j)
+            if (std::isfinite(r.x[j])) r.byX.push_back(j);
+        std::sort(r.byX.begin(), r.byX.end(), [&r](std::uint32_t a, std::uint32_t b) { return r.x[a] < r.x[b]; });
+        r.sortedX.clear();
+        for (std::uint32_t j : r.byX) r.sortedX.push_back(r.x[j]);
+        r.widest = r.r.empty() ? 0 : *std::max_element(r.r.begin(), r.r.end());
+    }
     for (const Glance::Body& b : glance.bodies) {
         const host::Vec2 half = b.box.size() * 0.5f;
         if (!Near(b.box.center() + b.velocity * first, b.box.center() + b.velocity * last, ship,
@@ -66,13 +76,22 @@ float ThreatModel::Danger(const Path& path, float enough) const {
         const host::Vec2 c = path[i];
         const Round& round = shots_[i];
         float moment = 0;
-        for (std::size_t j = 0, n = round.x.size(); j < n; ++j) {
+        // Only bullets within reach along x can count: they are found in the run sorted by x,
+        // then added up in their own order, so the sum is the one over every bullet.
+        const float reachX = shipHalfSize.x + margin + round.widest;
+        const float slack = 1e-3f * (1 + std::abs(c.x) + reachX);
+        auto k = std::lower_bound(round.sortedX.begin(), round.sortedX.end(), c.x - reachX - slack);
+        hits_.clear();
+        for (const float hi = c.x + reachX + slack; k != round.sortedX.end() && *k <= hi; ++k) {
+            const std::uint32_t j = round.byX[static_cast<std::size_t>(k - round.sortedX.begin())];
             const float dx = std::max(std::abs(round.x[j] - c.x) - shipHalfSize.x, 0.0f);
             const float dy = std::max(std::abs(round.y[j] - c.y) - shipHalfSize.y, 0.0f);
             const float d2 = dx * dx + dy * dy;
             const float reach = margin + round.r[j];
-            if (d2 < reach * reach) moment += Closeness(std::sqrt(d2) - round.r[j], margin);
+            if (d2 < reach * reach) hits_.push_back({j, d2});
         }
+        std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) { return a.shot < b.shot; });
+        for (const Hit& h : hits_) moment += Closeness(std::sqrt(h.d2) - round.r[h.shot], margin);
         for (const host::Bounds2D& b : bodies_[i]) moment += Closeness(BoxGap(c, shipHalfSize, b), margin * 2);
         for (const host::Bounds2D& b : beams_) moment += Closeness(BoxGap(c, shipHalfSize, b), margin);
         for (const host::Bounds2D& b : lanes_)

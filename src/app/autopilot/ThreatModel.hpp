@@ -7,6 +7,7 @@
 #include "app/autopilot/Glance.hpp"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -52,7 +53,15 @@ private:
     // Predicted positions: moment-major, one run of x and y per moment, so the inner loop is flat.
     struct Round {
         std::vector<float> x, y, r;
+        std::vector<std::uint32_t> byX;  // indices of the bullets in the order of their x
+        std::vector<float> sortedX;      // their x in that order
+        float widest = 0;                // the largest radius
     };
+    struct Hit {
+        std::uint32_t shot;
+        float d2;
+    };
+    mutable std::vector<Hit> hits_;  // Danger's buffer for the bullets in reach at one moment
     std::array<Round, kMoments> shots_;
     std::array<std::vector<host::Bounds2D>, kMoments> bodies_;
     std::vector<host::Bounds2D> beams_;
