@@ -17,16 +17,17 @@
 
 namespace {
 
-/// The first active entity of that name whose button (if it has one) can be pressed.
-host::Entity* FindActive(host::Entity& root, const std::string& name) {
-    if (!root.activeInHierarchy()) return nullptr;
-    if (root.name == name) {
-        const auto* button = root.Get<host::Button>();
-        if (!button || button->interactable) return &root;
-    }
-    for (host::Entity* child : root.children())
-        if (host::Entity* found = FindActive(*child, name)) return found;
-    return nullptr;
+/// Notes in `found`, for each name of `names` not yet found, the first active entity under `root`
+/// (itself first, then its children in order) of that name whose button (if it has one) can be
+/// pressed.
+void FindActive(host::Entity& root, const std::vector<std::string>& names, std::vector<host::Entity*>& found) {
+    if (!root.activeInHierarchy()) return;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!found[i] && root.name == names[i]) {
+            const auto* button = root.Get<host::Button>();
+            if (!button || button->interactable) found[i] = &root;
+        }
+    for (host::Entity* child : root.children()) FindActive(*child, names, found);
 }
 
 // Absolute controls fly the ship this far to the right of the finger.
@@ -44,19 +45,21 @@ bool CanBuySomething() {
 
 }  // namespace
 
-host::Entity* Autopilot::FindButton(const host::Scene& scene) const {
-    // Buttons live on the interface: only the active canvases are searched, not the scene.
+host::Entity* Autopilot::FindButton(const host::Scene& scene) {
+    // Buttons live on the interface: only the active canvases are searched, not the scene, in
+    // one walk for all the names; each name takes its first find in the first canvas that has it.
     const host::RenderWorld* world = scene.FindSystem<host::RenderWorld>();
     if (!world) return nullptr;
-    for (const std::string& name : buttonsToTap)
-        for (host::ScreenOverlay* overlay : world->overlays())
-            if (auto* canvas = dynamic_cast<host::Canvas*>(overlay))
-                if (host::Entity* e = FindActive(canvas->entity(), name)) {
-                    // The shop is entered only to buy; once nothing is affordable it goes back
-                    // and launches. (Asked only when the button is there: it reads the profile.)
-                    if (name == "Button_Upgrades" && !CanBuySomething()) break;
-                    return e;
-                }
+    found_.assign(buttonsToTap.size(), nullptr);
+    for (host::ScreenOverlay* overlay : world->overlays())
+        if (auto* canvas = dynamic_cast<host::Canvas*>(overlay)) FindActive(canvas->entity(), buttonsToTap, found_);
+    for (std::size_t i = 0; i < buttonsToTap.size(); ++i) {
+        if (!found_[i]) continue;
+        // The shop is entered only to buy; once nothing is affordable it goes back and launches.
+        // (Asked only when the button is there: it reads the profile.)
+        if (buttonsToTap[i] == "Button_Upgrades" && !CanBuySomething()) continue;
+        return found_[i];
+    }
     return nullptr;
 }
 

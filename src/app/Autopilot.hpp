@@ -47,7 +47,7 @@ public:
     void Feed(host::Engine& engine, host::Input& input) override;
 
 private:
-    host::Entity* FindButton(const host::Scene& scene) const;
+    host::Entity* FindButton(const host::Scene& scene);
     bool Steer(host::Engine& engine, host::Input& input);
     void Ram(const host::Camera& camera, host::Scene& scene, host::Vec3 shipPos, double time, host::Input& input);
     /// Looks at the screen when it is time, and decides on the look that is reactionDelay old.
@@ -62,6 +62,7 @@ private:
     std::uint64_t sceneLoads_ = 0;
     host::EntityRef ship_;                 // found once, looked up again when it goes
     std::vector<host::Entity*> enemies_;  // one buffer for every frame
+    std::vector<host::Entity*> found_;    // FindButton's, one a name of buttonsToTap
     ScreenReader reader_;
     ThreatModel threat_;
     Steering steering_;
