@@ -1,7 +1,8 @@
 // The whole game headless with the autopilot, as `starwake --level --headless --autopilot
 // --seconds S` runs it, at 60, 600 and 3,600 s of game time. The figure to read is the cost
 // per game second (ms_per_game_second): it should stay flat as the run grows; times_real_time
-// is game seconds per wall second (the goal: at least 300).
+// is game seconds per wall second (the goal: at least 300). The last case is a crowded level:
+// 600 s at difficulty 0.5 (the second argument, in hundredths; 0 keeps a new profile's).
 #include "app/CommandLine.hpp"
 #include "app/Game.hpp"
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -23,8 +25,10 @@ void BM_HeadlessGame(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
-        const CommandLine cl = CommandLine::Parse(
-            {"--level", "--headless", "--autopilot", "--seconds", std::to_string(seconds), "--data-dir", dir.string()});
+        std::vector<std::string> args = {"--level",   "--headless", "--autopilot", "--seconds",
+                                         std::to_string(seconds), "--data-dir", dir.string()};
+        if (state.range(1) > 0) args.insert(args.end(), {"--difficulty", std::to_string(state.range(1) / 100.0)});
+        const CommandLine cl = CommandLine::Parse(args);
         std::FILE* out = std::fopen("/dev/null", "w");
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(Game::Run(cl, out));
@@ -36,6 +40,12 @@ void BM_HeadlessGame(benchmark::State& state) {
     state.counters["ms_per_game_second"] = msPerGameSecond;
     state.counters["times_real_time"] = 1000.0 / msPerGameSecond;
 }
-BENCHMARK(BM_HeadlessGame)->Arg(60)->Arg(600)->Arg(3600)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessGame)
+    ->Args({60, 0})
+    ->Args({600, 0})
+    ->Args({3600, 0})
+    ->Args({600, 50})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
