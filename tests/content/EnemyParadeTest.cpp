@@ -80,8 +80,9 @@ TEST_P(EnemyParadeTest, AppearsAttacksFallsToTheGunsAndLeavesNothingBehind) {
 class LaserParadeTest : public EnemyParadeTest {};
 
 TEST_P(LaserParadeTest, TheBeamReachesAndHurtsTheShip) {
-    ASSERT_TRUE(RunUntil(": laser on", 10)) << testing::PrintToString(lines);
-    parade->current()->Get<Health>()->health = 1000;  // it keeps firing under the guns
+    ASSERT_TRUE(RunUntil(": visible", 10)) << testing::PrintToString(lines);
+    parade->current()->Get<Health>()->health = 1000;  // it lives to fire and keeps firing under the guns
+    ASSERT_TRUE(RunUntil(": laser on", 5)) << testing::PrintToString(lines);
     journal.Take();
     ASSERT_TRUE(RunUntil(": laser off", 3));
     const std::vector<std::string> heard = journal.Take();
