@@ -35,8 +35,7 @@ constexpr host::Vec3 kFingerOffset{1, 0, 0};
 
 /// Whether the coins buy the next level of some upgrade.
 bool CanBuySomething() {
-    for (Upgrade::Type type : {Upgrade::Type::Armor, Upgrade::Type::MainGun, Upgrade::Type::Defenders,
-                               Upgrade::Type::Drones}) {
+    for (Upgrade::Type type : Upgrade::kTypes) {
         Upgrade u(type);
         if (u.InitializeUsingPrefsData() && u.CanUpgrade()) return true;
     }

@@ -102,8 +102,7 @@ void Timeline::LevelCreated(Level* level) {
 
 void Timeline::ShopChanged() {
     std::string line = "shop:";
-    for (Upgrade::Type type : {Upgrade::Type::Armor, Upgrade::Type::MainGun, Upgrade::Type::Defenders,
-                               Upgrade::Type::Drones}) {
+    for (Upgrade::Type type : Upgrade::kTypes) {
         Upgrade u(type);
         u.InitializeUsingPrefsData();
         line += " " + u.name + " " + std::to_string(u.currentLevel) + "/" + std::to_string(u.maxLevel) + ",";
