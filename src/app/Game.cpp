@@ -355,11 +355,12 @@ int PlayRuns(const CommandLine& cl, std::FILE* out) {
     }
     std::fclose(quiet);
     const double at = difficulty.value_or(runs.empty() ? 0.01 : runs.front().difficulty);
-    std::string hangar = "tier " + std::to_string(cl.tier.value_or(0));
-    if (cl.hangar)
-        hangar = "hangar " + std::to_string((*cl.hangar)[0]) + "," + std::to_string((*cl.hangar)[1]) + "," +
-                 std::to_string((*cl.hangar)[2]) + "," + std::to_string((*cl.hangar)[3]);
-    std::fprintf(out, "%s\n", RunSeries::Summary(runs, at, hangar).c_str());
+    const std::string summary =
+        cl.hangar ? RunSeries::Summary(runs, at,
+                                       "hangar " + std::to_string((*cl.hangar)[0]) + "," + std::to_string((*cl.hangar)[1]) +
+                                           "," + std::to_string((*cl.hangar)[2]) + "," + std::to_string((*cl.hangar)[3]))
+                  : RunSeries::Summary(runs, at, cl.tier);
+    std::fprintf(out, "%s\n", summary.c_str());
     return 0;
 }
 
