@@ -60,7 +60,7 @@ TEST_F(LevelInterfaceTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
     ASSERT_NE(backend, nullptr);
     prefs.SetFloat("Difficulty", 1.0f);  // mission 100, the widest number a run shows
     int checked = 0;
-    for (const char* language : testing_support::kAllLanguages) {
+    for (const std::string& language : testing_support::TableLanguageNames()) {
         UseLanguage(language);
         engine.LoadScene("Interface");
         Frames(2);  // localised before the first frame, drawn in the second

@@ -64,7 +64,7 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
     };
     std::vector<std::string> faults;
     int checked = 0;
-    for (const char* language : testing_support::kAllLanguages) {
+    for (const std::string& language : testing_support::TableLanguageNames()) {
         UseLanguage(language);
         for (const Shown& w : windows) {
             prefs.DeleteAll();
@@ -88,7 +88,7 @@ TEST_F(MenuWindowsTextFitTest, TheHomeTabsLabelsFitSideBySideInEveryLanguage) {
     ASSERT_NE(backend, nullptr);
     engine.RegisterScene("Home", [](host::Scene& s) { BuildMenuInterface(s); });
     std::vector<std::string> faults;
-    for (const char* language : testing_support::kAllLanguages) {
+    for (const std::string& language : testing_support::TableLanguageNames()) {
         UseLanguage(language);
         engine.LoadScene("Home");
         Frames(2);

@@ -30,7 +30,13 @@ TextFitFixture::~TextFitFixture() {
     Localisation::Unload();
 }
 
-void TextFitFixture::UseLanguage(const char* language) {
+std::vector<std::string> TableLanguageNames() {
+    std::vector<std::string> names;
+    for (Languages language : Localisation::TableLanguages()) names.emplace_back(LanguageName(language));
+    return names;
+}
+
+void TextFitFixture::UseLanguage(const std::string& language) {
     host::Device::SetLanguageOverride(language);
     Localisation::Unload();
 }

@@ -18,9 +18,8 @@ class Entity;
 
 namespace testing_support {
 
-/// The nine languages of the string tables.
-inline constexpr const char* kAllLanguages[] = {"English", "French",  "German",  "Italian",  "Polish",
-                                                "Portuguese", "Russian", "Spanish", "Ukrainian"};
+/// The names of the languages with a string table among the game's assets.
+std::vector<std::string> TableLanguageNames();
 
 class TextFitFixture : public GameFixture {
 protected:
@@ -28,7 +27,7 @@ protected:
     ~TextFitFixture() override;
 
     /// Uses `language`'s string table from now on.
-    void UseLanguage(const char* language);
+    void UseLanguage(const std::string& language);
     /// Adds to `faults` each active, non-empty text under `root` drawn outside its rectangle or
     /// showing a missing key, as "<where> <element> "<text>": <why>".
     void CheckTexts(host::Entity& root, const std::string& where, std::vector<std::string>& faults);
