@@ -6,7 +6,6 @@
 // arena runs `warmup` seconds so the screen is full before the timing starts.
 #include "GameArena.hpp"
 
-#include "core/LevelEvents.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/render/Camera.hpp"
 #include "player/Health.hpp"
@@ -24,8 +23,7 @@ struct BossArena : GameArena {
     /// An empty `bossTemplate`: the arena alone.
     BossArena(std::string_view bossTemplate, const std::function<void(host::Entity&)>& setup, float warmup = 10)
         : GameArena(1.0f) {
-        LevelEvents::UpdateLevelState(LevelStates::boss);  // the guns fire
-        if (host::Entity* player = engine.scene()->FindWithTag("Player")) player->Get<Health>()->isInvulnerable = true;
+        Fight(LevelStates::boss);
         if (!bossTemplate.empty()) {
             const host::Vec3 at = host::Camera::Main(*engine.scene())->ViewportToWorldPoint({0.7f, 0.5f, 0});
             boss = engine.scene()->Instantiate(bossTemplate, at);

@@ -35,8 +35,7 @@ struct Arena : bench_support::GameArena {
 
     explicit Arena(int enemies)
         : GameArena(0.5f, [](host::Scene& s) { BuildLevelHud(s, content::ui::ScreenCanvas(s, "Canvas_Level", 0)); }) {
-        LevelEvents::UpdateLevelState(LevelStates::waves);  // the guns fire
-        if (host::Entity* player = engine.scene()->FindWithTag("Player")) player->Get<Health>()->isInvulnerable = true;
+        Fight(LevelStates::waves);
 
         const std::vector<content::EnemyShipEntry> all = content::EnemyShips();
         for (int i = 0; i < enemies; ++i) {

@@ -5,6 +5,7 @@
 #include "content/Content.hpp"
 #include "content/LevelScene.hpp"
 #include "core/Difficulty.hpp"
+#include "core/LevelEvents.hpp"
 #include "core/PrefsManager.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/engine/Engine.hpp"
@@ -16,6 +17,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/services/MemoryGameServices.hpp"
 #include "player/FirstStart.hpp"
+#include "player/Health.hpp"
 #include "services/Achievements.hpp"
 
 #include <functional>
@@ -56,6 +58,11 @@ struct GameArena {
         engine.scene()->Unload();
         PrefsManager::Bind(nullptr);
         Achievements::Bind(nullptr);
+    }
+    /// Puts the level in `state` with the ship invulnerable: its guns fire and nothing ends the run.
+    void Fight(LevelStates state) {
+        LevelEvents::UpdateLevelState(state);
+        if (host::Entity* player = engine.scene()->FindWithTag("Player")) player->Get<Health>()->isInvulnerable = true;
     }
     GameArena(const GameArena&) = delete;
     GameArena& operator=(const GameArena&) = delete;
