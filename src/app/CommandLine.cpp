@@ -47,6 +47,22 @@ std::string Seconds(const std::string& v, std::optional<double>& out, const char
     return "";
 }
 
+/// A value that must not be empty: `needs` says what was wanted.
+template <typename T>
+std::string Text(const std::string& v, std::optional<T>& out, const char* needs) {
+    if (v.empty()) return needs;
+    out = v;
+    return "";
+}
+
+/// A number from 0 to 1.
+std::string Share(const std::string& v, std::optional<double>& out, const char* name) {
+    double d;
+    if (!ParseNumber(v, d) || d < 0 || d > 1) return std::string(name) + " needs a number from 0 to 1, not \"" + v + "\"";
+    out = d;
+    return "";
+}
+
 // In the order the help lists them.
 const Option kOptions[] = {
     {"--help", "-h", "", "show this help and exit", &CommandLine::help},
@@ -65,43 +81,21 @@ const Option kOptions[] = {
      "its waves skipped,\nthe ship vulnerable, at the boss's unlock difficulty (or\nthe one given), unfinished "
      "after 300 s of fight (or --seconds)",
      nullptr,
-     [](CommandLine& cl, const std::string& v) -> std::string {
-         if (v.empty()) return "--boss needs a boss template's name";
-         cl.boss = v;
-         return "";
-     }},
+     [](CommandLine& cl, const std::string& v) { return Text(v, cl.boss, "--boss needs a boss template's name"); }},
     {"--pattern", "", "FILE",
      "play one BulletML document in the pattern lab (a file, or a\nname under assets/patterns such as Cruiser_4)",
      nullptr,
-     [](CommandLine& cl, const std::string& v) -> std::string {
-         if (v.empty()) return "--pattern needs a pattern file or name";
-         cl.pattern = v;
-         return "";
-     }},
+     [](CommandLine& cl, const std::string& v) { return Text(v, cl.pattern, "--pattern needs a pattern file or name"); }},
     {"--rank", "", "R", "the lab's starting rank, 0 to 1 (default 0.5; + and - change it)", nullptr,
-     [](CommandLine& cl, const std::string& v) -> std::string {
-         double r;
-         if (!ParseNumber(v, r) || r < 0 || r > 1) return "--rank needs a number from 0 to 1, not \"" + v + "\"";
-         cl.rank = r;
-         return "";
-     }},
+     [](CommandLine& cl, const std::string& v) { return Share(v, cl.rank, "--rank"); }},
     {"--enemy", "", "NAME",
      "fly one enemy template (\"Cruiser Dread\") or all of them in turn\nacross the lab, attacking the ship",
      nullptr,
-     [](CommandLine& cl, const std::string& v) -> std::string {
-         if (v.empty()) return "--enemy needs an enemy template's name or all";
-         cl.enemy = v;
-         return "";
-     }},
+     [](CommandLine& cl, const std::string& v) { return Text(v, cl.enemy, "--enemy needs an enemy template's name or all"); }},
     {"--difficulty", "", "D",
      "the difficulty, 0 to 1, stored in the profile before play (the\nparade's: default 0.01, on a profile of its own)",
      nullptr,
-     [](CommandLine& cl, const std::string& v) -> std::string {
-         double d;
-         if (!ParseNumber(v, d) || d < 0 || d > 1) return "--difficulty needs a number from 0 to 1, not \"" + v + "\"";
-         cl.difficulty = d;
-         return "";
-     }},
+     [](CommandLine& cl, const std::string& v) { return Share(v, cl.difficulty, "--difficulty"); }},
     {"--tier", "", "T",
      "hangar tier: T levels bought on every upgrade before play\n(capped at each one's top; 0 is a fresh hangar)",
      nullptr,
@@ -155,24 +149,12 @@ const Option kOptions[] = {
      "where the preferences and achievements live\n(default: the platform's per-user data folder;\nthe "
      "STARWAKE_DATA_DIR environment variable also sets it)",
      nullptr,
-     [](CommandLine& cl, const std::string& v) -> std::string {
-         if (v.empty()) return "--data-dir needs a folder";
-         cl.dataDir = v;
-         return "";
-     }},
+     [](CommandLine& cl, const std::string& v) { return Text(v, cl.dataDir, "--data-dir needs a folder"); }},
     {"--language", "", "NAME", "use this language's string table (English, Russian, ...)", nullptr,
-     [](CommandLine& cl, const std::string& v) -> std::string {
-         if (v.empty()) return "--language needs a language name";
-         cl.language = v;
-         return "";
-     }},
+     [](CommandLine& cl, const std::string& v) { return Text(v, cl.language, "--language needs a language name"); }},
     {"--fullscreen", "", "", "start in fullscreen (F11 toggles it)", &CommandLine::fullscreen},
     {"--screenshot", "", "FILE", "render one frame offscreen to a PNG and exit", nullptr,
-     [](CommandLine& cl, const std::string& v) -> std::string {
-         if (v.empty()) return "--screenshot needs a file name";
-         cl.screenshot = v;
-         return "";
-     }},
+     [](CommandLine& cl, const std::string& v) { return Text(v, cl.screenshot, "--screenshot needs a file name"); }},
     {"--at", "", "SECONDS", "game time of the screenshot's frame (default 0)", nullptr,
      [](CommandLine& cl, const std::string& v) {
          return Seconds(v, cl.screenshotAt, "--at", 0, true, "a number of seconds from 0 to ");
