@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr float kDegrees = 3.14159265f / 180.0f;
 // A BulletML unit per step is 1/30 world unit every 1/60 s.
 constexpr float kPatternSpeedToWorld = 2.0f;
 
@@ -104,7 +103,7 @@ void ScreenReader::Read(host::Scene& scene, const host::Camera& camera, const ho
                 radius = std::max(size.x, size.y) * 0.5f;
             }
             out.shots.push_back({b.position,
-                                 {speed * std::cos(b.direction * kDegrees), -speed * std::sin(b.direction * kDegrees)},
+                                 {speed * std::cos(b.direction * host::kDegToRad), -speed * std::sin(b.direction * host::kDegToRad)},
                                  radius});
         }
     }

@@ -13,7 +13,6 @@ namespace host::bulletml {
 namespace {
 
 constexpr float kUnitsPerWorld = 30.0f;  // BulletML units per world unit
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kMaxCount = 4.0e9f;
 
 float Rand01(void* state) { return static_cast<float>(static_cast<Random*>(state)->Bits() >> 8) * (1.0f / 16777216.0f); }

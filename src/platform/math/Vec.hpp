@@ -1,8 +1,13 @@
 #pragma once
-// Small value types of the world: 2D and 3D vectors of 32-bit floats, in world units.
+// Small value types of the world: 2D and 3D vectors of 32-bit floats, in world units; and the
+// factors between degrees (the world's angles) and radians (the maths library's).
 #include <cmath>
+#include <numbers>
 
 namespace host {
+
+inline constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+inline constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 struct Vec2 {
     float x = 0, y = 0;

@@ -6,11 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace host {
 namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace

@@ -12,13 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <cstddef>
 #include <string>
+#include <type_traits>
 
 namespace host {
 
 namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr std::uint8_t kReportedSolid = 1, kReportedShape = 2, kReportedLayer = 4;
 constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
@@ -40,6 +40,10 @@ constexpr float kMaxPlannedDisplacement = 0.95f * b2_aabbExtension;
 /// a moving shape and reinserts it every step or two; moved here first with the step's
 /// displacement, a proxy gets a box stretched along its way and stays in it for several steps.
 /// Which pairs touch is unchanged: Box2D tests every pair whose fattened boxes overlap.
+// PlanMove reaches a fixture's proxy through its AABB: a Box2D whose proxy puts another member
+// first must fail to build here, not misread memory.
+static_assert(std::is_standard_layout_v<b2FixtureProxy> && offsetof(b2FixtureProxy, aabb) == 0);
+
 void PlanMove(b2BroadPhase& broadPhase, b2Body& body, const b2Transform& to) {
     const b2Transform& from = body.GetTransform();
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {

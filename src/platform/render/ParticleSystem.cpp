@@ -9,12 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace host {
 namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 // A cycle shorter than this would make a looping system spin; such durations count as this.
 constexpr float kMinDuration = 0.01f;
 

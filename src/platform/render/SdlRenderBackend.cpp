@@ -7,14 +7,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <numbers>
 #include <string>
 #include <string_view>
 
 namespace host {
 namespace {
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color SdlColor(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }

@@ -7,6 +7,9 @@
 
 namespace host {
 
+// Components are only ever added to an entity, so an unchanged count means unchanged components
+// and the animator found last is still the one. (Were removal ever added, this would have to
+// watch it too.)
 const Animator* SpriteRenderer::FindAnimator() const {
     const std::size_t components = entity().components().size();
     if (components != componentsSeen_) {

@@ -3,12 +3,8 @@
 #include "platform/scene/Entity.hpp"
 
 #include <cmath>
-#include <numbers>
 
 namespace host {
-namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-}
 
 WorldQuad WorldQuad::Of(const Entity& entity, Vec2 size, Vec2 pivot) {
     const Vec3 pos = entity.position();

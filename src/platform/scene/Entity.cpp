@@ -8,11 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace host {
 namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
 Vec3 Rotate(Vec3 p, float degrees) {
     if (degrees == 0) return p;
