@@ -27,6 +27,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -41,6 +42,13 @@ public:
     enum class States : int { Spawning = 0, Ready = 1, Running = 2, Dead = 3 };
     /// A move's completion callback; called once with true when the move ends.
     using Callback = std::function<void(bool)>;
+    /// A completion callback that runs `next` only when the move ended (`done` true); the
+    /// boss components chain their phase steps with it.
+    static Callback Then(std::function<void()> next) {
+        return [next = std::move(next)](bool done) {
+            if (done) next();
+        };
+    }
 
     /// Difficulty from which this boss can be chosen.
     float unlockDifficulty = 0;

@@ -14,16 +14,6 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-/// A completion callback that runs `next` only when the move ended (`done` true).
-template<class F>
-Boss::Callback Then(F next) {
-    return [next](bool done) {
-        if (done) next();
-    };
-}
-}  // namespace
-
 void MardukFight::OnCreate() {
     health_ = entity().Get<Health>();
     boss_ = entity().Get<Boss>();
@@ -165,7 +155,7 @@ void MardukFight::Behave() {
 }
 
 void MardukFight::EndAfter(float seconds) {
-    phaseTimer_ = StartRoutine(boss_->Wait(seconds, Then([this] {
+    phaseTimer_ = StartRoutine(boss_->Wait(seconds, Boss::Then([this] {
         EndPhase();
         phase = phase == Phase::Barrage ? Phase::Lasers : phase == Phase::Lasers ? Phase::Swarm : Phase::Barrage;
         Behave();

@@ -8,7 +8,6 @@
 #include "services/Achievements.hpp"
 
 #include <string_view>
-#include <utility>
 
 namespace {
 constexpr float kTravelSpeed = 4;    // world units per second to a hold point
@@ -48,11 +47,11 @@ void Skull::Behave() {
 }
 
 void Skull::HoldTop() {
-    StartRoutine(boss_->MoveToScreenPosition(0.8f, 0.8f, kTravelSpeed, Then([this] {
+    StartRoutine(boss_->MoveToScreenPosition(0.8f, 0.8f, kTravelSpeed, Boss::Then([this] {
         Fire(eyeCannon, skullAttack_1, nullptr);
         boss_->Announce("eyes fire");
-        StartRoutine(boss_->Wait(kEyesFire, Then([this] {
-            StartRoutine(boss_->Wait(kEyesFireOn, Then([this] {
+        StartRoutine(boss_->Wait(kEyesFire, Boss::Then([this] {
+            StartRoutine(boss_->Wait(kEyesFireOn, Boss::Then([this] {
                 eyeCannon->Stop();
                 NextPhase();
             })));
@@ -63,21 +62,21 @@ void Skull::HoldTop() {
 void Skull::FreeMovement() {
     Fire(headCannon, skullAttack_2, "Attack 2");
     boss_->Announce("head fires");
-    StartRoutine(boss_->FreeMovement(kRoam, kRoamSpeed, Then([this] {
+    StartRoutine(boss_->FreeMovement(kRoam, kRoamSpeed, Boss::Then([this] {
         host::Log::Info("Attack 2 ended");
         headCannon->Stop();
-        StartRoutine(boss_->Wait(kRoamPause, Then([this] { NextPhase(); })));
+        StartRoutine(boss_->Wait(kRoamPause, Boss::Then([this] { NextPhase(); })));
     })));
 }
 
 void Skull::HoldBot() {
-    StartRoutine(boss_->MoveToScreenPosition(0.8f, 0.2f, kTravelSpeed, Then([this] {
+    StartRoutine(boss_->MoveToScreenPosition(0.8f, 0.2f, kTravelSpeed, Boss::Then([this] {
         SetMouthTrigger("OpenMouth");
         Fire(jawCannon, skullAttack_3, "Attack 3");
         boss_->Announce("jaw fires");
-        StartRoutine(boss_->Wait(kJawFire, Then([this] {
+        StartRoutine(boss_->Wait(kJawFire, Boss::Then([this] {
             jawCannon->Stop();
-            StartRoutine(boss_->Wait(kJawPause, Then([this] {
+            StartRoutine(boss_->Wait(kJawPause, Boss::Then([this] {
                 SetMouthTrigger("CloseMouth");
                 NextPhase();
             })));
@@ -94,12 +93,6 @@ void Skull::Fire(host::PatternEmitter* cannon, const std::string& document, cons
     cannon->SetDocument(document);
     if (note) host::Log::Info(note);
     cannon->Restart();
-}
-
-Boss::Callback Skull::Then(std::function<void()> next) {
-    return [next = std::move(next)](bool done) {
-        if (done) next();
-    };
 }
 
 void Skull::SetMouthTrigger(const char* trigger) {

@@ -16,7 +16,6 @@
 #include "platform/scene/Component.hpp"
 
 #include <array>
-#include <functional>
 #include <string>
 
 namespace host {
@@ -60,8 +59,6 @@ private:
     /// Sets `document` on `cannon` and runs it from its beginning; `note` (if any) goes to the
     /// debug log between the two.
     void Fire(host::PatternEmitter* cannon, const std::string& document, const char* note);
-    /// A completion callback that runs `next` when the move has ended.
-    static Boss::Callback Then(std::function<void()> next);
     void SetMouthTrigger(const char* trigger);
 
     Health* health_ = nullptr;

@@ -19,14 +19,6 @@ constexpr float kRoamSpeed = 0.5f;
 constexpr float kRoamPause = 3.5f;
 constexpr float kHoldFirst = 4;    // HoldCenter: firing for 4 s, then 3 s more
 constexpr float kHoldSecond = 3;
-
-/// A completion callback that runs `next` only when the move ended (`done` true).
-template<class F>
-Boss::Callback Then(F next) {
-    return [next](bool done) {
-        if (done) next();
-    };
-}
 }  // namespace
 
 void Spinner::OnCreate() {
@@ -59,28 +51,28 @@ void Spinner::Behave() {
 void Spinner::TopDown() {
     // Squares up from the turn of the centre while it climbs; ends at once when already upright.
     StartRoutine(boss_->ResetRotation({}));
-    StartRoutine(boss_->MoveToScreenPosition(0.8f, 0.8f, kTravelSpeed, Then([this] {
+    StartRoutine(boss_->MoveToScreenPosition(0.8f, 0.8f, kTravelSpeed, Boss::Then([this] {
         Fire(spinnerAttack_1, spinnerAttack_1);
-        StartRoutine(boss_->TopDownMovement(kSweepTime, kSweepSpeed, Then([this] {
+        StartRoutine(boss_->TopDownMovement(kSweepTime, kSweepSpeed, Boss::Then([this] {
             StopCannons();
-            StartRoutine(boss_->Wait(kSweepPause, Then([this] { NextPhase(); })));
+            StartRoutine(boss_->Wait(kSweepPause, Boss::Then([this] { NextPhase(); })));
         })));
     })));
 }
 
 void Spinner::FreeMovement() {
     Fire(spinnerTopDown, spinnerTopDown);
-    StartRoutine(boss_->FreeMovement(kRoamTime, kRoamSpeed, Then([this] {
+    StartRoutine(boss_->FreeMovement(kRoamTime, kRoamSpeed, Boss::Then([this] {
         StopCannons();
-        StartRoutine(boss_->Wait(kRoamPause, Then([this] { NextPhase(); })));
+        StartRoutine(boss_->Wait(kRoamPause, Boss::Then([this] { NextPhase(); })));
     })));
 }
 
 void Spinner::HoldCenter() {
-    StartRoutine(boss_->MoveToScreenPosition(0.5f, 0.5f, kTravelSpeed, Then([this] {
+    StartRoutine(boss_->MoveToScreenPosition(0.5f, 0.5f, kTravelSpeed, Boss::Then([this] {
         Fire(spinnerFreeMovementTop, spinnerFreeMovementBot);
-        StartRoutine(boss_->RotateAroundSelf(kHoldFirst, holdCenterSpin, Then([this] {
-            StartRoutine(boss_->RotateAroundSelf(kHoldSecond, holdCenterSpin, Then([this] {
+        StartRoutine(boss_->RotateAroundSelf(kHoldFirst, holdCenterSpin, Boss::Then([this] {
+            StartRoutine(boss_->RotateAroundSelf(kHoldSecond, holdCenterSpin, Boss::Then([this] {
                 StopCannons();
                 NextPhase();
             })));
