@@ -6,6 +6,7 @@
 #include "constants/Tags.hpp"
 #include "content/Effects.hpp"
 #include "enemies/Score.hpp"
+#include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
@@ -47,4 +48,10 @@ void boss_parts::DamageSpots(host::Entity& root, Boss& boss, const char* sprite,
         e.SetActive(false);
         boss.damageSpots.push_back(&e);
     }
+}
+
+host::PatternEmitter* boss_parts::Cannon(host::Entity& parent, const char* name, host::Vec3 at) {
+    host::Entity& e = parent.scene().CreateEntity(name, &parent);
+    e.localPosition = at;
+    return &e.Add<host::PatternEmitter>();
 }

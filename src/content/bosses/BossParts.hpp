@@ -1,6 +1,6 @@
 #pragma once
 // Pieces every boss template builds its parts from: the boss entity's own components, a sprite
-// among the ships, and the row of damage spots that Boss shows as the health falls.
+// among the ships, a cannon, and the row of damage spots that Boss shows as the health falls.
 #include "platform/math/Vec.hpp"
 
 #include <initializer_list>
@@ -9,6 +9,7 @@
 
 namespace host {
 class Entity;
+class PatternEmitter;
 class SpriteRenderer;
 }  // namespace host
 class Boss;
@@ -23,6 +24,10 @@ Boss& Body(host::Entity& root, std::string_view name, float health, int score, f
 
 /// A sprite on `e` in the ships' sorting layer, drawn at `size` world units, `order` within it.
 host::SpriteRenderer& Art(host::Entity& e, const char* sprite, host::Vec2 size, int order);
+
+/// A cannon: a child of `parent` named `name` at local `at` with a pattern emitter, which is
+/// returned; the boss component sets its document when it fires.
+host::PatternEmitter* Cannon(host::Entity& parent, const char* name, host::Vec3 at);
 
 /// One inactive child of `root` per point ("Damage_Spot_0", ...), each showing `sprite`, listed
 /// in `boss.damageSpots` in that order (Boss shows the last first).

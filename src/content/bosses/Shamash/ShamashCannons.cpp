@@ -9,20 +9,10 @@
 
 #include <string>
 
-namespace {
-
-host::PatternEmitter* Cannon(host::Entity& parent, const char* name, host::Vec3 at) {
-    host::Entity& e = parent.scene().CreateEntity(name, &parent);
-    e.localPosition = at;
-    return &e.Add<host::PatternEmitter>();
-}
-
-}  // namespace
-
 void shamash_parts::BuildCannons(host::Entity& root, Shamash& shamash) {
-    shamash.coreCannon = Cannon(root, "Core_Cannon", {0, 0, 0});
+    shamash.coreCannon = boss_parts::Cannon(root, "Core_Cannon", {0, 0, 0});
     host::Entity& barrel = root.scene().CreateEntity("Barrel", &root);
     barrel.localPosition = {-1.2f, 0, 0};
     boss_parts::Art(barrel, "enemy_shamash_barrel", {1.4f, 0.56f}, -1);  // under the body it comes out of
-    shamash.barrelCannon = Cannon(barrel, "Barrel_Cannon", {-0.66f, 0, 0});  // at the muzzle
+    shamash.barrelCannon = boss_parts::Cannon(barrel, "Barrel_Cannon", {-0.66f, 0, 0});  // at the muzzle
 }
