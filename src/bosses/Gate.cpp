@@ -84,21 +84,19 @@ void Gate::Behave() {
 void Gate::StartPhase(host::PatternEmitter* a, host::PatternEmitter* b, bool stopBeforePause, float pause) {
     a->Restart();
     b->Restart();
-    StartRoutine(boss_->Wait(kFiring, [this, a, b, stopBeforePause, pause](bool done) {
-        if (!done) return;
+    StartRoutine(boss_->Wait(kFiring, Boss::Then([this, a, b, stopBeforePause, pause] {
         if (stopBeforePause) {
             a->Stop();
             b->Stop();
         }
-        StartRoutine(boss_->Wait(pause, [this, a, b, stopBeforePause](bool paused) {
-            if (!paused) return;
+        StartRoutine(boss_->Wait(pause, Boss::Then([this, a, b, stopBeforePause] {
             if (!stopBeforePause) {
                 a->Stop();
                 b->Stop();
             }
             NextPhase();
-        }));
-    }));
+        })));
+    })));
 }
 
 void Gate::NextPhase() {

@@ -52,36 +52,28 @@ void Shamash::Behave() {
 
 void Shamash::Roam() {
     Fire(coreCannon, ShamashAttack_1);
-    StartRoutine(boss_->FreeMovement(kRoamTime, kRoamSpeed, [this](bool done) {
-        if (!done) return;
-        StartRoutine(boss_->Wait(kRoamHold, [this](bool held) {
-            if (!held) return;
+    StartRoutine(boss_->FreeMovement(kRoamTime, kRoamSpeed, Boss::Then([this] {
+        StartRoutine(boss_->Wait(kRoamHold, Boss::Then([this] {
             coreCannon->Stop();
             NextPhase();
-        }));
-    }));
+        })));
+    })));
 }
 
 void Shamash::Bounce() {
     coreCannon->Stop();
     barrelCannon->Stop();
-    StartRoutine(boss_->NoidMovement(kBounceTime, kBounceFactor, [this](bool done) {
-        if (!done) return;
-        StartRoutine(boss_->Wait(kBounceRest, [this](bool rested) {
-            if (rested) NextPhase();
-        }));
-    }));
+    StartRoutine(boss_->NoidMovement(kBounceTime, kBounceFactor, Boss::Then([this] {
+        StartRoutine(boss_->Wait(kBounceRest, Boss::Then([this] { NextPhase(); })));
+    })));
 }
 
 void Shamash::Aim() {
     Fire(barrelCannon, ShamashAttack_2);
-    StartRoutine(boss_->Wait(kAimTime, [this](bool done) {
-        if (!done) return;
+    StartRoutine(boss_->Wait(kAimTime, Boss::Then([this] {
         barrelCannon->Stop();
-        StartRoutine(boss_->Wait(kAimRest, [this](bool rested) {
-            if (rested) NextPhase();
-        }));
-    }));
+        StartRoutine(boss_->Wait(kAimRest, Boss::Then([this] { NextPhase(); })));
+    })));
 }
 
 void Shamash::NextPhase() {
