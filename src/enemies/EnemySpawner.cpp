@@ -115,7 +115,7 @@ std::string EnemySpawner::GetLevelBoss() {
         if (*unlock < d) candidates.push_back(&boss);
     }
     if (candidates.empty()) return {};
-    return *candidates[static_cast<std::size_t>(GameRandom(engine()).Range(0, static_cast<int>(candidates.size())))];
+    return *GameRandom(engine()).Pick(candidates);
 }
 
 std::string EnemySpawner::GetRandomUnlockedShipOfType(const std::vector<std::string>& enemies) {
@@ -125,7 +125,7 @@ std::string EnemySpawner::GetRandomUnlockedShipOfType(const std::vector<std::str
         if (unlock && *unlock <= gameDifficulty) candidates.push_back(&ship);
     }
     if (candidates.empty()) return {};
-    return *candidates[static_cast<std::size_t>(GameRandom(engine()).Range(0, static_cast<int>(candidates.size())))];
+    return *GameRandom(engine()).Pick(candidates);
 }
 
 EnemyPattern* EnemySpawner::GetRandomPatternFrom(const std::vector<host::Entity*>& groupType, Enemy::Types type) {
@@ -149,7 +149,7 @@ EnemyPattern* EnemySpawner::GetRandomPatternFrom(const std::vector<host::Entity*
         return nullptr;
     }
     if (candidates.empty()) candidates = std::move(all);  // a single formation: it comes again
-    EnemyPattern* chosen = candidates[static_cast<std::size_t>(GameRandom(engine()).Range(0, static_cast<int>(candidates.size())))];
+    EnemyPattern* chosen = GameRandom(engine()).Pick(candidates);
     last = chosen->entity().name;
     return chosen;
 }

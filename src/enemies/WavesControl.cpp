@@ -104,7 +104,7 @@ std::string WavesControl::GetRandomAllowedShip() {
         warnedNoCandidates_ = true;
         return {};
     }
-    return *candidates[static_cast<std::size_t>(GameRandom(engine()).Range(0, static_cast<int>(candidates.size())))];
+    return *GameRandom(engine()).Pick(candidates);
 }
 
 int WavesControl::GetGroupSize(const std::string& shipArchetypeToSpawn) {

@@ -4,6 +4,7 @@
 //
 // Gameplay draws from one instance seeded from `--seed`; purely visual effects draw from a
 // second instance, so the look never changes the game.
+#include <cstddef>
 #include <cstdint>
 #include <random>
 
@@ -23,6 +24,11 @@ public:
     float Range(float min, float max);
     /// A float uniform over [0, 1], both ends possible.
     float Value() { return Range(0.0f, 1.0f); }
+    /// One element of a non-empty indexable container, uniformly: the draw of Range(0, size).
+    template <class Container>
+    auto& Pick(Container& items) {
+        return items[static_cast<std::size_t>(Range(0, static_cast<int>(items.size())))];
+    }
     /// 32 raw bits.
     std::uint32_t Bits() { return static_cast<std::uint32_t>(engine_()); }
 
