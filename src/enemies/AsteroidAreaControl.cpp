@@ -41,7 +41,7 @@ void AsteroidAreaControl::StartAsteroidSpawn(LevelStates state) {
 void AsteroidAreaControl::SpawnAsteroid() {
     if (asteroidArray.empty()) return;
     host::Random& random = GameRandom(engine());
-    const std::string& shape = asteroidArray[static_cast<std::size_t>(random.Range(0, static_cast<int>(asteroidArray.size())))];
+    const std::string& shape = random.Pick(asteroidArray);
     const host::Vec3 at{entity().position().x, random.Range(-kSpawnHeight, kSpawnHeight), 0};
     const float turn = random.Range(-360.0f, 360.0f);
     host::Entity* asteroid = scene().Instantiate(shape, at, turn);
