@@ -1,10 +1,14 @@
 // Allocations in steady play: the whole game headless with the autopilot (engine, game and
-// timeline, as `starwake --level --headless --autopilot` runs it) for 60 s and for 120 s of
-// game time; the difference, over the 3,600 frames between, is what a frame of play allocates
-// once the level has warmed up. Spawns (a target ship made anew) are in it too.
+// timeline, as `starwake --level --headless --autopilot` runs it) for two lengths of game time;
+// the difference over the frames between is what a frame of play allocates once the level has
+// warmed up. Spawns (a wave's ships made anew) and the timeline's lines are in it too.
+//   - allocations_per_frame: 60 s against 120 s. At the new profile's difficulty the boss comes
+//     at 64 s, so this window is mostly its fight.
+//   - steady_allocations_per_frame: 20 s against 50 s, both inside the first level's waves.
 #include "app/CommandLine.hpp"
 #include "app/Game.hpp"
 #include "support/CountingAllocator.hpp"
+#include "support/Smoke.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -31,14 +35,24 @@ std::size_t AllocationsOfARun(int seconds) {
     return made;
 }
 
+double PerFrameBetween(int shortSeconds, int longSeconds) {
+    const std::size_t shortRun = AllocationsOfARun(shortSeconds);
+    const std::size_t longRun = AllocationsOfARun(longSeconds);
+    return (static_cast<double>(longRun) - static_cast<double>(shortRun)) / (60.0 * (longSeconds - shortSeconds));
+}
+
 void BM_AllocationsPerFrameInSteadyPlay(benchmark::State& state) {
-    double perFrame = 0;
+    double perFrame = 0, steady = 0;
+    std::size_t shortRun = 0;
+    const int seconds = bench_support::Length(60, 5);
     for (auto _ : state) {
-        const std::size_t shortRun = AllocationsOfARun(60);
-        const std::size_t longRun = AllocationsOfARun(120);
-        perFrame = (static_cast<double>(longRun) - static_cast<double>(shortRun)) / (60.0 * 60.0);
+        shortRun = AllocationsOfARun(seconds);
+        perFrame = (static_cast<double>(AllocationsOfARun(2 * seconds)) - static_cast<double>(shortRun)) / (seconds * 60.0);
+        steady = PerFrameBetween(bench_support::Length(20, 2), bench_support::Length(50, 5));
     }
     state.counters["allocations_per_frame"] = perFrame;
+    state.counters["steady_allocations_per_frame"] = steady;
+    bench_support::RequireWork(state, static_cast<double>(shortRun), "allocation in a whole run (did it play?)");
 }
 BENCHMARK(BM_AllocationsPerFrameInSteadyPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 // entity after its first frame (to hold a phase, drop armour, make it immortal, ...); then the
 // arena runs `warmup` seconds so the screen is full before the timing starts.
 #include "GameArena.hpp"
+#include "support/Smoke.hpp"
 
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/render/Camera.hpp"
@@ -33,12 +34,15 @@ struct BossArena : GameArena {
         for (int i = 0; i < static_cast<int>(warmup / kStep); ++i) engine.Frame(kStep);
     }
 
-    /// Times one step per iteration; the counter gives the live enemy bullets. With `timed`,
+    /// Times one step per iteration; the counter gives the live enemy bullets. A boss whose steps
+    /// show no bullet, nor any other attack that `attacks` counts after a step (beams, drones),
+    /// fails the benchmark; the arena alone needs its ship. With `timed`,
     /// only steps that start while it holds are timed: the others run with the clock paused
     /// (to hold a boss's phase when its cycle moves on).
-    void Run(benchmark::State& state, const std::function<bool()>& timed = {}) {
+    void Run(benchmark::State& state, const std::function<bool()>& timed = {},
+             const std::function<double()>& attacks = {}) {
         auto& manager = engine.scene()->System<host::PatternManager>();
-        double bullets = 0;
+        double bullets = 0, others = 0;
         for (auto _ : state) {
             if (timed && !timed()) {
                 state.PauseTiming();
@@ -47,8 +51,17 @@ struct BossArena : GameArena {
             }
             engine.Frame(kStep);
             bullets += manager.alive();
+            if (attacks) {
+                state.PauseTiming();
+                others += attacks();
+                state.ResumeTiming();
+            }
         }
         state.counters["enemy_bullets"] = bullets / static_cast<double>(state.iterations());
+        if (boss)
+            bench_support::RequireWork(state, bullets + others, "enemy attack (bullet, beam, drone)");
+        else
+            bench_support::RequireWork(state, engine.scene()->FindWithTag("Player") ? 1 : 0, "ship in the arena");
     }
 };
 

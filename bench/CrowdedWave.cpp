@@ -4,6 +4,7 @@
 // level's canvas, per simulation step of 0.02 s; beside the same arena and HUD without enemies.
 // Read the ratio of the two times; the counters give the live bullets and coins.
 #include "GameArena.hpp"
+#include "support/Smoke.hpp"
 
 #include "content/EnemyShips.hpp"
 #include "content/LevelHud.hpp"
@@ -86,6 +87,8 @@ void BM_CrowdedWave(benchmark::State& state) {
     state.counters["enemy_bullets"] = bullets / static_cast<double>(state.iterations());
     state.counters["coins"] = coins / static_cast<double>(state.iterations());
     state.counters["entities"] = static_cast<double>(arena.engine.scene()->EntityCount());
+    if (state.range(0) > 0) bench_support::RequireWork(state, bullets, "enemy bullet in flight");
+    bench_support::RequireWork(state, static_cast<double>(arena.engine.scene()->EntityCount()), "entity in the arena");
 }
 BENCHMARK(BM_CrowdedWave)->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);
 

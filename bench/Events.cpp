@@ -3,6 +3,7 @@
 // rows of one size compare cost per handler directly.
 #include "core/Event.hpp"
 #include "core/EventManager.hpp"
+#include "support/Smoke.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,7 @@ void EventRaise(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(bars.data());
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench_support::RequireWork(state, bars.back().shown, "handler called");
 }
 
 void FunctionLoop(benchmark::State& state) {
@@ -41,6 +43,7 @@ void FunctionLoop(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(bars.data());
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench_support::RequireWork(state, bars.back().shown, "handler called");
 }
 
 // The same through a hub: a static list reached through the raise operation.
@@ -53,6 +56,7 @@ void HubRaise(benchmark::State& state) {
     }
     EventManager::OnPlayerHealthChangeEvent.Clear();
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    bench_support::RequireWork(state, bars.back().shown, "handler called");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // by the pattern engine, the physics step's bullet path, visibility and the null renderer's draw
 // pass), against the same scene without bullets. Target: at most 4 ms for the frame with them.
 // BM_LevelFrame/0 is the empty scene, BM_LevelFrame/10000 the crowded one.
+#include "support/Smoke.hpp"
+
 #include "constants/Scenes.hpp"
 #include "content/Content.hpp"
 #include "core/PrefsManager.hpp"
@@ -80,6 +82,9 @@ void BM_LevelFrame(benchmark::State& state) {
     auto& manager = level.engine.scene()->System<host::PatternManager>();
     for (auto _ : state) level.engine.Frame(kFrame);
     state.counters["bullets"] = static_cast<double>(manager.alive());
+    state.counters["draws"] = static_cast<double>(level.render.drawCount());
+    if (state.range(0) > 0) bench_support::RequireWork(state, manager.alive(), "bullet in flight");
+    bench_support::RequireWork(state, static_cast<double>(level.render.drawCount()), "draw call");
 }
 BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 // (keep this order)
 #include <bulletml/bulletmlparser-tinyxml.h>
 #include <bulletml/bulletmlrunner.h>
+#include <bulletml/bulletmlrunnerimpl.h>
 
 #include <cmath>
 #include <cstdint>
@@ -19,16 +20,20 @@ namespace peer {
 
 class World;
 
+class Runner;
+
 struct Bullet {
     double x = 0, y = 0, dir = 0, speed = 0, ax = 0, ay = 0;
     double vx = 0, vy = 0;
-    std::unique_ptr<BulletMLRunner> runner;
+    std::unique_ptr<Runner> runner;
     bool root = false, dead = false;
-    // libbulletml's angles: 0 up the screen, clockwise, screen y down.
+    // Screen y grows down. Angles as our engine reads them, so that absolute directions in a
+    // document point the same way on both sides: 0 along +x, clockwise (90 down the screen);
+    // accel's horizontal pushes down the screen and vertical to the left.
     void Recompute() {
         const double a = dir * 3.14159265358979 / 180.0;
-        vx = (std::sin(a) * speed + ax) / 30.0;
-        vy = (-std::cos(a) * speed + ay) / 30.0;
+        vx = (std::cos(a) * speed - ay) / 30.0;
+        vy = (std::sin(a) * speed + ax) / 30.0;
     }
 };
 
@@ -54,6 +59,14 @@ public:
     double getBulletSpeedY() override { return b_.ay; }
     double getRand() override;
 
+    /// Every top action has finished. (The library's own isEnd() reads only one of them, so a
+    /// document whose top actions end at different times would stop or restart early.)
+    bool AllEnded() const {
+        for (const BulletMLRunnerImpl* impl : impl_)
+            if (!impl->isEnd()) return false;
+        return true;
+    }
+
 private:
     World& world_;
     Bullet& b_;
@@ -61,6 +74,8 @@ private:
 
 class World {
 public:
+    /// Where emitters face, as our engine's runs start: left, towards the player.
+    static constexpr double kFacing = 180;
     double rank = 0.5;
     double playerX = -6, playerY = 0;
     double minX = -12, maxX = 12, minY = -8, maxY = 8;
@@ -68,7 +83,7 @@ public:
     /// An emitter running `parser`'s top actions from (x, y); restarted whenever it ends.
     void AddEmitter(BulletMLParser* parser, double x, double y) {
         auto b = std::make_unique<Bullet>();
-        b->x = x, b->y = y, b->root = true;
+        b->x = x, b->y = y, b->root = true, b->dir = kFacing;
         emitters_.push_back({parser, b.get()});
         b->runner = std::make_unique<Runner>(parser, *this, *b);
         bullets_.push_back(std::move(b));
@@ -85,10 +100,18 @@ public:
         const std::size_t n = bullets_.size();
         for (std::size_t i = 0; i < n; ++i) {
             Bullet& b = *bullets_[i];
-            if (b.runner && !b.dead && !b.runner->isEnd()) b.runner->run();
+            if (b.runner && !b.dead && !b.runner->AllEnded()) b.runner->run();
         }
+        // An emitter starts again when its actions end or one of them vanishes (a top-level
+        // <vanish/> ends the whole run, as our engine's does): a fresh root, alive and at rest.
         for (auto& [parser, root] : emitters_)
-            if (root->runner->isEnd()) root->runner = std::make_unique<Runner>(parser, *this, *root);
+            if (root->dead || root->runner->AllEnded()) {
+                root->dead = false;
+                root->speed = root->ax = root->ay = 0;
+                root->dir = kFacing;
+                root->Recompute();
+                root->runner = std::make_unique<Runner>(parser, *this, *root);
+            }
         for (std::size_t i = 0; i < bullets_.size();) {
             Bullet& b = *bullets_[i];
             if (!b.root) {
@@ -117,8 +140,8 @@ private:
 };
 
 inline double Runner::getAimDirection() {
-    // Screen y grows down: the angle from up, clockwise.
-    return std::atan2(world_.playerX - b_.x, b_.y - world_.playerY) * 180.0 / 3.14159265358979;
+    // Screen y grows down: the angle from +x, clockwise.
+    return std::atan2(world_.playerY - b_.y, world_.playerX - b_.x) * 180.0 / 3.14159265358979;
 }
 inline double Runner::getRank() { return world_.rank; }
 inline void Runner::createSimpleBullet(double direction, double speed) { world_.Add(b_.x, b_.y, direction, speed, nullptr); }
@@ -128,10 +151,22 @@ inline void Runner::createBullet(BulletMLState* state, double direction, double 
 inline int Runner::getTurn() { return world_.turn(); }
 inline double Runner::getRand() { return world_.Rand(); }
 
+/// The library's parser, with the document's orientation taken off: for a `type="horizontal"`
+/// document the library turns absolute directions a quarter round, where the angles above
+/// already read them as our engine does.
+class Parser : public BulletMLParserTinyXML {
+public:
+    explicit Parser(const std::string& file) : BulletMLParserTinyXML(file.c_str()) {}
+    void Build() {
+        build();
+        isHorizontal_ = false;
+    }
+};
+
 /// A parsed document (libbulletml reads files).
 inline std::unique_ptr<BulletMLParser> Parse(const std::string& file) {
-    auto p = std::make_unique<BulletMLParserTinyXML>(file.c_str());
-    p->build();
+    auto p = std::make_unique<Parser>(file);
+    p->Build();
     return p;
 }
 

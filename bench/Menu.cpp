@@ -5,6 +5,8 @@
 // own cost), with SDL's offscreen software renderer at 1280x720 drawing every picture whole on
 // the first frame, and with the same renderer making large pictures progressively as a window
 // does (previews first, the full pictures on a worker thread). Read the menu/level ratios.
+#include "support/Smoke.hpp"
+
 #include "constants/Scenes.hpp"
 #include "content/Content.hpp"
 #include "core/PrefsManager.hpp"
@@ -64,6 +66,13 @@ struct Game {
     host::VisualRandom visualRandom{2};
     std::unique_ptr<host::RenderBackend> render;
     std::unique_ptr<host::DrawPass> draw;
+
+    /// What the last frame drew: the null renderer's draw calls, or the sprites SDL put on the screen.
+    double Drawn() const {
+        if (const auto* sdl = dynamic_cast<const host::SdlRenderBackend*>(render.get()))
+            return static_cast<double>(sdl->spritesDrawn());
+        return static_cast<double>(static_cast<const host::NullRenderBackend&>(*render).drawCount());
+    }
 };
 
 std::string_view SceneOf(const benchmark::State& state) {
@@ -76,24 +85,29 @@ void Label(benchmark::State& state) {
 }
 
 void BM_StartToFirstFrame(benchmark::State& state) {
+    double drawn = 0;
     for (auto _ : state) {
         auto game = std::make_unique<Game>(state.range(1));
         game->engine.LoadScene(SceneOf(state));
         game->engine.Frame(kFrame);
         state.PauseTiming();  // taking the game down is not part of the start
+        drawn = game->Drawn();
         game.reset();
         state.ResumeTiming();
     }
     Label(state);
+    bench_support::RequireWork(state, drawn, "picture drawn on the first frame");
 }
 BENCHMARK(BM_StartToFirstFrame)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 void BM_Frame(benchmark::State& state) {
     Game game(state.range(1));
     game.engine.LoadScene(SceneOf(state));
-    for (int i = 0; i < 600; ++i) game.engine.Frame(kFrame);  // ten seconds: the hangar's trips are under way
+    // Ten seconds: the hangar's trips are under way.
+    for (int i = 0, n = bench_support::Length(600, 60); i < n; ++i) game.engine.Frame(kFrame);
     for (auto _ : state) game.engine.Frame(kFrame);
     Label(state);
+    bench_support::RequireWork(state, game.Drawn(), "picture drawn");
 }
 BENCHMARK(BM_Frame)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 

@@ -13,6 +13,7 @@
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "support/Smoke.hpp"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -217,6 +218,7 @@ template <class S>
 void Report(benchmark::State& state, S& scene, double steps) {
     state.counters["begins/step"] = static_cast<double>(scene.counts().begins) / steps;
     state.counters["stays/step"] = static_cast<double>(scene.counts().stays) / steps;
+    bench_support::RequireWork(state, static_cast<double>(scene.counts().begins + scene.counts().stays), "contact");
 }
 
 template <class S>
@@ -273,6 +275,6 @@ void BM_PhysicsRatio(benchmark::State& state) {
     state.counters["ratio"] = hostMs / bareMs;
     Report(state, bare, static_cast<double>(steps));
 }
-BENCHMARK(BM_PhysicsRatio)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_PhysicsRatio)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(bench_support::MinTime(3));
 
 }  // namespace

@@ -3,6 +3,7 @@
 // answer the pool keeps, found the slow way) over the same copies in the same run.
 #include "enemies/Pools.hpp"
 #include "platform/engine/Engine.hpp"
+#include "support/Smoke.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -24,10 +25,12 @@ void BM_PoolHandOutMostInUse(benchmark::State& state) {
         e->SetActive(true);
         inUse.push_back(e);
     }
+    host::Entity* e = nullptr;
     for (auto _ : state) {
-        host::Entity* e = pools.GetObjectFromPool("Bullet");
+        e = pools.GetObjectFromPool("Bullet");
         benchmark::DoNotOptimize(e);
     }
+    bench_support::RequireWork(state, e ? 1 : 0, "copy handed out");
 }
 BENCHMARK(BM_PoolHandOutMostInUse);
 
@@ -48,12 +51,14 @@ struct Crowd {
 // A hand-out and the give-back of that copy, with `range(0)` copies in use before it.
 void BM_PoolHandOut(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
+    host::Entity* e = nullptr;
     for (auto _ : state) {
-        host::Entity* e = crowd.pools->GetObjectFromPool("Bullet");
+        e = crowd.pools->GetObjectFromPool("Bullet");
         e->SetActive(true);
         e->SetActive(false);
         benchmark::DoNotOptimize(e);
     }
+    bench_support::RequireWork(state, e ? 1 : 0, "copy handed out");
 }
 BENCHMARK(BM_PoolHandOut)->Arg(50)->Arg(1000)->Arg(10000);
 

@@ -5,7 +5,10 @@
 //   - a bare loop of SDL texture copies of the same picture to the same places.
 // Both clear the frame first and present it at the end. BM_RenderRatio runs both frame for frame,
 // interleaved, and reports renderer_ms, bare_ms and ratio = renderer / bare; the target is a
-// ratio below 1.5.
+// ratio below 1.5. Each side counts the sprites it put on the screen; a frame that shows none
+// fails the benchmark.
+#include "support/Smoke.hpp"
+
 #include "platform/engine/Engine.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DrawPass.hpp"
@@ -16,7 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -28,6 +33,7 @@ constexpr int kBullets = 5000;
 constexpr host::ScreenSize kScreen{1280, 720};
 constexpr float kBulletSize = 0.24f;  // world units
 constexpr float kPixelsPerUnit = 72;  // 720 px for the camera's 10 units
+constexpr const char* kSprite = "enemy_bullet_orb";  // a bullet kind of that size
 
 /// Bullet positions in world units, spread over the view (17.8 x 10 units).
 std::vector<host::Vec2> Positions() {
@@ -40,7 +46,10 @@ std::vector<host::Vec2> Positions() {
 
 std::unique_ptr<host::SdlRenderBackend> Offscreen() {
     auto backend = host::SdlRenderBackend::Offscreen(kScreen);
-    if (!backend) std::abort();
+    if (!backend) {
+        std::fprintf(stderr, "bench_Render: no offscreen renderer\n");
+        std::exit(1);
+    }
     return backend;
 }
 
@@ -57,7 +66,7 @@ public:
                 host::Entity& e = scene.CreateEntity("Enemy bullet");
                 e.localPosition = {p.x, p.y, 0};
                 auto& sprite = e.Add<host::SpriteRenderer>();
-                sprite.SetSprite("enemy_bullet");
+                sprite.SetSprite(kSprite);
                 sprite.size = {kBulletSize, kBulletSize};
                 sprite.SetSortingLayer("AMMO");
             }
@@ -69,7 +78,11 @@ public:
         engine_.scene()->Unload();
         engine_.Provide<host::RenderBackend>(nullptr);
     }
-    void Draw() { draw_.Draw(engine_.scene()); }
+    /// Draws a frame; returns the sprites it put on the screen.
+    std::size_t Draw() {
+        draw_.Draw(engine_.scene());
+        return backend_->spritesDrawn();
+    }
 
 private:
     host::Engine engine_;
@@ -81,19 +94,22 @@ class BareFrame {
 public:
     BareFrame() : backend_(Offscreen()) {
         const float size = kBulletSize * kPixelsPerUnit;
-        texture_ = backend_->sprites().Picture(host::SpriteId::Of("enemy_bullet"), {size, size}).texture;
-        if (!texture_) std::abort();
+        texture_ = backend_->sprites().Picture(host::SpriteId::Of(kSprite), {size, size}).texture;
         for (host::Vec2 p : Positions()) {
             const float cx = 640 + p.x * kPixelsPerUnit, cy = 360 - p.y * kPixelsPerUnit;
             rects_.push_back({cx - size / 2, cy - size / 2, size, size});
         }
     }
-    void Draw() {
+    /// Draws a frame; returns the sprites it put on the screen (none without the picture).
+    std::size_t Draw() {
         SDL_Renderer* r = backend_->renderer();
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
-        for (const SDL_FRect& rect : rects_) SDL_RenderCopyF(r, texture_, nullptr, &rect);
+        std::size_t drawn = 0;
+        if (texture_)
+            for (const SDL_FRect& rect : rects_) drawn += SDL_RenderCopyF(r, texture_, nullptr, &rect) == 0;
         SDL_RenderPresent(r);
+        return drawn;
     }
 
 private:
@@ -105,9 +121,10 @@ private:
 template <class F>
 void BM_Frame(benchmark::State& state) {
     F frame;
-    frame.Draw();
-    for (auto _ : state) frame.Draw();
-    state.counters["sprites/s"] = benchmark::Counter(static_cast<double>(kBullets), benchmark::Counter::kIsIterationInvariantRate);
+    std::size_t drawn = frame.Draw();
+    for (auto _ : state) drawn = frame.Draw();
+    state.counters["sprites/s"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kIsIterationInvariantRate);
+    bench_support::RequireWork(state, static_cast<double>(drawn), "sprite drawn");
 }
 void BM_RendererFrame(benchmark::State& state) { BM_Frame<RendererFrame>(state); }
 void BM_BareCopies(benchmark::State& state) { BM_Frame<BareFrame>(state); }
@@ -119,16 +136,15 @@ BENCHMARK(BM_BareCopies)->Unit(benchmark::kMillisecond);
 void BM_RenderRatio(benchmark::State& state) {
     RendererFrame renderer;
     BareFrame bare;
-    renderer.Draw();
-    bare.Draw();
+    std::size_t rendererDrawn = renderer.Draw(), bareDrawn = bare.Draw();
     using Clock = std::chrono::steady_clock;
     Clock::duration rendererTime{}, bareTime{};
     long frames = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        renderer.Draw();
+        rendererDrawn = renderer.Draw();
         const auto t1 = Clock::now();
-        bare.Draw();
+        bareDrawn = bare.Draw();
         const auto t2 = Clock::now();
         rendererTime += t1 - t0;
         bareTime += t2 - t1;
@@ -139,7 +155,10 @@ void BM_RenderRatio(benchmark::State& state) {
     state.counters["renderer_ms"] = rendererMs;
     state.counters["bare_ms"] = bareMs;
     state.counters["ratio"] = rendererMs / bareMs;
+    state.counters["sprites"] = static_cast<double>(rendererDrawn);
+    bench_support::RequireWork(state, static_cast<double>(std::min(rendererDrawn, bareDrawn)), "sprite drawn");
+    if (rendererDrawn != bareDrawn) state.SkipWithError("the renderer and the bare loop drew different numbers of sprites");
 }
-BENCHMARK(BM_RenderRatio)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_RenderRatio)->Unit(benchmark::kMillisecond)->MinTime(bench_support::MinTime(3));
 
 }  // namespace

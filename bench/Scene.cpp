@@ -1,5 +1,6 @@
 // Per-frame dispatch and frame routines of the host engine, against plain loops in the same run.
 #include "platform/engine/Engine.hpp"
+#include "support/Smoke.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,13 @@ struct Ticker : host::Component {
     int ticks = 0;
     void OnFrame() override { benchmark::DoNotOptimize(++ticks); }
 };
+
+/// The ticks of the scene's last ticker: zero when the frames reached none.
+double Ticks(host::Engine& engine) {
+    host::Entity* last = engine.scene()->Roots().empty() ? nullptr : engine.scene()->Roots().back();
+    const Ticker* t = last ? last->Get<Ticker>() : nullptr;
+    return t ? t->ticks : 0;
+}
 
 host::Engine& MakeEngine() {
     static host::Engine* engine = [] {
@@ -29,6 +37,7 @@ void BM_FrameHookDispatch(benchmark::State& state) {
     for (int i = 0; i < n; ++i) engine.scene()->CreateEntity("e").Add<Ticker>();
     for (auto _ : state) engine.scene()->RunFrameHooks();
     state.SetItemsProcessed(state.iterations() * n);
+    bench_support::RequireWork(state, Ticks(engine), "frame hook run");
 }
 BENCHMARK(BM_FrameHookDispatch)->Arg(10000);
 
@@ -41,6 +50,7 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
     for (auto _ : state)
         for (host::Component* o : objects) o->OnFrame();
     state.SetItemsProcessed(state.iterations() * n);
+    bench_support::RequireWork(state, Ticks(engine), "frame hook run");
 }
 BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
 
@@ -54,13 +64,17 @@ struct Runner : host::Component {
 // empty scene).
 void BM_Routines(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    double resumed = 0;
     for (auto _ : state) {
         host::Engine& engine = MakeEngine();
         auto& owner = engine.scene()->CreateEntity("owner").Add<Runner>();
         for (int i = 0; i < n; ++i) owner.StartRoutine(owner.Loop(100));
-        for (int f = 0; f < 101; ++f) engine.Frame(1.0f / 60.0f);
+        engine.Frame(1.0f / 60.0f);
+        resumed = static_cast<double>(engine.scene()->routines().Count());  // all still waiting
+        for (int f = 1; f < 101; ++f) engine.Frame(1.0f / 60.0f);
         benchmark::DoNotOptimize(engine.scene()->routines().Count());
     }
+    bench_support::RequireWork(state, resumed, "routine running");
     state.SetItemsProcessed(state.iterations() * n * 100);
 }
 BENCHMARK(BM_Routines)->Arg(10000)->Unit(benchmark::kMillisecond);

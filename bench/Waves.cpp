@@ -3,6 +3,7 @@
 // of that step with the wave's ships waiting (the driver counting them down). Read the ratios:
 // a wave built in one frame should cost no more than a few steps.
 #include "GameArena.hpp"
+#include "support/Smoke.hpp"
 
 #include "content/LevelWaves.hpp"
 #include "core/LevelEvents.hpp"
@@ -38,6 +39,7 @@ void BM_CreateWave(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["ships"] = ships / static_cast<double>(state.iterations());
+    bench_support::RequireWork(state, ships, "ship in the wave");
 }
 BENCHMARK(BM_CreateWave)->Unit(benchmark::kMicrosecond);
 
@@ -56,6 +58,7 @@ void BM_StepBesideAWave(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["ships"] = static_cast<double>(arena.waves->shipsInWave().size());
+    if (state.range(0)) bench_support::RequireWork(state, state.counters["ships"], "ship waiting in the wave");
 }
 BENCHMARK(BM_StepBesideAWave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

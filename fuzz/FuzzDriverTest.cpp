@@ -26,6 +26,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 // Called by the address and undefined-behaviour sanitizers before they end the process.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+// A target that needs long inputs says how long (the default is 4 KB).
+extern "C" std::size_t StarwakeFuzzMaxInputBytes() __attribute__((weak));
 
 namespace {
 
@@ -97,7 +99,8 @@ TEST(FuzzTarget, SeedsAndMutatedInputsRunClean) {
     for (int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(signal, OnFatalSignal);
 
     const std::size_t corpusSize = corpus.size();
-    fuzz::Mutator mutator(std::move(corpus), std::move(dictionary), NameSeed(name));
+    const std::size_t maxSize = StarwakeFuzzMaxInputBytes ? StarwakeFuzzMaxInputBytes() : 4096;
+    fuzz::Mutator mutator(std::move(corpus), std::move(dictionary), NameSeed(name), maxSize);
     const double seconds = EnvNumber("STARWAKE_FUZZ_SECONDS", 1.5);
     const double maxRuns = EnvNumber("STARWAKE_FUZZ_RUNS", 0);
     const auto start = std::chrono::steady_clock::now();

@@ -39,7 +39,7 @@ std::string Mutator::Next() {
 
 void Mutator::Mutate(std::string& input) {
     const std::size_t size = input.size();
-    switch (Below(8)) {
+    switch (Below(9)) {
     case 0:  // flip a bit
         if (size) input[Below(size)] ^= static_cast<char>(1u << Below(8));
         break;
@@ -62,6 +62,15 @@ void Mutator::Mutate(std::string& input) {
             std::string repeated;
             for (std::size_t n = 1 + Below(16); n > 0; --n) repeated += chunk;
             input.insert(Below(input.size() + 1), repeated);
+        }
+        break;
+    case 8:  // repeat a chunk up to the size limit (a long run of one construct)
+        if (size) {
+            const std::size_t at = Below(size);
+            const std::string chunk = input.substr(at, 1 + Below(std::min<std::size_t>(size - at, 16)));
+            std::string repeated;
+            for (std::size_t n = 1 + Below(maxSize_ / chunk.size()); n > 0; --n) repeated += chunk;
+            input.insert(at, repeated);  // where the chunk stands, so a run of it stays well formed
         }
         break;
     case 5:  // insert a token

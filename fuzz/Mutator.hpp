@@ -2,7 +2,8 @@
 // A small, seeded input mutator for the test suite's short fuzz runs (libFuzzer does the long
 // ones with coverage feedback). It starts from a corpus of seed inputs and a dictionary of tokens
 // and makes each new input from an earlier one by a few random edits: bit flips, byte changes,
-// insertions, deletions, repeated chunks, dictionary tokens and splices with another input. The
+// insertions, deletions, repeated chunks (some repeated up to the size limit), dictionary tokens
+// and splices with another input. The
 // same seed gives the same inputs on every machine.
 #include <cstddef>
 #include <cstdint>

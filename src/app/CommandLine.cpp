@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 
 #include "app/RunProfile.hpp"
+#include "platform/compat/Cxx20.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +12,7 @@ namespace {
 
 bool ParseNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = host::cxx::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
@@ -19,6 +20,10 @@ bool ParseNumber(const std::string& text, double& out) {
 // would run for days headless (1e308 s never ends), so it is a mistake, not a wish.
 constexpr double kLongestRun = 7 * 24 * 3600;
 constexpr const char* kLongestRunText = "604800 (a week)";
+
+// A window or screenshot side in pixels: big enough to show something, small enough that a
+// screenshot's picture fits in memory.
+constexpr std::uint64_t kSmallestWindow = 64, kLargestWindow = 8192;
 
 bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
     const char* end = text.data() + text.size();
@@ -66,7 +71,21 @@ std::string Share(const std::string& v, std::optional<double>& out, const char* 
 // In the order the help lists them.
 const Option kOptions[] = {
     {"--help", "-h", "", "show this help and exit", &CommandLine::help},
-    {"--headless", "", "", "run without a window (null renderer and audio, fixed 1/60 s frames)", &CommandLine::headless},
+    {"--headless", "", "", "run without a window (null renderer and audio, 1/60 s frames)", &CommandLine::headless},
+    {"--frame-rate", "", "HZ",
+     "headless: frames of a display at HZ (1 to 1000, default 60); the game\nstill ticks 60 times a second, so a "
+     "seed plays the same at any rate",
+     nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         double hz;
+         if (!ParseNumber(v, hz) || hz < 1 || hz > 1000) return "--frame-rate needs a number from 1 to 1000, not \"" + v + "\"";
+         cl.frameRate = hz;
+         return "";
+     }},
+    {"--frame-jitter", "", "", "headless: each frame's length drawn at random from 1/4 to 7/4\nof the frame rate's",
+     &CommandLine::frameJitter},
+    {"--unpaced", "", "", "window: draw as fast as the machine can (no vsync, no limiter),\nto measure",
+     &CommandLine::unpaced},
     {"--autopilot", "", "", "a bot plays through the real input path", &CommandLine::autopilot},
     {"--autopilot-ram", "", "", "the bot flies into the enemies, so a level ends by the ship's death",
      &CommandLine::autopilotRam},
@@ -153,17 +172,35 @@ const Option kOptions[] = {
     {"--language", "", "NAME", "use this language's string table (English, Russian, ...)", nullptr,
      [](CommandLine& cl, const std::string& v) { return Text(v, cl.language, "--language needs a language name"); }},
     {"--fullscreen", "", "", "start in fullscreen (F11 toggles it)", &CommandLine::fullscreen},
+    {"--window-size", "", "WxH",
+     "the window's size, and the screenshot's (default 1280x720); outside\nthe shapes 4:3 to 21:9 the play area gets bars",
+     nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         const std::size_t x = v.find('x');
+         std::uint64_t w = 0, h = 0;
+         if (x == std::string::npos || !ParseUnsigned(v.substr(0, x), w) || !ParseUnsigned(v.substr(x + 1), h) ||
+             w < kSmallestWindow || h < kSmallestWindow || w > kLargestWindow || h > kLargestWindow)
+             return "--window-size needs WIDTHxHEIGHT, each from " + std::to_string(kSmallestWindow) + " to " +
+                    std::to_string(kLargestWindow) + ", not \"" + v + "\"";
+         cl.windowSize = host::ScreenSize{static_cast<int>(w), static_cast<int>(h)};
+         return "";
+     }},
     {"--screenshot", "", "FILE", "render one frame offscreen to a PNG and exit", nullptr,
      [](CommandLine& cl, const std::string& v) { return Text(v, cl.screenshot, "--screenshot needs a file name"); }},
     {"--at", "", "SECONDS", "game time of the screenshot's frame (default 0)", nullptr,
      [](CommandLine& cl, const std::string& v) {
          return Seconds(v, cl.screenshotAt, "--at", 0, true, "a number of seconds from 0 to ");
      }},
+    {"--open", "", "SECTION",
+     "open a hangar section once the menu shows, as a tap on its tab\n(Upgrades, Settings, Profile, Achievements)",
+     nullptr, [](CommandLine& cl, const std::string& v) { return Text(v, cl.openSection, "--open needs a section name"); }},
     {"--achievements", "", "", "list every achievement with its state and exit", &CommandLine::listAchievements},
     {"--list-content", "", "", "list the boss templates with their unlock difficulties and the\nupgrades' fresh records, and exit",
      &CommandLine::listContent},
     {"--watch-screen", "", "", "tell the texts on the screen in windowed play too (headless runs do)",
      &CommandLine::watchScreen},
+    {"--developer", "", "", "show the developer tools in the menu: the profile's coin and\ndifficulty steppers",
+     &CommandLine::developer},
 };
 
 const Option* Find(std::string_view arg) {
@@ -219,6 +256,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (cl.boss && (cl.enemy || cl.pattern)) cl.error = "--boss and the labs are different scenes: choose one";
     if (cl.runs && (cl.enemy || cl.pattern || cl.bossPractice || cl.screenshot || cl.listAchievements))
         cl.error = "--runs plays levels: it takes no lab, practice, screenshot or list";
+    if (cl.openSection && (cl.level || cl.runs || cl.boss || cl.bossPractice || cl.enemy || cl.pattern))
+        cl.error = "--open opens a section of the menu: it takes no level, run, practice or lab";
+    if ((cl.frameRate || cl.frameJitter) && ((!cl.headless && !cl.runs) || cl.screenshot))
+        cl.error = "--frame-rate and --frame-jitter simulate a display: they need --headless or --runs (a window keeps "
+                   "to its own)";
     if (cl.enemy && cl.pattern) cl.error = "--enemy and --pattern are two labs: choose one";
     return cl;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The starwake command line: GNU-style long options ("--seed 7" or "--seed=7").
+#include "platform/render/RenderBackend.hpp"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +23,15 @@ struct CommandLine {
     bool bossPractice = false;
     /// The timeline tells what the screen shows in windowed play too.
     bool watchScreen = false;
+    /// The menu shows the developer tools (the profile's coin and difficulty steppers).
+    bool developer = false;
+    /// The window's size, and the screenshot's (default 1280x720).
+    std::optional<host::ScreenSize> windowSize;
+    /// The display rate a headless run simulates (frames a second), and whether its frames jitter.
+    std::optional<double> frameRate;
+    bool frameJitter = false;
+    /// A window draws as fast as it can: no vsync, no limiter (to measure).
+    bool unpaced = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<double> seconds;
@@ -43,6 +54,8 @@ struct CommandLine {
     /// The boss template fought at once in the lab's arena; with `runs`, the boss of each run's
     /// level, which skips its waves.
     std::optional<std::string> boss;
+    /// The menu section opened as soon as the menu shows ("Achievements"), as a tap on its tab.
+    std::optional<std::string> openSection;
     /// List the boss templates (with their unlock difficulties) and the upgrades' seed records.
     bool listContent = false;
     /// Empty when the arguments were understood; otherwise what was wrong, for the user.

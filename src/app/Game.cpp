@@ -1,7 +1,9 @@
 #include "app/Game.hpp"
 
 #include "app/Autopilot.hpp"
+#include "app/MenuOpener.hpp"
 #include "app/Backends.hpp"
+#include "app/GameFrames.hpp"
 #include "app/PatternLabReport.hpp"
 #include "app/RunProfile.hpp"
 #include "app/RunRecorder.hpp"
@@ -15,6 +17,7 @@
 #include "content/Content.hpp"
 #include "content/EnemyParadeScene.hpp"
 #include "content/PatternLabScene.hpp"
+#include "core/DeveloperTools.hpp"
 #include "core/PrefsManager.hpp"
 #include "player/Upgrade.hpp"
 #include "localisation/Localisation.hpp"
@@ -23,6 +26,7 @@
 #include "platform/device/SdlHaptics.hpp"
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/FrameDriver.hpp"
 #include "platform/engine/PrefsSaver.hpp"
 #include "platform/engine/ScopedService.hpp"
 #include "platform/engine/ScopedSystem.hpp"
@@ -35,6 +39,7 @@
 #include "platform/render/DrawPass.hpp"
 #include "platform/render/PngFile.hpp"
 #include "platform/render/RenderBackend.hpp"
+#include "platform/render/TickInterpolation.hpp"
 #include "platform/render/VisualRandom.hpp"
 #include "platform/scene/ReadTemplate.hpp"
 #include "platform/scene/Scene.hpp"
@@ -47,6 +52,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -154,13 +160,20 @@ public:
 /// `noWindow`). Null only when a screenshot cannot be drawn (the reason is in the log).
 std::unique_ptr<Backends> ChooseBackends(const CommandLine& cl, host::Engine& engine, bool& autopilotOn,
                                          std::string& noWindow) {
-    if (cl.screenshot) return MakeOffscreenBackends(engine, Game::kHeadlessFrame, Game::kScreenshotSize);
+    const host::ScreenSize size = cl.windowSize.value_or(Game::kScreenshotSize);
+    if (cl.screenshot) return MakeOffscreenBackends(engine, Game::kHeadlessFrame, size);
     std::unique_ptr<Backends> backends;
     if (!cl.headless) {
-        backends = MakeWindowBackends(cl.fullscreen, noWindow);
+        backends = MakeWindowBackends(size, cl.fullscreen, !cl.unpaced, noWindow);
         if (!backends) autopilotOn = true;
     }
-    if (!backends) backends = MakeHeadlessBackends(engine, Game::kHeadlessFrame);
+    if (!backends) {
+        SimulatedDisplay display;
+        display.rate = cl.frameRate.value_or(60);
+        display.jitter = cl.frameJitter;
+        display.jitterSeed = static_cast<std::uint32_t>(cl.seed.value_or(1) * 2654435761u) ^ 0x5bd1e995u;
+        backends = MakeHeadlessBackends(engine, display);
+    }
     return backends;
 }
 
@@ -206,6 +219,8 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     host::VisualRandom visualRandom(seed ^ 0x9e3779b9u);
     host::ScopedService<host::Random> randomOn(engine, &random);
     host::ScopedService<host::VisualRandom> visualRandomOn(engine, &visualRandom);
+    DeveloperTools developer{cl.developer};
+    host::ScopedService<DeveloperTools> developerOn(engine, &developer);
 
     bool autopilotOn = cl.autopilot || cl.autopilotRam;
     std::string noWindow;
@@ -230,10 +245,15 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     host::FocusNavigation menuKeys;
     host::ScopedSystem menuKeysOn(engine, menuKeys);
     host::DrawPass draw(backends->render());
-    std::optional<host::ScopedSystem> drawOn;
-    if (!cl.screenshot) drawOn.emplace(engine, draw);  // a screenshot draws only its own frame
+    // Notes where things stand at each tick, to draw between ticks (a screenshot draws its own frame).
+    host::TickInterpolation between(draw);
+    std::optional<host::ScopedSystem> betweenOn;
+    if (!cl.screenshot) betweenOn.emplace(engine, between);
     host::PrefsSaver saver(prefs);
     host::ScopedSystem saverOn(engine, saver);
+    std::optional<MenuOpener> opener;
+    std::optional<host::ScopedSystem> openerOn;
+    if (cl.openSection) openerOn.emplace(engine, opener.emplace(*cl.openSection));
 
     RegisterContent(engine);
     if (cl.boss) {
@@ -272,9 +292,12 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
             if (bossRun) return recorder->outcome().seconds < seconds && engine.clock().time < seconds + Game::kLongestBossLead;
             return engine.clock().time < seconds;
         };
-        while (!engine.quitRequested() && (!backends->headless() && !cl.seconds ? true : timeLeft()) &&
-               !(recorder && recorder->finished()))
-            engine.Frame(backends->NextFrameDelta());
+        GameFrames frames(engine, *backends, between, [&] {
+            return !engine.quitRequested() && (!backends->headless() && !cl.seconds ? true : timeLeft()) &&
+                   !(recorder && recorder->settled());
+        });
+        host::DriveFrames(frames);  // on the web, this never returns: the page calls the frames
+        host::Log::Info(frames.Summary());
     }
     if (recorder) *account = recorder->outcome();
     timeline.Say("run over");

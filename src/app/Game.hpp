@@ -27,6 +27,6 @@ public:
     /// Game time a boss run may take to reach its `boss` state (the control prompt, the intro).
     static constexpr double kLongestBossLead = 60.0;
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
-    /// The size of --screenshot pictures: the window's default size.
+    /// The size of --screenshot pictures and of the window, unless --window-size says otherwise.
     static constexpr host::ScreenSize kScreenshotSize{1280, 720};
 };

@@ -14,6 +14,7 @@ RunRecorder::RunRecorder(host::Engine& engine, bool fromBoss) : engine_(engine),
     LevelEvents::OnStateUpdate.Subscribe<&RunRecorder::StateChanged>(this);
     LevelEvents::OnLevelFinish.Subscribe<&RunRecorder::LevelFinished>(this);
     LevelEvents::OnCoinPickUp.Subscribe<&RunRecorder::CoinPickedUp>(this);
+    LevelEvents::OnMissionReward.Subscribe<&RunRecorder::RewardPaid>(this);
     EventManager::OnObjectDestoyedByPlayer.Subscribe<&RunRecorder::ObjectDestroyed>(this);
     Health::OnDamageTaken.Subscribe<&RunRecorder::Hit>(this);
 }
@@ -23,6 +24,7 @@ RunRecorder::~RunRecorder() {
     LevelEvents::OnStateUpdate.Unsubscribe<&RunRecorder::StateChanged>(this);
     LevelEvents::OnLevelFinish.Unsubscribe<&RunRecorder::LevelFinished>(this);
     LevelEvents::OnCoinPickUp.Unsubscribe<&RunRecorder::CoinPickedUp>(this);
+    LevelEvents::OnMissionReward.Unsubscribe<&RunRecorder::RewardPaid>(this);
     EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&RunRecorder::ObjectDestroyed>(this);
     Health::OnDamageTaken.Unsubscribe<&RunRecorder::Hit>(this);
 }
@@ -36,8 +38,13 @@ RunOutcome RunRecorder::outcome() const {
 
 double RunRecorder::sinceFinish() const { return finishedAt_ >= 0 ? engine_.clock().time - finishedAt_ : 0; }
 
+bool RunRecorder::settled() const { return finished() && (nextLevel_ || sinceFinish() >= kSettleSeconds); }
+
 void RunRecorder::LevelCreated(Level* level) {
-    if (levelSeen_) return;  // the account is of the first level only
+    if (levelSeen_) {  // the account is of the first level only
+        nextLevel_ = true;
+        return;
+    }
     levelSeen_ = true;
     if (!fromBoss_) startedAt_ = engine_.clock().time;
     outcome_.difficulty = level->levelDifficulty;
@@ -54,12 +61,18 @@ void RunRecorder::LevelFinished(bool won) {
 }
 
 void RunRecorder::ObjectDestroyed(host::Entity* entity, bool byPlayer) {
-    if (outcome_.won || !entity || entity->tag != k::Tags::ENEMY) return;
+    if (settled() || !entity || entity->tag != k::Tags::ENEMY) return;
     ++(byPlayer ? outcome_.kills : outcome_.escapes);
 }
 
 void RunRecorder::CoinPickedUp(int value) {
-    if (!outcome_.won) outcome_.coins += value;
+    if (!settled()) outcome_.coins += value;
+}
+
+void RunRecorder::RewardPaid(int coins) {
+    if (rewardSeen_) return;  // the first level's only
+    rewardSeen_ = true;
+    outcome_.reward = coins;
 }
 
 void RunRecorder::Hit(host::Entity* entity, float /*damage*/, float healthLeft) {

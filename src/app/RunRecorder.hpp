@@ -1,6 +1,7 @@
 #pragma once
 // The account of one level run for `--runs`: how it ended and when, what hit the ship each time
-// (the last one is the death's cause), kills, coins picked up and escapes. Listens to the hubs
+// (the last one is the death's cause), kills, coins picked up and escapes, these also for a few
+// seconds after the finish, as the outro counts them, and the mission reward. Listens to the hubs
 // while it exists; the hits are named from the scene at the moment they land.
 #include "core/GameTypes.hpp"
 
@@ -23,6 +24,8 @@ struct RunOutcome {
     /// What hit the ship, in order.
     std::vector<std::string> hits;
     int kills = 0, coins = 0, escapes = 0;
+    /// The mission reward paid at the end (0 while it goes on).
+    int reward = 0;
     /// The level run's difficulty.
     float difficulty = 0;
 };
@@ -38,8 +41,14 @@ public:
     /// The run so far (seconds counted up to now while it goes on).
     RunOutcome outcome() const;
     bool finished() const { return outcome_.won.has_value(); }
+    /// Finished, and what the run earned has landed: kSettleSeconds have passed since the finish
+    /// (a boss's coins fly to the ship after its death), or the next level run has begun.
+    bool settled() const;
     /// Seconds of game time since the level ended (0 while it goes on).
     double sinceFinish() const;
+
+    /// Seconds after the finish in which kills, coins and escapes still count.
+    static constexpr double kSettleSeconds = 3.0;
 
     // Hub handlers.
     void LevelCreated(Level* level);
@@ -47,6 +56,7 @@ public:
     void LevelFinished(bool won);
     void ObjectDestroyed(host::Entity* entity, bool byPlayer);
     void CoinPickedUp(int value);
+    void RewardPaid(int coins);
     void Hit(host::Entity* entity, float damage, float healthLeft);
 
 private:
@@ -56,4 +66,6 @@ private:
     bool fatalTold_ = false;
     bool fromBoss_ = false;
     bool levelSeen_ = false;
+    bool nextLevel_ = false;  // a second level run began: the account is closed
+    bool rewardSeen_ = false;
 };

@@ -31,7 +31,7 @@ std::string RunSeries::Line(int number, std::uint64_t seed, const RunOutcome& ru
         line += ")";
     }
     return line + "; kills " + std::to_string(run.kills) + ", coins " + std::to_string(run.coins) + ", escapes " +
-           std::to_string(run.escapes);
+           std::to_string(run.escapes) + "; reward " + std::to_string(run.reward);
 }
 
 std::string RunSeries::Summary(const std::vector<RunOutcome>& runs, double difficulty, std::optional<int> tier) {

@@ -6,24 +6,17 @@
 #include "platform/input/InputSystem.hpp"
 #include "platform/input/SdlInput.hpp"
 #include "platform/render/SdlRenderBackend.hpp"
+#include "platform/window/FramePacer.hpp"
 #include "platform/window/Window.hpp"
 
 #include <SDL.h>
 
-#include <algorithm>
-
 namespace {
-
-// A frame after a stall (a dragged window, a breakpoint) counts as this long at most, so the
-// game does not leap.
-constexpr double kLongestFrame = 0.1;
-// Without vsync the loop waits to keep to about this rate.
-constexpr double kShortestFrame = 1.0 / 60.0;
 
 class WindowBackends : public Backends {
 public:
-    WindowBackends(std::unique_ptr<host::Window> window, std::unique_ptr<host::SdlRenderBackend> render)
-        : window_(std::move(window)), render_(std::move(render)) {
+    WindowBackends(std::unique_ptr<host::Window> window, std::unique_ptr<host::SdlRenderBackend> render, bool paced)
+        : window_(std::move(window)), render_(std::move(render)), pacer_(window_->handle(), render_->vsync(), paced) {
         audio_.Open();
         input_.SetWindow(window_->handle());
         input_.SetListener([this](const SDL_Event& e) {
@@ -39,19 +32,12 @@ public:
     void AddInput(host::InputSystem& input) override { input.AddBackend(&input_); }
     bool headless() const override { return false; }
 
-    float NextFrameDelta() override {
-        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        auto seconds = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency; };
-        if (!last_) {
-            last_ = SDL_GetPerformanceCounter();
-            return static_cast<float>(kShortestFrame);
-        }
-        if (!render_->vsync())
-            if (const double rest = kShortestFrame - seconds(); rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
-        const double elapsed = seconds();
-        last_ = SDL_GetPerformanceCounter();
+    bool shown() const override { return pacer_.WindowShown(); }
+
+    float NextFrameDelta(bool drew) override {
+        const double elapsed = pacer_.Wait(drew);
         render_->RefreshScreenSize();
-        return static_cast<float>(std::clamp(elapsed, 0.0, kLongestFrame));
+        return static_cast<float>(elapsed);
     }
 
 private:
@@ -60,7 +46,7 @@ private:
     std::unique_ptr<host::SdlRenderBackend> render_;
     host::SdlMixerAudioBackend audio_;
     host::SdlInput input_;
-    Uint64 last_ = 0;
+    host::FramePacer pacer_;
 };
 
 class OffscreenBackends : public Backends {
@@ -69,7 +55,7 @@ public:
         : render_(std::move(render)), audio_(&engine.clock()), frame_(frameDelta) {}
     host::RenderBackend& render() override { return *render_; }
     host::AudioBackend& audio() override { return audio_; }
-    float NextFrameDelta() override { return frame_; }
+    float NextFrameDelta(bool /*drew*/) override { return frame_; }
     bool headless() const override { return true; }
 
 private:
@@ -80,17 +66,20 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backends> MakeWindowBackends(bool fullscreen, std::string& whyNot) {
-    std::unique_ptr<host::Window> window = host::Window::Open({}, whyNot);
+std::unique_ptr<Backends> MakeWindowBackends(host::ScreenSize size, bool fullscreen, bool paced, std::string& whyNot) {
+    host::Window::Options options;
+    options.width = size.width;
+    options.height = size.height;
+    std::unique_ptr<host::Window> window = host::Window::Open(options, whyNot);
     if (!window) return nullptr;
-    std::unique_ptr<host::SdlRenderBackend> render = host::SdlRenderBackend::ForWindow(window->handle());
+    std::unique_ptr<host::SdlRenderBackend> render = host::SdlRenderBackend::ForWindow(window->handle(), paced);
     if (!render) {
         whyNot = "no renderer for the window";
         return nullptr;
     }
     // After the renderer, which may make the window anew (SDL does for OpenGL).
     if (fullscreen) window->SetFullscreen(true);
-    return std::make_unique<WindowBackends>(std::move(window), std::move(render));
+    return std::make_unique<WindowBackends>(std::move(window), std::move(render), paced);
 }
 
 std::unique_ptr<Backends> MakeOffscreenBackends(const host::Engine& engine, float frameDelta, host::ScreenSize size) {

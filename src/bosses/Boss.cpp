@@ -170,14 +170,17 @@ host::Routine Boss::NoidMovement(float duration, float speed, Callback callback)
         const host::Camera* camera = MainCamera();
         if (body && camera) {
             const host::Vec3 v = camera->WorldToViewportPoint(entity().position());
-            if (v.x > 0.9f || v.x < 0.2f) {
+            // A bounce turns the boss back in; ticks it spends beyond the edge afterwards (the
+            // body moves only on physics steps) do not bounce it again.
+            const host::Vec2 heading = body->velocity;
+            if ((v.x > 0.9f && heading.x >= 0) || (v.x < 0.2f && heading.x <= 0)) {
                 const host::Vec2 c = body->velocity;
                 float nx = v.x > 0.9f ? -saved.x : c.x;
                 if (v.x < 0.2f) nx = saved.x;
                 body->velocity = host::Vec2{nx, c.y} * speed;
                 EventManager::BeginCameraShake(kNoidShake);
             }
-            if (v.y > 0.8f || v.y < 0.3f) {
+            if ((v.y > 0.8f && heading.y >= 0) || (v.y < 0.3f && heading.y <= 0)) {
                 const host::Vec2 c = body->velocity;
                 float ny = v.y > 0.8f ? -saved.y : c.y;
                 if (v.y < 0.3f) ny = saved.y;

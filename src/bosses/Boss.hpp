@@ -55,6 +55,10 @@ public:
     States state = States::Spawning;
     /// Child entities shown one by one as the boss loses health (may be empty).
     std::vector<host::Entity*> damageSpots;
+    /// The parts that take hits on their own, each with its own Health (the Gate's reactors,
+    /// Shamash's plates, Marduk's sectors): the health bar shows a small bar for each, empty
+    /// while the part is destroyed (its entity inactive). May be empty.
+    std::vector<host::Entity*> parts;
     /// String-table key of the boss's name, shown over its health bar ("Boss_Gate").
     std::string nameKey;
     /// Sound-effect clips of the entry (an alarm as the boss comes in) and the death ("": none).

@@ -67,7 +67,14 @@ void Gate::ShieldWatch() {
     shieldUp_ = false;
     boss_->Announce("shield down");
     StartRoutine(ShieldDownTimer());
-    StartRoutine(ChangeOpacity(1));
+    FadeOutline(1);
+}
+
+void Gate::FadeOutline(float value) {
+    // One fade at a time: a drop soon after the shield's return would otherwise run against the
+    // fade-out for good, holding the outline half-faded.
+    if (fade_) StopRoutine(fade_);
+    fade_ = StartRoutine(ChangeOpacity(value));
 }
 
 void Gate::Behave() {
@@ -120,7 +127,7 @@ host::Routine Gate::ShieldDownTimer() {
     StartRoutine(Appear(shield));
     StartRoutine(Appear(&reactorBotHealth->entity()));
     StartRoutine(Appear(&reactorTopHealth->entity()));
-    StartRoutine(ChangeOpacity(0));
+    FadeOutline(0);
 }
 
 host::Routine Gate::Appear(host::Entity* trans) {

@@ -77,6 +77,8 @@ private:
     /// After the phase's firing, `pause` more seconds, then the next phase.
     void StartPhase(host::PatternEmitter* a, host::PatternEmitter* b, bool stopBeforePause, float pause);
     void NextPhase();
+    /// Fades the outline to `value`, stopping the fade that runs: the later one wins.
+    void FadeOutline(float value);
 
     /// Announces a reactor's loss or return when its entity's activity changed.
     void ReactorWatch(const Health* reactor, bool& up, std::string_view name);
@@ -88,6 +90,7 @@ private:
     Health* health_ = nullptr;
     Boss* boss_ = nullptr;
     host::Animator* animator_ = nullptr;
+    host::RoutineHandle fade_;
 };
 
 template<>

@@ -11,6 +11,8 @@ struct Tags {
     static constexpr std::string_view EDITOR_ONLY = "EditorOnly";
     static constexpr std::string_view MAIN_CAMERA = "MainCamera";
     static constexpr std::string_view PLAYER = "Player";
+    /// The small core of the player's ship that enemy fire hurts (a child of the ship).
+    static constexpr std::string_view PLAYER_CORE = "PlayerCore";
     static constexpr std::string_view GAME_CONTROLLER = "GameController";
     static constexpr std::string_view PLAYER_AMMO = "Player_Ammo";
     static constexpr std::string_view ENEMY_AMMO = "Enemy_Ammo";

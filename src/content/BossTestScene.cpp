@@ -5,7 +5,9 @@
 #include "content/LevelScene.hpp"
 #include "content/UiParts.hpp"
 #include "core/Difficulty.hpp"
+#include "constants/Scenes.hpp"
 #include "core/LevelManager.hpp"
+#include "hud/PracticeResult.hpp"
 #include "localisation/Localisation.hpp"
 #include "menu/BossPractice.hpp"
 #include "menu/UI_Button_Back.hpp"
@@ -13,7 +15,10 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/time/Clock.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/FocusNavigator.hpp"
+#include "platform/ui/Text.hpp"
 #include "player/FirstStart.hpp"
 
 #include <algorithm>
@@ -84,11 +89,59 @@ void BuildChooser(host::Scene& scene, BossPractice& practice) {
     practice.chooser = chooser.ref();
 }
 
+/// The result panel over the arena, opened by PracticeResult after the finish: the outcome on
+/// the header band, the fight's time and hits taken, a retry of the same boss and the way back
+/// to the chooser (also the back key).
+void BuildResult(host::Scene& scene, BossPractice& practice) {
+    host::Entity& canvas = ScreenCanvas(scene, "Canvas_PracticeResult", 3);
+    host::Entity& result = Overlay(scene, "Panel_PracticeResult", canvas, false);
+    host::Entity& window = Element(scene, "Window", result, kCentre, kCentre, {0, 0}, {720, 800});
+    Picture(window, "ui_pause_panel");
+    host::Text& outcome = Label(Element(scene, "Text_Outcome", window, {0.5f, 1}, {0.5f, 1}, {0, 0}, {680, 120}), "", 48, false);
+    host::Text* values[2] = {};
+    const char* labels[] = {"Stat_Time", "Stat_HitsTaken"};
+    for (int i = 0; i < 2; ++i) {
+        host::Entity& row = Element(scene, std::string("Row_") + labels[i], window, kCentre, kCentre,
+                                    {0, 190 - 60.0f * static_cast<float>(i)}, {600, 50});
+        Label(Element(scene, "Label", row, {0, 0.5f}, {0, 0.5f}, {0, 0}, {400, 50}), labels[i], 36).alignment =
+            host::TextAnchor::MiddleLeft;
+        values[i] = &Label(Element(scene, "Value", row, {1, 0.5f}, {1, 0.5f}, {0, 0}, {200, 50}), "", 36, false);
+        values[i]->alignment = host::TextAnchor::MiddleRight;
+    }
+    host::Button& retry = LabelledButton(scene, "Button_Retry", window, {0, -60}, "Retry");
+    host::Button& back = LabelledButton(scene, "Button_Back", window, {0, -230}, "Back");
+    host::Engine& engine = scene.engine();
+    retry.onClick.AddListener([&engine, &practice] {
+        engine.clock().timeScale = 1;
+        engine.LoadScene(std::string(content::kPracticeRetryScene) + practice.chosen());
+    });
+    back.onClick.AddListener([&engine] {
+        engine.clock().timeScale = 1;
+        engine.LoadScene(k::Scenes::SCENE___BOSS_TEST);
+    });
+    auto& keys = result.Add<host::FocusNavigator>();
+    keys.first = retry.entity().ref();
+    keys.back = back.entity().ref();
+
+    auto& tally = scene.CreateEntity("PracticeResult", &canvas).Add<PracticeResult>();
+    tally.panel = result.ref();
+    tally.textOutcome = &outcome;
+    tally.textTime = values[0];
+    tally.textHits = values[1];
+}
+
 }  // namespace
 
+void RegisterPracticeRetries(host::Engine& engine) {
+    for (const std::string& boss : engine.templates().NamesOfKind(content::kBossKind))
+        engine.RegisterScene(std::string(content::kPracticeRetryScene) + boss,
+                             [boss](host::Scene& scene) { BuildBossRunScene(scene, boss); });
+}
+
 void BuildBossTestScene(host::Scene& scene) {
-    // As the level scene: the interface first, the run before the control prompt and the ship.
-    BuildLevelInterface(scene);
+    // As the level scene: the interface first, the run before the control prompt and the ship;
+    // the result panel stands in for the outro.
+    BuildLevelInterface(scene, false);
     host::Entity& manager = scene.CreateEntity("LevelManager");
     manager.tag = "GameController";
     manager.Add<LevelManager>();
@@ -99,7 +152,9 @@ void BuildBossTestScene(host::Scene& scene) {
     BuildLevelMusic(scene);
     BuildControlPrompt(scene);
 
-    BuildChooser(scene, scene.CreateEntity("BossPractice").Add<BossPractice>());
+    auto& practice = scene.CreateEntity("BossPractice").Add<BossPractice>();
+    BuildChooser(scene, practice);
+    BuildResult(scene, practice);
 }
 
 void BuildBossRunScene(host::Scene& scene, const std::string& boss) {

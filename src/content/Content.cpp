@@ -46,4 +46,5 @@ void RegisterContent(host::Engine& engine) {
     engine.RegisterScene(std::string(k::Scenes::SCENE___MENU), BuildMenuScene);
     engine.RegisterScene(std::string(k::Scenes::SCENE___TEST), BuildLevelScene);
     engine.RegisterScene(std::string(k::Scenes::SCENE___BOSS_TEST), BuildBossTestScene);
+    RegisterPracticeRetries(engine);
 }

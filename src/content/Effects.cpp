@@ -112,4 +112,7 @@ void RegisterEffects(host::Engine& engine) {
         Build(root, 2.4f, explosion, "sfx_explosion_large");
     });
     engine.templates().Register(std::string(content::kBossExplosion), BuildBossExplosion);
+    auto scoreSpark = PlayOnce("Score Spark", {"fx_particle_flare", "fx_hit_1"}, 6);
+    engine.templates().Register(std::string(content::kScoreSpark),
+                                [scoreSpark](host::Entity& root) { Build(root, 0.36f, scoreSpark, ""); });
 }

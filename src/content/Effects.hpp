@@ -18,6 +18,10 @@ inline constexpr std::string_view kShipExplosion = "Ship Explosion";
 /// A boss's death: a great blast at its centre and bursts breaking out around it one after
 /// another, about a second in all (a boss is many times a ship's size).
 inline constexpr std::string_view kBossExplosion = "Boss Explosion";
+/// A boss's bullet turned into points as the boss dies: a white star that flares and goes.
+inline constexpr std::string_view kScoreSpark = "Score Spark";
+/// Copies of the score spark in the level's pools to start with (the pool grows for more).
+inline constexpr int kScoreSparkPool = 40;
 }  // namespace content
 
 void RegisterEffects(host::Engine& engine);

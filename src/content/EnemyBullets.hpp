@@ -25,6 +25,10 @@ inline constexpr std::string_view kBulletDiamond = "Bullet_Diamond";
 /// The bank in its order; the first is the default kind.
 inline constexpr std::array<std::string_view, 5> kBulletBank = {kBulletOrb, kBulletPellet, kBulletNeedle, kBulletBall,
                                                                  kBulletDiamond};
+/// The copies of each kind the level makes in advance, in the bank's order: the most a level at
+/// difficulty 1 keeps at once (autopilot runs of 600 s, seeds 1 to 6), with a quarter more, so
+/// that no pool grows in play.
+inline constexpr std::array<int, 5> kBulletPoolSizes = {672, 500, 240, 64, 128};
 }  // namespace content
 
 void RegisterEnemyBullets(host::Engine& engine);

@@ -9,6 +9,7 @@
 #include "content/Pickups.hpp"
 #include "content/PlayerShip.hpp"
 #include "content/bosses/Shamash/ShamashTemplate.hpp"
+#include "enemies/BossBulletSparks.hpp"
 #include "enemies/Drop.hpp"
 #include "enemies/Pools.hpp"
 #include "platform/bulletml/PatternManager.hpp"
@@ -19,7 +20,13 @@
 #include "presentation/Camera_Control.hpp"
 #include "presentation/PerlinShake.hpp"
 
+#include <algorithm>
 #include <string>
+
+namespace {
+// Where the ship's centre starts at the least from the view's left edge: the whole ship in view.
+constexpr float kShipFromLeftEdge = 1.5f;
+}  // namespace
 
 void BuildShipArena(host::Scene& scene) {
     // Bullets take the physics world's bullet path and never test each other.
@@ -27,7 +34,7 @@ void BuildShipArena(host::Scene& scene) {
     physics.SetBulletLayer(k::Layers::AMMO, true);
     physics.SetLayerCollision(k::Layers::AMMO, k::Layers::AMMO, false);
 
-    // The enemy bullet bank, before the pools: they make 50 copies of each entry's template.
+    // The enemy bullet bank, before the pools: they make copies of each entry's template.
     scene.System<host::PatternManager>().SetBulletBank(EnemyBulletBank());
 
     host::Entity& pools = scene.CreateEntity("Pools");
@@ -43,7 +50,12 @@ void BuildShipArena(host::Scene& scene) {
                        {std::string(content::kBossExplosion), 1},
                        {std::string(content::kBuildUp), 16},
                        {std::string(content::kShamashDebris), content::kShamashDebrisPool},
-                       {std::string(content::kCoin), content::kCoinPoolSize}};
+                       {std::string(content::kCoin), content::kCoinPoolSize},
+                       {std::string(content::kScoreSpark), content::kScoreSparkPool}};
+    for (std::size_t i = 0; i < content::kBulletBank.size(); ++i)
+        p.bulletPools.push_back({std::string(content::kBulletBank[i]), content::kBulletPoolSizes[i]});
+    // A boss's death turns its bullets in flight into score sparks.
+    pools.Add<BossBulletSparks>().effect = std::string(content::kScoreSpark);
 
     // The camera shows 10 world units of height. The shake must hear a request before the
     // nudge: it takes the camera's position of that moment as its rest, and a nudge made first
@@ -57,7 +69,10 @@ void BuildShipArena(host::Scene& scene) {
     camera.Add<PerlinShake>();
     camera.Add<Camera_Control>();
 
-    scene.Instantiate(content::kPlayerShip, {-6, 0, 0});
+    // The ship starts 6 units left of the centre, or nearer on a narrow screen (4:3 shows only
+    // 6.7 units each side), so that it starts whole in view.
+    const float viewLeft = camera.Get<host::Camera>()->ViewportToWorldPoint({0, 0.5f, 0}).x;
+    scene.Instantiate(content::kPlayerShip, {std::max(-6.0f, viewLeft + kShipFromLeftEdge), 0, 0});
 
     // Kills by the player leave coins and now and then a power-up.
     auto& drop = scene.CreateEntity("Drop").Add<Drop>();

@@ -26,8 +26,11 @@ namespace {
 using host::Entity;
 using namespace content::ui;
 
-constexpr float kIcon = 64;        // health and coin icons (docs/art.md)
-constexpr float kIconStep = 68;    // from one health icon to the next
+constexpr float kIcon = 64;        // the coin icon (docs/art.md)
+// Health icons: a full row of ten ends left of the score on the narrowest play area (4:3).
+constexpr float kHealthIconSize = 48;
+constexpr float kIconStep = 52;    // from one health icon to the next
+constexpr float kScoreWidth = 300;  // seven digits at 64
 constexpr float kMargin = 32;      // from the screen's edges, as the pause button
 constexpr float kNoticeTime = 2.5f;  // seconds a notice stays, fades included
 
@@ -56,7 +59,7 @@ void RegisterLevelHud(host::Engine& engine) {
         auto& rect = root.Add<host::RectTransform>();
         rect.SetAnchors({0, 0.5f}, {0, 0.5f});
         rect.pivot = {0, 0.5f};
-        rect.sizeDelta = {kIcon, kIcon};
+        rect.sizeDelta = {kHealthIconSize, kHealthIconSize};
         Picture(root, "ui_health_icon");
     });
 }
@@ -71,7 +74,7 @@ void BuildLevelHud(host::Scene& scene, Entity& canvas) {
     bar.iconSpacing = kIconStep;
 
     // Score: seven digits at the top centre, revealed with the scramble when the HUD appears.
-    Entity& score = Element(scene, "Text_Score", hud, {0.5f, 1}, {0.5f, 1}, {0, -24}, {480, 80});
+    Entity& score = Element(scene, "Text_Score", hud, {0.5f, 1}, {0.5f, 1}, {0, -24}, {kScoreWidth, 80});
     Label(score, "0000000", 64, false);
     score.Add<Score_Tracker>();
     score.Add<TextStyle>();

@@ -2,8 +2,11 @@
 
 #include "content/DamagePopUp.hpp"
 #include "content/LevelHud.hpp"
+#include "content/Toasts.hpp"
 #include "content/UiParts.hpp"
 #include "hud/CinematicBars.hpp"
+#include "hud/FirstMinuteHints.hpp"
+#include "hud/Toast.hpp"
 #include "hud/Pause_Control.hpp"
 #include "hud/RunStatistics.hpp"
 #include "hud/TextStyle.hpp"
@@ -146,16 +149,19 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
     // The run's figures between the header and the buttons: a label on the left, the value
     // on the right, revealed with the scramble as the panel opens.
     auto& figures = outro.Add<RunStatistics>();
-    host::Text** values[] = {&figures.textScore,   &figures.textKills, &figures.textCoins,
-                             &figures.textEscaped, &figures.textTime,  &figures.textBest};
-    const char* labels[] = {"Score", "Stat_Kills", "Stat_CoinsPickedUp", "Stat_Escaped", "Stat_Time", "Stat_BestScore"};
-    for (int i = 0; i < 6; ++i) {
+    host::Text** values[] = {&figures.textScore, &figures.textKills, &figures.textCoins, &figures.textReward,
+                             &figures.textEscaped, &figures.textTime, &figures.textBest};
+    const char* labels[] = {"Score",        "Stat_Kills", "Stat_CoinsPickedUp", "Stat_MissionReward",
+                            "Stat_Escaped", "Stat_Time",  "Stat_BestScore"};
+    constexpr int kRows = 7;
+    constexpr float kRowHeight = 33;
+    for (int i = 0; i < kRows; ++i) {
         Entity& row = Element(scene, std::string("Row_") + labels[i], window, kCentre, kCentre,
-                              {0, 182 - 38.0f * static_cast<float>(i)}, {760, 38});
-        Entity& label = Element(scene, "Label", row, {0, 0.5f}, {0, 0.5f}, {0, 0}, {480, 38});
-        Label(label, labels[i], 30).alignment = host::TextAnchor::MiddleLeft;
-        Entity& value = Element(scene, "Value", row, {1, 0.5f}, {1, 0.5f}, {0, 0}, {280, 38});
-        host::Text& text = Label(value, "", 30, false);
+                              {0, 186 - kRowHeight * static_cast<float>(i)}, {760, kRowHeight});
+        Entity& label = Element(scene, "Label", row, {0, 0.5f}, {0, 0.5f}, {0, 0}, {480, kRowHeight});
+        Label(label, labels[i], 28).alignment = host::TextAnchor::MiddleLeft;
+        Entity& value = Element(scene, "Value", row, {1, 0.5f}, {1, 0.5f}, {0, 0}, {280, kRowHeight});
+        host::Text& text = Label(value, "", 28, false);
         text.alignment = host::TextAnchor::MiddleRight;
         value.Add<TextStyle>();
         *values[i] = &text;
@@ -169,21 +175,24 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
 
 }  // namespace
 
-void BuildLevelInterface(host::Scene& scene) {
+void BuildLevelInterface(host::Scene& scene, bool outro) {
     Entity& canvas = ScreenCanvas(scene, "Canvas_Level", 0);
 
     // The components that frame the run sit on entities that stay active all through it.
     Entity& control = scene.CreateEntity("Pause_Control", &canvas);
     control.Add<Pause_Control>();
     Entity& intro = scene.CreateEntity("UI_Intro", &canvas);
-    Entity& outro = scene.CreateEntity("UI_Outro", &canvas);
 
     // Damage numbers float over the play, under the menus.
     Filling(scene, "Panel_PopUps", canvas).Add<PopUps_Control>()._popUp_Damage = std::string(content::kDamagePopUp);
     BuildLevelHud(scene, canvas);
     BuildIntro(scene, canvas, intro);
     host::Button& pauseButton = BuildPauseButton(scene, canvas);
-    BuildOutro(scene, canvas, outro, control);
+    if (outro) BuildOutro(scene, canvas, scene.CreateEntity("UI_Outro", &canvas), control);
+    // Hints and achievement news at the bottom centre, over the play and the outro, clear of
+    // the outro's panel; under the pause menu.
+    Toast& toast = BuildToast(scene, canvas, {0.5f, 0}, {0, 110}, 1100);
+    toast.entity().Add<FirstMinuteHints>().toast = &toast;
     BuildPauseMenu(scene, canvas, control, pauseButton);
 }
 

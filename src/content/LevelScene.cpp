@@ -7,6 +7,7 @@
 #include "content/LevelWaves.hpp"
 #include "core/Difficulty.hpp"
 #include "core/LevelManager.hpp"
+#include "enemies/GentleStart.hpp"
 #include "platform/scene/Scene.hpp"
 #include "player/FirstStart.hpp"
 
@@ -22,6 +23,12 @@ void BuildLevelScene(host::Scene& scene) {
     manager.tag = k::Tags::GAME_CONTROLLER;
     manager.Add<LevelManager>();
     manager.Add<Difficulty>();
+    // A new profile's first minute: formations at half pace for 60 s of waves, and the ships
+    // seen in its first 10 s hold their fire.
+    auto& gentle = manager.Add<GentleStart>();
+    gentle.seconds = 60;
+    gentle.pace = 2;
+    gentle.holdFire = 10;
     scene.CreateEntity("FirstStart").Add<FirstStart>();
 
     BuildLevelCombat(scene);

@@ -14,6 +14,6 @@ void BuildShipArena(host::Scene& scene);
 /// The enemy spawner with its ship templates, formations and bosses.
 void BuildEnemySpawner(host::Scene& scene);
 /// The intro's title and bars, the outro, the pause button and menu.
-void BuildLevelInterface(host::Scene& scene);
+void BuildLevelInterface(host::Scene& scene, bool outro = true);
 /// The first control choice, on a canvas of its own over the interface.
 void BuildControlPrompt(host::Scene& scene);

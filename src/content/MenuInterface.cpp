@@ -2,9 +2,12 @@
 #include "content/MenuScene.hpp"
 
 #include "content/MenuWindows.hpp"
+#include "content/Toasts.hpp"
 #include "content/UiParts.hpp"
 #include "menu/ButtonEventLauncher.hpp"
+#include "hud/UI_Coins.hpp"
 #include "menu/HangarFocus.hpp"
+#include "menu/HomeStatus.hpp"
 #include "menu/UI_Button_Back.hpp"
 #include "menu/UI_Button_GoToUrl.hpp"
 #include "platform/engine/Engine.hpp"
@@ -51,7 +54,9 @@ const Section kSections[] = {
     {"Upgrades", "Upgrades", "ui_glyph_upgrades", {-4.6f, 0.1f, -100}, 1.5f, 330,
      [](host::Scene& scene, Entity& parent, Entity&) -> Entity& { return BuildUpgradeWindow(scene, parent); }},
     {"Settings", "Settings", "ui_glyph_settings", {4.1f, 0.1f, -100}, 1.5f, -330, BuildSettingsWindow},
-    {"Profile", "Profile", "ui_glyph_home", {0, 0.9f, -100}, 1.2f, 0, BuildProfileWindow},
+    {"Profile", "Profile", "ui_glyph_profile", {0, 0.9f, -100}, 1.2f, 0, BuildProfileWindow},
+    {"Achievements", "Achievements", "ui_glyph_achievements", {0, 0.6f, -100}, 1.3f, 0,
+     [](host::Scene& scene, Entity& parent, Entity&) -> Entity& { return BuildAchievementsWindow(scene, parent); }},
 };
 // Home: the camera's start in the hangar.
 constexpr Vec3 kHomeCamera{0, 0, -100};
@@ -95,9 +100,11 @@ void BuildSection(host::Scene& scene, const Section& s, Entity& canvas, Entity& 
     Entity& slot = Element(scene, "Window", panel, kCentre, kCentre, {s.windowX, -40}, {1200, 860});
     slot.localScale = {kWindowScale, kWindowScale, 1};
     Entity& window = s.window(scene, slot, dialogs);
-    // Keys and pads walk the section from its window's first control.
-    if (Entity* first = FirstButton(window)) panel.Add<host::FocusNavigator>().first = first->ref();
     host::Button& back = IconButton(scene, "Button_Back", panel, {0, 1}, {100, -88}, "ui_glyph_back");
+    // Keys and pads walk the section from its window's first control (a window of readouts
+    // only, from the back button).
+    Entity* first = FirstButton(window);
+    panel.Add<host::FocusNavigator>().first = (first ? first : &back.entity())->ref();
     back.entity().Add<UI_Button_Back>();
     Focus(back.entity(), kHomeCamera, kHomeCameraSize);
     back.onClick.AddListener([panel = panel.ref(), home = home.ref()] { Show(panel, home); });
@@ -106,6 +113,29 @@ void BuildSection(host::Scene& scene, const Section& s, Entity& canvas, Entity& 
     host::Button& tab = Tab(scene, s, home, tabAt);
     Focus(tab.entity(), s.camera, s.cameraSize);
     tab.onClick.AddListener([panel = panel.ref(), home = home.ref()] { Show(home, panel); });
+}
+
+/// The player's standing on a plate in the bottom-left corner, right of the web button: the coin
+/// balance, the mission the launch flies and its best score. Clear of the launch button from
+/// 4:3 (1440 units wide) to 21:9.
+void BuildStatus(host::Scene& scene, Entity& home) {
+    constexpr Vec2 kPlate{520, 170};
+    Entity& plate = Element(scene, "Panel_Status", home, {0, 0}, {0, 0}, {250, 36}, kPlate);
+    Picture(plate, "ui_row_plate");
+    auto line = [&](const char* name, float x, float y, float width, float fontSize) -> host::Text& {
+        Entity& e = Element(scene, name, plate, {0, 1}, {0, 0.5f}, {x, -y}, {width, 50});
+        host::Text& t = Label(e, "", fontSize, false);
+        t.alignment = host::TextAnchor::MiddleLeft;
+        return t;
+    };
+    Picture(Element(scene, "Icon_Coins", plate, {0, 1}, {0, 0.5f}, {28, -44}, {52, 52}), "ui_coin_icon");
+    host::Text& coins = line("Text_Coins", 92, 44, 400, 44);
+    coins.color = {1, 0.82f, 0.25f, 1};  // coin gold
+    coins.entity().Add<UI_Coins>();
+    auto& status = plate.Add<HomeStatus>();
+    status.missionText = &line("Text_Mission", 28, 94, 470, 34);
+    status.bestScoreText = &line("Text_BestScore", 28, 136, 470, 30);
+    status.bestScoreText->color = {0.62f, 0.97f, 1, 1};
 }
 
 void BuildHome(host::Scene& scene, Entity& home, Entity& dialogs) {
@@ -125,6 +155,8 @@ void BuildHome(host::Scene& scene, Entity& home, Entity& dialogs) {
     host::Button& exit = IconButton(scene, "Button_Quit", home, {1, 1}, {-100, -100}, "ui_glyph_exit");
     exit.entity().Add<UI_Button_Back>();
     exit.onClick.AddListener([question = BuildExitWindow(scene, dialogs).ref()] { Show({}, question); });
+
+    BuildStatus(scene, home);
 }
 
 }  // namespace
@@ -142,4 +174,6 @@ void BuildMenuInterface(host::Scene& scene) {
         BuildSection(scene, s, sections, home, dialogs, {x, -88});
         x += kTabLabelWidth + 10;
     }
+    // Achievement news over everything, under the tabs' labels and clear of the exit button.
+    BuildToast(scene, canvas, {0.5f, 1}, {0, -340}, 900);
 }

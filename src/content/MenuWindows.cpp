@@ -1,7 +1,10 @@
 #include "content/MenuWindows.hpp"
 
+#include "content/AudioSources.hpp"
 #include "content/UiParts.hpp"
+#include "core/DeveloperTools.hpp"
 #include "hud/UI_Coins.hpp"
+#include "menu/AchievementsWindow.hpp"
 #include "menu/CoinsWIndow.hpp"
 #include "menu/DifficultyWindow.hpp"
 #include "menu/ExitWindow.hpp"
@@ -12,6 +15,7 @@
 #include "menu/UI_Button_Back.hpp"
 #include "menu/UpgradeWindow.hpp"
 #include "menu/VibrationWindow.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Button.hpp"
@@ -127,6 +131,15 @@ Question QuestionDialog(host::Scene& scene, const char* name, Entity& dialogs, c
     return {overlay, yes, no};
 }
 
+/// Gives the keys' focus to `button` in the menu it belongs to (the nearest FocusNavigator above it).
+void FocusInItsMenu(Entity& button) {
+    for (Entity* e = button.parent(); e; e = e->parent())
+        if (auto* menu = e->Get<host::FocusNavigator>()) {
+            menu->Focus(button);
+            return;
+        }
+}
+
 /// The statistic on a row: its value between the name and the steppers.
 ProfileWIndow& Statistic(host::Scene& scene, Entity& row, ProfileWIndow::Type type) {
     Entity& value = Element(scene, "Text_Value", row, kCentre, kCentre, At(kRow, 650, 60), {300, 100});
@@ -147,14 +160,15 @@ void Stepper(host::Scene& scene, Entity& row) {
 struct Card {
     Upgrade::Type type;
     const char* key;
+    const char* effect;  // what a level gives: a hit point, a gun, a defender or a drone more
     const char* icon;
     float x, y;  // centre in the window
 };
 constexpr std::array kCards{
-    Card{Upgrade::Type::Armor, "Armor", "ui_upgrade_armor", 310, 310},
-    Card{Upgrade::Type::MainGun, "MainGun", "ui_upgrade_main_gun", 890, 310},
-    Card{Upgrade::Type::Defenders, "Defenders", "ui_upgrade_defenders", 310, 630},
-    Card{Upgrade::Type::Drones, "Drones", "ui_upgrade_drones", 890, 630},
+    Card{Upgrade::Type::Armor, "Armor", "Effect_Armor", "ui_upgrade_armor", 310, 310},
+    Card{Upgrade::Type::MainGun, "MainGun", "Effect_MainGun", "ui_upgrade_main_gun", 890, 310},
+    Card{Upgrade::Type::Defenders, "Defenders", "Effect_Defenders", "ui_upgrade_defenders", 310, 630},
+    Card{Upgrade::Type::Drones, "Drones", "Effect_Drones", "ui_upgrade_drones", 890, 630},
 };
 
 void UpgradeCard(host::Scene& scene, Entity& window, const Card& c) {
@@ -170,8 +184,12 @@ void UpgradeCard(host::Scene& scene, Entity& window, const Card& c) {
     text("Text_Name", {377, 52}, {334, 78}, c.key, 38, true);  // room for two lines
     auto& w = card.Add<UpgradeWindow>();
     w.upgradeType = c.type;
-    w.upgradeLevelText = &text("Text_Level", {377, 124}, {334, 56}, "", 38, false);
+    w.upgradeLevelText = &text("Text_Level", {377, 116}, {334, 52}, "", 38, false);
     w.upgradeLevelText->color = {0.62f, 0.97f, 1, 1};
+    host::Text& effect = text("Text_Effect", {377, 166}, {334, 44}, c.effect, 30, true);
+    effect.color = {0.62f, 1, 0.66f, 1};  // a gain, in green
+    w.upgradeEffect = effect.entity().ref();
+
     Entity& coin = Element(scene, "Icon_Coin", card, kCentre, kCentre, At(kCard, 58, 240), {52, 52});
     Picture(coin, "ui_coin_icon");
     w.upgradePriceIcon = coin.ref();
@@ -179,6 +197,16 @@ void UpgradeCard(host::Scene& scene, Entity& window, const Card& c) {
     w.upgradePriceText->color = {1, 0.82f, 0.25f, 1};  // coin gold
     w.upgradeButton = &SpriteButton(scene, "Button_Buy", card, At(kCard, 396, 238), {300, 100}, "ui_button_small",
                                         "Buy", 40, kOptionLabel);
+    // A purchase: the sound, and a flash of light over the whole card (a bare rectangle of
+    // colour, last so it covers the card's texts too; it lets taps through).
+    w.purchaseSound = &SoundEffectSource(card, "sfx_purchase");
+    Entity& flash = Element(scene, "Flash", card, kCentre, kCentre, {0, 0}, {kCard.x - 16, kCard.y - 16});
+    auto& light = flash.Add<host::Image>();
+    light.raycastTarget = false;
+    light.color = {0.7f, 1, 1, 0};
+    flash.SetActive(false);
+    w.flash = &light;
+    w.flashAlpha = 0.45f;
 }
 
 }  // namespace
@@ -209,12 +237,15 @@ host::Entity& BuildProfileWindow(host::Scene& scene, Entity& parent, Entity& dia
     Entity& window = Window(scene, "Window_Profile", parent, "Profile");
     Entity& coins = Row(scene, "Row_TotalCoins", window, 205, "TotalCoins", 460);
     ProfileWIndow& total = Statistic(scene, coins, ProfileWIndow::Type::TotalCoins);
-    Stepper<CoinsWIndow>(scene, coins);
     Entity& kills = Row(scene, "Row_Destroyed", window, 335, "Destroyed", 460);
     Statistic(scene, kills, ProfileWIndow::Type::Destroyed);
     Entity& completed = Row(scene, "Row_Completed", window, 465, "Completed", 460);
     Statistic(scene, completed, ProfileWIndow::Type::Completed);
-    Stepper<DifficultyWindow>(scene, completed);
+    // The steppers set coins and difficulty at will: developer tools, not the player's.
+    if (const auto* tools = scene.engine().Find<DeveloperTools>(); tools && tools->enabled) {
+        Stepper<CoinsWIndow>(scene, coins);
+        Stepper<DifficultyWindow>(scene, completed);
+    }
 
     Question reset = QuestionDialog(scene, "Dialog_Reset", dialogs, "ResetProgress", "ResetQuestion");
     reset.yes.onClick.AddCall(total.entity().ref(), "ResetProgres");
@@ -222,7 +253,10 @@ host::Entity& BuildProfileWindow(host::Scene& scene, Entity& parent, Entity& dia
         if (Entity* e = dialog.Get()) host::SendPointerClick(*e);
     });
     host::Button& open = LabelledButton(scene, "Button_Reset", window, At(kWindow, 600, 660), "ResetProgress");
-    open.onClick.AddListener([dialog = reset.overlay.ref()] {
+    open.onClick.AddListener([dialog = reset.overlay.ref(), self = open.entity().ref()] {
+        // Keys come back to the reset when the question closes, however it was opened (a tap
+        // leaves the window's focus where it was: on its first button).
+        if (Entity* button = self.Get()) FocusInItsMenu(*button);
         if (Entity* e = dialog.Get()) e->SetActive(true);
     });
     return window;
@@ -238,6 +272,33 @@ host::Entity& BuildUpgradeWindow(host::Scene& scene, Entity& parent) {
     balance.Get<host::Text>()->color = {1, 0.82f, 0.25f, 1};
     balance.Add<UI_Coins>();
     for (const Card& c : kCards) UpgradeCard(scene, window, c);
+    return window;
+}
+
+host::Entity& BuildAchievementsWindow(host::Scene& scene, Entity& parent) {
+    Entity& window = Window(scene, "Window_Achievements", parent, "Achievements");
+    auto& list = window.Add<AchievementsWindow>();
+    // Two columns of eight rows under the header band (y 0-130 of the panel).
+    constexpr Vec2 kEntry{550, 80};
+    constexpr int kPerColumn = 8;
+    for (int i = 0; i < Achievements::COUNT; ++i) {
+        const auto a = static_cast<Achievement>(i);
+        const std::string name(Achievements::Name(a));
+        const float x = i < kPerColumn ? 315 : 885, y = 170 + 86 * static_cast<float>(i % kPerColumn);
+        Entity& row = Element(scene, "Row_" + name, window, kCentre, kCentre, At(kWindow, x, y), kEntry);
+        AchievementsWindow::Row& r = list.rows[static_cast<std::size_t>(i)];
+        r.plate = &Picture(row, "ui_row_plate");
+        auto text = [&](const char* element, Vec2 at, Vec2 size, const char* key, float fontSize, bool localised,
+                        host::TextAnchor anchor) -> host::Text& {
+            host::Text& t = Label(Element(scene, element, row, {0, 0.5f}, {0, 0.5f}, at, size), key, fontSize, localised);
+            t.alignment = anchor;
+            return t;
+        };
+        text("Text_Name", {20, 17}, {300, 40}, name.c_str(), 28, true, host::TextAnchor::MiddleLeft);
+        const std::string info = name + "_Info";
+        text("Text_Info", {20, -19}, {510, 32}, info.c_str(), 20, true, host::TextAnchor::MiddleLeft).color = {0.75f, 0.85f, 0.95f, 1};
+        r.state = &text("Text_State", {320, 17}, {210, 40}, "", 26, false, host::TextAnchor::MiddleRight);
+    }
     return window;
 }
 

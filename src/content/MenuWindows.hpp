@@ -11,11 +11,15 @@ class Scene;
 /// Music, sound effects, vibration and control mode switches, and the exit button that opens
 /// the exit question. A 1200x860 panel.
 host::Entity& BuildSettingsWindow(host::Scene& scene, host::Entity& parent, host::Entity& dialogs);
-/// The profile's statistics (coins collected, enemies destroyed, completion), the coin and
-/// difficulty steppers beside them, and the progress reset behind its question. A 1200x860 panel.
+/// The profile's statistics (coins collected, enemies destroyed, completion) and the progress
+/// reset behind its question; with the DeveloperTools service enabled (--developer), the coin
+/// and difficulty steppers beside the statistics too. A 1200x860 panel.
 host::Entity& BuildProfileWindow(host::Scene& scene, host::Entity& parent, host::Entity& dialogs);
 /// The upgrade shop: the coin balance and one card per upgrade. A 1200x860 panel.
 host::Entity& BuildUpgradeWindow(host::Scene& scene, host::Entity& parent);
+/// The sixteen achievements in two columns, each with its name, what it asks and its state or
+/// progress. A 1200x860 panel.
+host::Entity& BuildAchievementsWindow(host::Scene& scene, host::Entity& parent);
 /// The exit question as an inactive overlay: activate it to ask; "No" or a tap beside the
 /// panel closes it, "Yes" quits.
 host::Entity& BuildExitWindow(host::Scene& scene, host::Entity& dialogs);

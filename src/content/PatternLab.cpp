@@ -1,18 +1,18 @@
 #include "content/PatternLab.hpp"
 
+#include "platform/bulletml/Compiler.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/prefs/PosixFileSystem.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 host::PatternManager& PatternLab::Manager() { return scene().System<host::PatternManager>(); }
@@ -33,14 +33,16 @@ void PatternLab::Load() {
     stamp_ = std::filesystem::last_write_time(file, ec);
     if (ec) stamp_.reset();
     ++loads_;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
-        host::Log::Error(file.string() + ": cannot read the pattern file");
+    // Capped and never blocking: a huge file, a pipe or a device in the file's place is refused.
+    std::string text;
+    if (const std::error_code error = host::PosixFileSystem::ReadRegularFile(file, host::bulletml::kMaxDocumentBytes, text)) {
+        const std::string why = error == std::errc::file_too_large ? "it is larger than " + std::to_string(host::bulletml::kMaxDocumentBytes >> 20) + " MiB"
+                                : error == std::errc::invalid_argument ? "it is not a regular file"
+                                                                       : error.message();
+        host::Log::Error(file.string() + ": cannot read the pattern file (" + why + ")");
         loaded_ = false;
     } else {
-        loaded_ = Manager().Define(document, text.str());  // a fault is logged with its line
+        loaded_ = Manager().Define(document, text);  // a fault is logged with its line
     }
     if (!emitter) return;
     if (loaded_) {

@@ -3,7 +3,8 @@
 // rank the keys change, reloads it whenever its file changes on disk, and shows what it costs.
 //
 // The document is read from `file` by the lab itself and given to the pattern manager under
-// `document`, so an edited file replaces the cached copy. A document that cannot run is told
+// `document`, so an edited file replaces the cached copy. Only a regular file of at most the
+// compiler's 4 MiB is read (a pipe, a device or a larger file is refused unread, in the log). A document that cannot run is told
 // in the log (file and line) and in the readout; the lab keeps watching the file for a fix.
 // The back key (Escape) closes the lab.
 #include "platform/scene/Component.hpp"

@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
@@ -21,6 +22,7 @@
 #include "player/DronesController.hpp"
 #include "player/Fireblast.hpp"
 #include "player/Health.hpp"
+#include "player/HurtCore.hpp"
 #include "player/Plasma_Spiral.hpp"
 #include "player/PlayerParts.hpp"
 #include "player/Turret_Control.hpp"
@@ -93,6 +95,21 @@ host::Entity& Gun(host::Entity& ship, int index, host::Vec2 mount, const std::sh
 constexpr int kDefenders = 4, kDrones = 5;
 constexpr float kDefenderOrbit = 0.9f;  // outside the hull, which is 1.2 long
 
+/// The hurt core under the canopy, with its dot drawn over the bullets so it always shows.
+void Core(host::Entity& ship) {
+    host::Entity& core = ship.scene().CreateEntity("Hurt Core", &ship);
+    core.tag = std::string(k::Tags::PLAYER_CORE);
+    core.layer = k::Layers::PLAYER;
+    core.localPosition = {HurtCore::kOffset.x, HurtCore::kOffset.y, 0};
+    core.Add<host::CircleCollider2D>().radius = HurtCore::kRadius;
+    core.Add<HurtCore>();
+    auto& dot = core.Add<host::SpriteRenderer>();
+    dot.SetSprite("player_core");
+    dot.size = {HurtCore::kRadius * 8 / 3, HurtCore::kRadius * 8 / 3};  // the solid dot is the collider
+    dot.SetSortingLayer(k::SortingLayers::AMMO);
+    dot.sortingOrder = 10;  // in front of every bullet kind
+}
+
 host::Entity& DefenderShip(host::Entity& ship, int index) {
     host::Entity& e = ship.scene().CreateEntity("Defender " + std::to_string(index + 1), &ship);
     e.tag = std::string(k::Tags::DEFENDER);
@@ -138,7 +155,9 @@ void RegisterPlayerShip(host::Engine& engine) {
 
         ShipSprite(ship, "player_ship", {1.2f, 0.6f}, kHullOrder);
         ship.Add<host::Rigidbody2D>().isKinematic = true;  // steered by its transform
+        // The hull's box meets hulls, asteroids, coins and pick-ups; enemy fire meets the core.
         ship.Add<host::BoxCollider2D>().size = {1.0f, 0.4f};
+        Core(ship);
         ship.Add<host::Animator>(shipAnimation);
 
         auto& health = ship.Add<Health>();

@@ -8,6 +8,7 @@ constinit EventOf<LevelEvents::BossEntry> LevelEvents::OnBossEnter;
 constinit EventOf<LevelEvents::BossDeath> LevelEvents::OnBossDeath;
 constinit EventOf<LevelEvents::CoinPickup> LevelEvents::OnCoinPickUp;
 constinit EventOf<LevelEvents::LevelFinish> LevelEvents::OnLevelFinish;
+constinit EventOf<LevelEvents::RewardPaid> LevelEvents::OnMissionReward;
 
 void LevelEvents::CreateNewLevel(Level* level) { OnNewLevelCreate.Raise(level); }
 void LevelEvents::UpdateLevelState(LevelStates state) { OnStateUpdate.Raise(state); }
@@ -17,3 +18,4 @@ void LevelEvents::BossEntered(host::Entity* boss) { OnBossEnter.Raise(boss); }
 void LevelEvents::BossDied() { OnBossDeath.Raise(); }
 void LevelEvents::PickUpCoin(int value) { OnCoinPickUp.Raise(value); }
 void LevelEvents::FinishLevel(bool completedOrFailed) { OnLevelFinish.Raise(completedOrFailed); }
+void LevelEvents::PayMissionReward(int coins) { OnMissionReward.Raise(coins); }

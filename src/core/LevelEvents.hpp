@@ -1,6 +1,6 @@
 #pragma once
 // The life of the current level run: creation, state changes, spawns, boss entry and death,
-// coins, finish; and one query, the current level state.
+// coins, finish, the mission reward; and one query, the current level state.
 // Raises deliver synchronously, in subscription order, to the handlers present at the raise.
 // The lists are process-wide and survive scene loads.
 #include "core/Delegate.hpp"
@@ -22,6 +22,8 @@ public:
     using CoinPickup = void(int value);
     /// True: the level was completed (boss destroyed); false: it failed (ship destroyed).
     using LevelFinish = void(bool completedOrFailed);
+    /// The mission reward, paid into the coins at the finish.
+    using RewardPaid = void(int coins);
 
     static EventOf<LevelCreate> OnNewLevelCreate;
     static EventOf<StateUpdate> OnStateUpdate;
@@ -32,6 +34,7 @@ public:
     static EventOf<BossDeath> OnBossDeath;
     static EventOf<CoinPickup> OnCoinPickUp;
     static EventOf<LevelFinish> OnLevelFinish;
+    static EventOf<RewardPaid> OnMissionReward;
 
     static void CreateNewLevel(Level* level);
     static void UpdateLevelState(LevelStates state);
@@ -42,4 +45,5 @@ public:
     static void BossDied();
     static void PickUpCoin(int value);
     static void FinishLevel(bool completedOrFailed);
+    static void PayMissionReward(int coins);
 };

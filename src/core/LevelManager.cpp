@@ -8,9 +8,13 @@
 #include <cmath>
 
 int LevelManager::WavesFor(float difficulty) {
-    // The product is truncated on its own: 0.099999987 gives 9.9999987, so 39 waves, not 40.
+    // The hundredths are rounded to single precision (0.099999987 gives 9.999999, so 39 waves,
+    // not the 40 a single-precision sum would round to); the whole sum is truncated toward zero,
+    // so -0.055 gives 24.
     const float hundredths = difficulty * 100.0f;
-    return 30 + static_cast<int>(hundredths);
+    const double waves = std::trunc(30.0 + static_cast<double>(hundredths));
+    // However low the difficulty, a run has a wave to bring down before its boss comes.
+    return waves < 1 ? 1 : static_cast<int>(waves);
 }
 
 void LevelManager::OnActivate() { LevelEvents::OnLevelFinish.Subscribe<&LevelManager::GetOutcome>(this); }

@@ -1,7 +1,7 @@
 #pragma once
-// Makes the level run before its first frame (30 + difficulty x 100 waves), raises the stored
-// difficulty after a won run and reports the difficulty achievements, and freezes game time when
-// the application loses focus during play.
+// Makes the level run before its first frame (30 + difficulty x 100 waves, at least 1), raises
+// the stored difficulty after a won run and reports the difficulty achievements, and freezes game
+// time when the application loses focus during play.
 #include "core/Level.hpp"
 #include "platform/scene/Component.hpp"
 
@@ -19,7 +19,8 @@ public:
     /// Handler of LevelEvents.OnLevelFinish: a win raises the stored difficulty by 0.01.
     void GetOutcome(bool outcome);
 
-    /// The number of waves for a difficulty: 30 + trunc(d x 100), in single precision.
+    /// The number of waves for a difficulty: trunc(30 + d x 100), the product in single
+    /// precision; at least 1 (from difficulty -0.29 down).
     static int WavesFor(float difficulty);
 
     /// The run this manager made; null before its first frame.

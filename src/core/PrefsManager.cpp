@@ -127,7 +127,8 @@ void PrefsManager::SetCoins(int value) {
     host::PrefsStore* s = StoreOrWarn("Coins");
     if (!s) return;
     const int previous = s->HasKey("Coins") ? s->GetInt("Coins", 0) : 0;
-    s->SetInt("TotalCoins", Saturating::Clamp(std::int64_t{total} + value - previous));
+    // The total counts the coins earned: a rise of the balance adds to it, spending leaves it.
+    if (value > previous) s->SetInt("TotalCoins", Saturating::Clamp(std::int64_t{total} + value - previous));
     s->SetInt("Coins", value);
 }
 
@@ -170,3 +171,22 @@ void PrefsManager::SetSFX(bool value) {
     SaveNow();
     EventManager::ChangeSFX(value);
 }
+
+std::string_view PrefsManager::HintName(Hint hint) {
+    switch (hint) {
+    case Hint::Drag: return "Drag";
+    case Hint::Dodge: return "Dodge";
+    case Hint::Coins: return "Coins";
+    }
+    return "Unknown";
+}
+
+namespace {
+std::string HintKey(PrefsManager::Hint hint) { return "Hint." + std::string(PrefsManager::HintName(hint)); }
+}  // namespace
+
+bool PrefsManager::HintShown(Hint hint) { return GetIntWithDefault(HintKey(hint).c_str(), 0) != 0; }
+void PrefsManager::SetHintShown(Hint hint) { SetInt(HintKey(hint).c_str(), 1); }
+
+bool PrefsManager::FirstMinutePlayed() { return GetIntWithDefault("FirstMinutePlayed", 0) != 0; }
+void PrefsManager::SetFirstMinutePlayed() { SetInt("FirstMinutePlayed", 1); }

@@ -13,6 +13,8 @@
 // getter answers its default and setters are dropped with a warning.
 #include "core/GameTypes.hpp"
 
+#include <string_view>
+
 namespace host {
 class PrefsStore;
 }
@@ -43,7 +45,8 @@ public:
     /// titles are); a stored negative reads (and is rewritten) as 0.
     static int BestScore(int mission);
     static void SetBestScore(int mission, int value);
-    /// "Coins", default 0 (also creates "TotalCoins"). Setting adds the change to "TotalCoins".
+    /// "Coins", default 0 (also creates "TotalCoins"). Setting a higher balance adds the rise to
+    /// "TotalCoins"; a lower one (spending) leaves it.
     static int Coins();
     static void SetCoins(int value);
     /// "TotalCoins", default 0.
@@ -64,4 +67,16 @@ public:
     /// "SFX" (sound effects), default true; setting stores, then raises ChangeSFX.
     static bool SFX();
     static void SetSFX(bool value);
+
+    /// The first minute's hints, each shown once on a profile.
+    enum class Hint : int { Drag = 0, Dodge = 1, Coins = 2 };
+    /// "Drag", "Dodge", "Coins".
+    static std::string_view HintName(Hint hint);
+    /// "Hint.Drag", "Hint.Dodge", "Hint.Coins": stored 1 once the hint was shown, default 0.
+    static bool HintShown(Hint hint);
+    static void SetHintShown(Hint hint);
+    /// "FirstMinutePlayed", stored 0 or 1, default false: a level run of this profile has flown
+    /// its gentle first minute, so later runs start at full pace.
+    static bool FirstMinutePlayed();
+    static void SetFirstMinutePlayed();
 };

@@ -4,6 +4,7 @@
 #include "core/GUIEvents.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/PrefsManager.hpp"
+#include "core/Saturating.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -60,7 +61,9 @@ void Coin::OnFrame() {
         Reset();  // the ship is gone: nothing left to fly to
         return;
     }
-    if (body) body->AddForce(kDrift);
+    // A force lasts until the next physics step; none runs while the game is paused, so adding
+    // one on a paused tick would pile up and throw the coin when play resumes.
+    if (body && clock().deltaTime > 0) body->AddForce(kDrift);
 }
 
 void Coin::OnBecameInvisible() { Reset(); }
@@ -74,6 +77,6 @@ void Coin::OnTriggerBegin(host::Collider& other) {
 
 void Coin::Count() {
     LevelEvents::PickUpCoin(1);
-    PrefsManager::SetCoins(PrefsManager::Coins() + 1);
+    PrefsManager::SetCoins(Saturating::Add(PrefsManager::Coins(), 1));
     GUIEvents::UpdateCoins();
 }

@@ -3,6 +3,7 @@
 #include "constants/Tags.hpp"
 #include "core/EventManager.hpp"
 #include "core/GameRandom.hpp"
+#include "enemies/GentleStart.hpp"
 #include "enemies/Pools.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
@@ -61,6 +62,7 @@ void Enemy::InitializeShip(bool attack, host::Vec2 direction) {
 void Enemy::OnFirstFrame() {
     origPos_ = entity().position();
     FindPools();
+    gentle_ = GentleStart::Find(scene());
     if (!bulletSource) return;
     for (std::size_t i = 0; i < bulletSource->size(); ++i) {
         if (i < shootingPatterns.size()) (*bulletSource)[i]->SetDocument(shootingPatterns[i]);
@@ -90,7 +92,7 @@ float Enemy::FirstAttackDelay() const {
 void Enemy::OnBecameVisible() {
     leftView_ = false;
     OnAttackStep.Raise(&entity(), AttackStep::Visible);
-    if (!(willAttack && allowedToAttack) || attacking_) return;
+    if (!(willAttack && allowedToAttack) || attacking_ || (gentle_ && gentle_->HoldsFire())) return;
     attacking_ = true;
     StartRoutine(AttackCooldown(FirstAttackDelay()));
 }

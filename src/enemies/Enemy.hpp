@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+class GentleStart;
 class Pools;
 namespace host {
 class PatternEmitter;
@@ -58,7 +59,7 @@ public:
     /// that waited for the ship to clear the view's edge.
     void OnFrame() override;
     /// The attack decision: chooses the first delay and starts AttackCooldown, unless the
-    /// ship's attack cycle already runs.
+    /// ship's attack cycle already runs or the level's gentle start holds fire (GentleStart).
     void OnBecameVisible() override;
     /// Alive: reported escaped (ObjectDestroyed with false) and switched off, once the ship is
     /// half a unit clear of the main camera's view (checked every frame until then): a shaking
@@ -83,6 +84,7 @@ private:
     void Escape();
 
     Pools* pools_ = nullptr;
+    const GentleStart* gentle_ = nullptr;
     bool attacking_ = false;  // the attack cycle runs (until the ship is switched off)
     bool leftView_ = false;   // out of view but not yet clear of its edge
     host::Vec3 origPos_;

@@ -3,11 +3,16 @@
 // seconds apart. The enemy spawner starts CreatePattern on itself, so stopping the spawner's
 // routines also stops a formation that is still sending ships.
 #include "platform/math/Vec.hpp"
+#include "platform/physics/Bounds2D.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/time/Routine.hpp"
 
 #include <string>
 #include <vector>
+
+namespace host {
+class Camera;
+}
 
 class EnemyPattern : public host::Component {
 public:
@@ -23,4 +28,13 @@ public:
     /// `spawnDelay` seconds. Ends after the wait that follows the last ship. Ends early, without
     /// a ship, when this formation's entity is destroyed or there is no main camera (logged).
     host::Routine CreatePattern(std::string prefab, float speedModifier);
+    /// Where the formation's ships appear: the box around start + every anchor point, grown
+    /// by `margin` on each side (room for the hulls); nothing (an empty box at the origin)
+    /// without a main camera.
+    host::Bounds2D EntryArea(host::Vec2 margin) const;
+    /// Seconds from the first ship to the last.
+    float SendingTime() const;
+
+private:
+    host::Vec3 StartPoint(const host::Camera& camera) const;
 };

@@ -1,17 +1,21 @@
 #include "enemies/EnemySpawner.hpp"
 
 #include "bosses/Boss.hpp"
+#include "constants/Tags.hpp"
 #include "core/GameRandom.hpp"
 #include "core/Level.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/PrefsManager.hpp"
 #include "enemies/EnemyPattern.hpp"
+#include "enemies/GentleStart.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/ReadTemplate.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/time/Clock.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -31,6 +35,7 @@ void EnemySpawner::OnDeactivate() {
 
 void EnemySpawner::OnFirstFrame() {
     gameDifficulty = scene().System<host::PatternManager>().Difficulty();
+    gentle_ = GentleStart::Find(scene());
     // Read every template's unlock now, so that no template is built for reading mid-fight.
     for (const auto* ships : {&fighters, &frigates, &cruisers})
         for (const std::string& ship : *ships) UnlockDifficultyOf(ship, false);
@@ -69,18 +74,41 @@ host::Routine EnemySpawner::ClassSpawner(Enemy::Types type) {
     // Frigates and cruisers leave the last waves to the fighters, which bring the count to 0.
     const int repeatAbove = fighter ? 0 : 2;
     host::Random& random = GameRandom(engine());
+    double late = 0;  // how long the last formation waited for its entry area
     do {
         level_->RemoveWave();
         const float wait = fighter ? 2 - PrefsManager::Difficulty() : static_cast<float>(random.Range(100, 150)) / 10;
-        co_await host::WaitForSeconds{wait};
+        // A held formation's wait comes off the next one's, so the class keeps its pace.
+        co_await host::WaitForSeconds{static_cast<float>(std::max(0.0, wait * Pace() - late))};
+        late = 0;
         EnemyPattern* formation = GetRandomPatternFrom(patterns, type);
         const std::string ship = GetRandomUnlockedShipOfType(templates);
         const float speed = fighter ? static_cast<float>(random.Range(2, 4)) : static_cast<float>(random.Range(5, 10)) / 10;
         if (formation && !ship.empty()) {
+            const host::Bounds2D area = formation->EntryArea(entryMargin[fighter ? 0 : type == Enemy::Types::Frigate ? 1 : 2]);
+            const double from = clock().time;
+            while (clock().time - from < maxHold && !EntryClear(area)) co_await host::WaitForSeconds{holdStep};
+            late = clock().time - from;
+            held_ += static_cast<float>(late);
             OnFormationStart.Raise(type, &formation->entity(), ship, static_cast<int>(formation->anchorPoints.size()));
+            std::erase_if(sending_, [now = clock().time](const Sending& s) { return s.until <= now; });
+            sending_.push_back({area, clock().time + formation->SendingTime()});
             StartRoutine(formation->CreatePattern(ship, speed));
         }
     } while (level_->wavesLeft > repeatAbove);
+}
+
+float EnemySpawner::Pace() const { return gentle_ ? gentle_->Pace() : 1.0f; }
+
+bool EnemySpawner::EntryClear(const host::Bounds2D& area) const {
+    const double now = clock().time;
+    for (const Sending& s : sending_)
+        if (s.until > now && s.area.Intersects(area)) return false;
+    for (const host::Entity* e : scene().FindAllWithTag(k::Tags::ENEMY)) {
+        const auto* collider = e->activeInHierarchy() ? e->Get<host::Collider>() : nullptr;
+        if (collider && collider->enabled() && collider->Bounds().Intersects(area)) return false;
+    }
+    return true;
 }
 
 void EnemySpawner::BossSpawn() {

@@ -14,12 +14,22 @@
 // by the stored difficulty; any other state only stops them. A second `waves` while the
 // routines run starts a second set. Ships already created fly on.
 //
+// The level's GentleStart (GentleStart::Find) stretches every wait by its pace while a new profile's
+// first minute lasts.
+
+// A formation does not start on top of other ships: once drawn, it waits (checking every
+// `holdStep` seconds) until its entry area (EnemyPattern::EntryArea, grown by its class's `entryMargin`) is
+// clear of live enemy hulls and of the areas of formations still sending ships, and at most
+// `maxHold` seconds, after which it comes all the same: a late start, never a lost formation.
+// The time a formation waited comes off its class's next wait, so the class keeps its pace.
+//
 // Each class remembers the formation it used last and draws among its other formations next
 // time; a class with a single formation draws it again. All draws come from the gameplay
 // generator, so a seeded run repeats.
 #include "core/Event.hpp"
 #include "core/GameTypes.hpp"
 #include "enemies/Enemy.hpp"
+#include "platform/physics/Bounds2D.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/time/Routine.hpp"
 
@@ -30,6 +40,7 @@
 #include <vector>
 
 class EnemyPattern;
+class GentleStart;
 namespace host {
 class Entity;
 }
@@ -53,6 +64,12 @@ public:
     std::string lastFighterPattern;
     std::string lastFrigatePattern;
     std::string lastCruiserPattern;
+    /// The entry wait: room kept around the ships' start points by class (fighters, frigates,
+    /// cruisers: about half the class's largest hull), how often the area is checked and the
+    /// longest wait (seconds).
+    host::Vec2 entryMargin[3] = {{0.6f, 0.4f}, {1.0f, 0.6f}, {1.6f, 0.9f}};
+    float holdStep = 0.1f;
+    float maxHold = 6;
 
     /// A formation starts sending ships: its class, its entity, the ship template and how many.
     /// A diagnostic tap for the headless timeline; no game rule listens to it.
@@ -80,6 +97,11 @@ public:
     std::string GetLevelBoss();
     /// A template drawn uniformly among those unlocked at `gameDifficulty`; "" when none is.
     std::string GetRandomUnlockedShipOfType(const std::vector<std::string>& enemies);
+    /// Whether no live enemy hull (an active entity tagged "Enemy" with an enabled collider) and
+    /// no formation still sending ships covers any of `area`.
+    bool EntryClear(const host::Bounds2D& area) const;
+    /// Seconds the formations started so far waited for their entry areas, all together.
+    float heldSeconds() const { return held_; }
     /// A formation of the class drawn uniformly among its formations other than the one it used
     /// last (among all when that leaves none), remembered as the last; null when it has none.
     EnemyPattern* GetRandomPatternFrom(const std::vector<host::Entity*>& groupType, Enemy::Types type);
@@ -90,7 +112,18 @@ private:
     /// empty for a template that is missing or lacks the component (warned once).
     std::optional<float> UnlockDifficultyOf(const std::string& name, bool boss);
 
+    /// The factor on a wait before a formation: the gentle start's pace, or 1 without one.
+    float Pace() const;
+
+
+    struct Sending {
+        host::Bounds2D area;
+        double until;  // game time of the formation's last ship
+    };
+    std::vector<Sending> sending_;
+    float held_ = 0;
     Level* level_ = nullptr;
+    const GentleStart* gentle_ = nullptr;
     unsigned warnedEmpty_ = 0;  // classes warned of having no formation, one bit each
     std::vector<std::pair<std::string, std::optional<float>>> unlocks_;
 };

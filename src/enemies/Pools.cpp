@@ -6,6 +6,8 @@
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 
+#include <algorithm>
+
 namespace {
 
 constexpr host::Vec3 kBulletTemplateSpot{0, 100, 0};
@@ -26,7 +28,9 @@ void Pools::OnFirstFrame() {
     });
     manager.SetDestroyHook([this](const host::PatternManager::BulletRecord& b) { HandleBulletDestroyed(b); });
     manager.SetPlayerPositionQuery([this](host::Entity*) {
-        host::Entity* player = scene().FindWithTag(k::Tags::PLAYER);
+        // Aimed fire aims where it hurts: the ship's core, else the ship.
+        host::Entity* player = scene().FindWithTag(k::Tags::PLAYER_CORE);
+        if (!player || !player->activeInHierarchy()) player = scene().FindWithTag(k::Tags::PLAYER);
         return player ? player->position().xy() : host::Vec2{};
     });
     manager.SetStoredDifficulty([] { return PrefsManager::Difficulty(); });
@@ -39,7 +43,9 @@ void Pools::OnFirstFrame() {
     }
     for (const auto& entry : manager.bulletBank()) {
         auto pool = std::make_unique<ObjectPooler>(scene());
-        pool->InitializePool(entry.templateName, kBulletPoolSize);
+        const auto sized = std::find_if(bulletPools.begin(), bulletPools.end(),
+                                        [&](const PoolEntry& p) { return p.prefab == entry.templateName; });
+        pool->InitializePool(entry.templateName, sized == bulletPools.end() ? kBulletPoolSize : sized->size);
         // Copies made when the pool grows start out of sight, where the template was moved to.
         pool->grownCopyPosition = kBulletTemplateSpot;
         poolsList_.push_back(std::move(pool));

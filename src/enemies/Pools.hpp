@@ -5,7 +5,8 @@
 // It also joins the pattern engine to the pools: before its first frame it gives the pattern
 // manager its spawn hook (a bullet becomes a pooled copy of its bank entry's template), its
 // destroy hook (the copy is parked at (0, 300) and switched off) and the player-position query
-// (the entity tagged "Player", else (0, 0)), and makes a pool of 50 for each bullet-bank entry.
+// (the entity tagged "Player", else (0, 0)), and makes a pool for each bullet-bank entry: of the
+// size `bulletPools` names for its template, else of 50.
 #include "enemies/ObjectPooler.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/scene/Component.hpp"
@@ -33,6 +34,9 @@ public:
     host::PatternManager* bulletManager = nullptr;
     /// The pools of the scene data, searched in this order before the bullet bank's.
     std::vector<PoolEntry> prefabsToPool;
+    /// The copies made in advance for bullet-bank entries of these templates (the others get
+    /// kBulletPoolSize), so that a pool does not grow in the middle of a level.
+    std::vector<PoolEntry> bulletPools;
 
     /// Builds the pools and registers the pattern hooks.
     void OnFirstFrame() override;

@@ -27,6 +27,9 @@ public:
     bool isDead = false;
     /// Unit flight direction, the ship's velocity on release (1 world unit per second).
     host::Vec2 direction;
+    /// The group of the wave the ship belongs to: the ships of one group share it, their entry
+    /// point and their direction.
+    int group = 0;
 
     /// Counts the timestamp down by the frame's delta (scaled game time) and tells whether it
     /// has reached 0; a dead record is left as it is and answers false. Once per frame.

@@ -36,7 +36,10 @@ void WavesControl::AnnounceWavesLeft() const {
 
 void WavesControl::CreateWave() {
     AnnounceWavesLeft();
+    BuildWave();
+}
 
+void WavesControl::BuildWave() {
     shipsInWave_.clear();
     const int groups = static_cast<int>(10.0f * gameDifficulty + 8.0f);
     const float spacing = 3.0f - 1.5f * gameDifficulty;
@@ -80,12 +83,13 @@ void WavesControl::CreateShipsGroup(float shipSpawnTimestamp, const std::string&
     }
     host::Vec3 entry = camera->ViewportToWorldPoint(viewport);
     entry.z = 0;  // on the plane of play, as every ship
+    const int group = shipsInWave_.empty() ? 0 : shipsInWave_.back().group + 1;
     for (int i = 0; i < n; ++i) {
         host::Entity* copy = scene().Instantiate(shipToSpawn, entry, entity().rotation(), nullptr, false);
         if (!copy) return;  // an unknown template (logged by the scene)
         const bool attack = WillAttackBasedOnDifficulty();
         shipSpawnTimestamp += kShipSpacing;
-        shipsInWave_.emplace_back(*copy, shipSpawnTimestamp, attack, direction);
+        shipsInWave_.emplace_back(*copy, shipSpawnTimestamp, attack, direction).group = group;
     }
 }
 

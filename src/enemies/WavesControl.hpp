@@ -44,6 +44,8 @@ public:
     /// Announces and builds one wave, forgetting the records of the last one (its ships that
     /// were never released stay in the scene, inactive).
     void CreateWave();
+    /// CreateWave without the announcement, for a driver whose banner already shows the count.
+    void BuildWave();
     /// Adds one group: GetGroupSize copies of `shipToSpawn` at one entry point, due 0.2 s apart
     /// from 0.2 s after `shipSpawnTimestamp`.
     void CreateShipsGroup(float shipSpawnTimestamp, const std::string& shipToSpawn);

@@ -36,9 +36,12 @@ void WavesDriver::CheckForLevelState(LevelStates state) {
 }
 
 void WavesDriver::OnFrame() {
-    if (!drive_ || !level_) return;
+    if (!drive_ || !level_ || announced_ == kNothingShown) return;
     const int left = level_->wavesLeft;
-    if (left > 0 && left < announced_ && (left % 5 == 0 || left == 1)) Announce(left);
+    if (left <= 0 || left >= announced_) return;
+    // Two passes in one frame may step over a multiple of five: the count shows in its place.
+    const bool passedFive = (announced_ - 1) / 5 * 5 >= left;
+    if (passedFive || left == 1) Announce(left);
 }
 
 void WavesDriver::Announce(int wavesLeft) {
@@ -48,10 +51,13 @@ void WavesDriver::Announce(int wavesLeft) {
 }
 
 host::Routine WavesDriver::Drive() {
+    announced_ = kNothingShown;
     for (;;) {
-        if (level_) waves_->SetWavesLeftInThisLevel(level_->wavesLeft);
-        announced_ = waves_->wavesLeftInThisLevel();
-        waves_->CreateWave();
+        const int left = level_ ? level_->wavesLeft : waves_->wavesLeftInThisLevel();
+        // The banner says "Final wave!" for every count up to 1; it never says the same twice.
+        const auto shown = [](int count) { return std::max(count, 1); };
+        if (announced_ == kNothingShown || shown(left) != shown(announced_)) Announce(left);
+        waves_->BuildWave();
         do {
             co_await host::NextFrame{};
             ReleaseDueShips();
@@ -72,7 +78,7 @@ bool WavesDriver::EntryClear(const ShipInWave& record, const ShipInWave* before)
     if (!ship || !before) return true;
     const host::Entity* ahead = before->prefab.Get();
     if (!ahead || before->isDead) return true;
-    if (before->direction != record.direction || ahead->activeSelf() == false) return Released(*before);
+    if (!ahead->activeSelf()) return false;  // still waiting: the group keeps its order
     const host::Vec3 from = ship->position(), at = ahead->position();
     const host::Vec2 gone{at.x - from.x, at.y - from.y};
     float hull = 1;
@@ -84,8 +90,9 @@ bool WavesDriver::EntryClear(const ShipInWave& record, const ShipInWave* before)
 }
 
 void WavesDriver::ReleaseDueShips() {
-    const ShipInWave* before = nullptr;
+    const ShipInWave* before = nullptr;  // the ship ahead in the same group
     for (ShipInWave& record : waves_->shipsInWave()) {
+        if (before && before->group != record.group) before = nullptr;  // a group leaves when it is due
         const bool due = record.ReadyToSpawn() || (!record.isDead && record.shipSpawnTimestamp <= 0);
         if (due && !Released(record) && EntryClear(record, before)) {
             record.Activate();

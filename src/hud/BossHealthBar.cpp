@@ -5,6 +5,7 @@
 #include "localisation/Localisation.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/time/Clock.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "player/Health.hpp"
@@ -29,8 +30,48 @@ void BossHealthBar::BossEntered(host::Entity* boss) {
     target_ = Target();
     shown_ = trail_ = std::min(rise_, target_);
     trailWait_ = hideWait_ = 0;
+    LayOutParts(shared ? shared->parts : std::vector<host::Entity*>{});
     SetPanel(true);
+    UpdateParts();
     Apply();
+}
+
+void BossHealthBar::LayOutParts(const std::vector<host::Entity*>& parts) {
+    parts_.clear();
+    const std::size_t n = std::min(parts.size(), partSlots.size());
+    const float width = n > 0 ? (partsWidth - partsGap * static_cast<float>(n - 1)) / static_cast<float>(n) : 0;
+    for (std::size_t i = 0; i < partSlots.size(); ++i) {
+        host::Entity* slot = partSlots[i].Get();
+        if (!slot) continue;
+        slot->SetActive(i < n);
+        if (i >= n) continue;
+        if (auto* rect = slot->Get<host::RectTransform>()) {
+            rect->sizeDelta.x = width;
+            rect->SetAnchoredPosition({(width + partsGap) * static_cast<float>(i), rect->anchoredPosition().y});
+        }
+        Part part;
+        if (parts[i]) {
+            part.entity = parts[i]->ref();
+            part.health = parts[i]->Get<Health>();
+        }
+        parts_.push_back(part);
+    }
+}
+
+void BossHealthBar::UpdateParts() {
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        Part& part = parts_[i];
+        const host::Entity* e = part.entity.Get();
+        float share = 0;
+        if (e && e->activeInHierarchy() && part.health && std::isfinite(part.health->health)) {
+            part.most = std::max({part.most, part.health->health, part.health->GetHpBasedOnDifficulty()});
+            share = part.most > 0 ? std::clamp(part.health->health / part.most, 0.0f, 1.0f) : 0;
+        }
+        part.shown = share;
+        if (host::Entity* slot = i < partSlots.size() ? partSlots[i].Get() : nullptr)
+            if (host::Entity* fill = slot->FindChild("Fill"))
+                if (auto* image = fill->Get<host::Image>()) image->fillAmount = share;
+    }
 }
 
 void BossHealthBar::OnFrame() {
@@ -43,6 +84,7 @@ void BossHealthBar::OnFrame() {
     // lets it run down.
     if (next < shown_ && trail_ <= shown_) trailWait_ = trailDelay;
     shown_ = next;
+    UpdateParts();
     if (trail_ <= shown_) {
         trail_ = shown_;  // rising (the entry, a heal): no trail
     } else if (trailWait_ > 0) {
@@ -58,6 +100,7 @@ void BossHealthBar::OnFrame() {
     tracking_ = false;
     boss_ = {};
     health_ = nullptr;
+    parts_.clear();
     SetPanel(false);
 }
 

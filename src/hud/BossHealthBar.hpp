@@ -8,7 +8,10 @@
 // the fill rises from empty to its health over `fillTime`; afterwards the fill follows every
 // hit at once while the trail behind it holds for `trailDelay` and then runs down to it at
 // `trailSpeed`, so each drop reads as a bright band shrinking away. Below `lowFraction` the
-// fill is tinted `lowTint`. When the boss dies (its Health deactivates it) or is destroyed,
+// fill is tinted `lowTint`. Over the bar, a small bar for each of the boss's parts
+// (Boss::parts, as many as there are slots) shows that part's share of its hit points: its
+// Health over the larger of its difficulty-scaled maximum and the most it has had, 0 while the
+// part is destroyed, so a reactor that comes back fills again. When the boss dies (its Health deactivates it) or is destroyed,
 // the bar runs down to empty and `panel` hides `hideDelay` seconds later. Times are game time,
 // so a pause holds the bar.
 #include "platform/render/Color.hpp"
@@ -16,6 +19,7 @@
 #include "platform/scene/EntityRef.hpp"
 
 #include <string>
+#include <vector>
 
 namespace host {
 class Image;
@@ -32,6 +36,12 @@ public:
     host::EntityRef trail;
     /// The text widget of the boss's name.
     host::EntityRef nameText;
+    /// The part bars' slots, inactive until used: each a UI element whose child "Fill" has an
+    /// Image filled from the left. The bar lays the used ones out side by side over
+    /// `partsWidth` (UI units) with `partsGap` between them.
+    std::vector<host::EntityRef> partSlots;
+    float partsWidth = 972;
+    float partsGap = 24;
 
     /// Seconds for the fill to rise from empty as the boss enters.
     float fillTime = 1.5f;
@@ -63,11 +73,24 @@ public:
     float trailFraction() const { return trail_; }
     /// The name on the bar.
     const std::string& name() const { return name_; }
+    /// How many part bars are shown, and what part i's shows (0 to 1).
+    int partsShown() const { return static_cast<int>(parts_.size()); }
+    float partFraction(int i) const { return parts_[static_cast<std::size_t>(i)].shown; }
 
 private:
     float Target() const;
     void Apply() const;
     void SetPanel(bool on) const;
+    void LayOutParts(const std::vector<host::Entity*>& parts);
+    void UpdateParts();
+
+    struct Part {
+        host::EntityRef entity;
+        Health* health = nullptr;
+        float most = 0;   // the most hit points seen
+        float shown = 0;  // 0 to 1
+    };
+    std::vector<Part> parts_;
 
     host::EntityRef boss_;
     Health* health_ = nullptr;

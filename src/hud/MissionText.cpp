@@ -6,9 +6,10 @@
 #include <cmath>
 
 std::string MissionText::Number() {
-    const float hundredths = PrefsManager::Difficulty() * 100.0f;
-    return std::to_string(std::lround(hundredths));
+    return std::to_string(Index());
 }
+
+int MissionText::Index() { return static_cast<int>(std::lround(PrefsManager::Difficulty() * 100.0f)); }
 
 std::string MissionText::Title(std::string_view endingKey) {
     return Localisation::GetString("Mission") + "." + Number() + "." + Localisation::GetString(endingKey);

@@ -11,6 +11,8 @@ public:
     /// The stored difficulty times 100 in single precision, rounded to the nearest whole number
     /// (halves away from zero): 0.01 gives "1", 0.099999987 gives "10".
     static std::string Number();
+    /// The same number as an int.
+    static int Index();
     /// GetString("Mission") + "." + Number() + "." + GetString(endingKey).
     static std::string Title(std::string_view endingKey);
 };

@@ -1,7 +1,9 @@
 #include "hud/RunStatistics.hpp"
 
 #include "core/EventManager.hpp"
+#include "core/GUIEvents.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/MissionReward.hpp"
 #include "core/PrefsManager.hpp"
 #include "core/Saturating.hpp"
 #include "hud/MissionText.hpp"
@@ -28,16 +30,38 @@ void RunStatistics::OnDeactivate() {
     LevelEvents::OnLevelFinish.Unsubscribe<&RunStatistics::Finished>(this);
 }
 
-void RunStatistics::AddScore(int points) { score_ = Saturating::Add(score_, points); }
+void RunStatistics::AddScore(int points) {
+    score_ = Saturating::Add(score_, points);
+    Refill();
+}
 
 void RunStatistics::ObjectDestroyed(host::Entity* /*object*/, bool byPlayer) {
     if (byPlayer)
         kills_ = Saturating::Add(kills_, 1);
     else
         escaped_ = Saturating::Add(escaped_, 1);
+    Refill();
 }
 
-void RunStatistics::CoinPickedUp(int value) { coins_ = Saturating::Add(coins_, value); }
+void RunStatistics::CoinPickedUp(int value) {
+    coins_ = Saturating::Add(coins_, value);
+    Refill();
+}
+
+void RunStatistics::Refill() {
+    // What lands after the finish (kills by bullets still flying, a boss's coins reaching the
+    // ship) is the run's too, on the panel as on the HUD.
+    if (finishedAt_ >= 0) Fill(Best());
+}
+
+int RunStatistics::Best() {
+    int best = PrefsManager::BestScore(mission_);
+    if (score_ > best) {
+        PrefsManager::SetBestScore(mission_, score_);
+        best = score_;
+    }
+    return best;
+}
 
 void RunStatistics::StateChanged(LevelStates state) {
     // The mission is numbered when it starts: the level manager may raise the difficulty at the
@@ -56,16 +80,18 @@ double RunStatistics::seconds() const {
     return (finishedAt_ >= 0 ? finishedAt_ : clock().time) - startedAt_;
 }
 
-void RunStatistics::Finished(bool /*outcome*/) {
-    // A second finish in one run (the ship lost after a boss kill) keeps the first one's time.
-    if (finishedAt_ < 0) finishedAt_ = clock().time;
+void RunStatistics::Finished(bool outcome) {
+    // A second finish in one run (the ship lost after a boss kill) keeps the first one's time
+    // and reward.
     if (!missionKnown_) NumberMission();
-    int best = PrefsManager::BestScore(mission_);
-    if (score_ > best) {
-        PrefsManager::SetBestScore(mission_, score_);
-        best = score_;
+    if (finishedAt_ < 0) {
+        finishedAt_ = clock().time;
+        reward_ = MissionReward::For(outcome, mission_);
+        PrefsManager::SetCoins(Saturating::Add(PrefsManager::Coins(), reward_));
+        GUIEvents::UpdateCoins();
+        LevelEvents::PayMissionReward(reward_);
     }
-    Fill(best);
+    Fill(Best());
 }
 
 void RunStatistics::Fill(int best) {
@@ -78,6 +104,7 @@ void RunStatistics::Fill(int best) {
     put(textEscaped, std::to_string(escaped_));
     put(textTime, FormatTime(seconds()));
     put(textBest, Score_Tracker::Format(best));
+    put(textReward, "+" + std::to_string(reward_));
 }
 
 std::string RunStatistics::FormatTime(double seconds) {

@@ -1,8 +1,11 @@
 #pragma once
 // The run's statistics for the outro's panel: score, kills, coins picked up, enemies escaped and
 // the time played (from the start of the waves to the finish), tallied from the hub events. At
-// the finish it writes them into the panel's value texts with the mission's best score, which it
-// raises in the profile when this run beat it.
+// the finish it pays the mission reward into the coins (once a run, by the first finish's
+// outcome) and writes the figures into the panel's value texts with the reward and the mission's
+// best score, which it raises in the profile when this run beat it, and again whenever a figure
+// moves after it: kills by bullets still flying and a boss's coins reaching the ship land after
+// the finish.
 #include "core/GameTypes.hpp"
 #include "platform/scene/Component.hpp"
 
@@ -22,6 +25,7 @@ public:
     host::Text* textEscaped = nullptr;
     host::Text* textTime = nullptr;
     host::Text* textBest = nullptr;
+    host::Text* textReward = nullptr;
 
     void OnActivate() override;
     void OnDeactivate() override;
@@ -36,6 +40,8 @@ public:
     int kills() const { return kills_; }
     int coins() const { return coins_; }
     int escaped() const { return escaped_; }
+    /// The mission reward paid at the finish (0 before it).
+    int reward() const { return reward_; }
     /// Seconds played so far (or until the finish).
     double seconds() const;
     /// "m:ss" (or "h:mm:ss" from an hour on).
@@ -43,9 +49,13 @@ public:
 
 private:
     void Fill(int best);
+    /// Fills the panel again when the run has finished.
+    void Refill();
+    /// The mission's best score, first raised to this run's when it beat it.
+    int Best();
     void NumberMission();
 
-    int score_ = 0, kills_ = 0, coins_ = 0, escaped_ = 0;
+    int score_ = 0, kills_ = 0, coins_ = 0, escaped_ = 0, reward_ = 0;
     int mission_ = 0;
     bool missionKnown_ = false;
     double startedAt_ = -1, finishedAt_ = -1;

@@ -31,6 +31,6 @@ Languages LanguageFromName(std::string_view name) {
         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
     };
     for (int i = 0; i < LanguageCount; ++i)
-        if (std::ranges::equal(kNames[i], name, sameLetters)) return static_cast<Languages>(i);
+        if (std::equal(kNames[i].begin(), kNames[i].end(), name.begin(), name.end(), sameLetters)) return static_cast<Languages>(i);
     return Languages::Unknown;
 }

@@ -54,7 +54,7 @@ host::Routine Hangar::MovePlayerShip() {
     co_await host::WaitForSeconds{kLaunchDelay};
     while ((ship = player.Get()) && !host::Arrived(ship->position(), kShipGoal)) {
         const float t = 10 * clock().deltaTime;
-        ship->SetPosition(host::Lerp(ship->position(), kShipGoal, t));
+        ship->SetPosition(host::EaseTowards(ship->position(), kShipGoal, t));
         if (host::Camera* camera = host::Camera::Main(scene()))
             camera->orthographicSize = host::Lerp(camera->orthographicSize, kCameraGoalSize, t);
         co_await host::NextFrame{};
@@ -82,7 +82,7 @@ host::Routine Hangar::MoveCamera() {
         host::Camera* camera = host::Camera::Main(scene());
         if (!camera || host::Arrived(camera->entity().position(), kCameraGoal)) break;
         host::Entity& e = camera->entity();
-        e.SetPosition(host::Lerp(e.position(), kCameraGoal, 10 * clock().deltaTime));
+        e.SetPosition(host::EaseTowards(e.position(), kCameraGoal, 10 * clock().deltaTime));
         co_await host::NextFrame{};
     }
 }

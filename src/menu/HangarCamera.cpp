@@ -27,7 +27,7 @@ void HangarCamera::LaunchShip() { StopAllRoutines(); }
 host::Routine HangarCamera::Move(host::Vec3 targetPosition) {
     host::Entity& e = entity();
     while (!host::Arrived(e.position(), targetPosition)) {
-        e.SetPosition(host::Lerp(e.position(), targetPosition, 3 * clock().deltaTime));
+        e.SetPosition(host::EaseTowards(e.position(), targetPosition, 3 * clock().deltaTime));
         co_await host::NextFrame{};
     }
 }

@@ -2,7 +2,10 @@
 
 #include "core/GUIEvents.hpp"
 #include "localisation/Localisation.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/scene/Entity.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -34,11 +37,13 @@ void UpgradeWindow::ShowUpgradeInfo(const Upgrade& upgrade) {
         if (upgradePriceText) upgradePriceText->text = std::to_string(upgrade.UpgradePrice());
         if (upgradeButton) upgradeButton->interactable = upgrade.CanUpgrade();
         if (host::Entity* icon = upgradePriceIcon.Get()) icon->SetActive(true);
+        if (host::Entity* effect = upgradeEffect.Get()) effect->SetActive(true);
     } else {
         if (upgradeLevelText) upgradeLevelText->text = prefix + Localisation::GetString("MAX");
         if (upgradePriceText) upgradePriceText->text.clear();
         if (upgradeButton) upgradeButton->interactable = false;
         if (host::Entity* icon = upgradePriceIcon.Get()) icon->SetActive(false);
+        if (host::Entity* effect = upgradeEffect.Get()) effect->SetActive(false);
     }
 }
 
@@ -50,4 +55,19 @@ void UpgradeWindow::UpgradeSelectedType() {
     upgrade.UpdateData();
     GUIEvents::UpdateCoins();
     GUIEvents::ForceUpdateUI();
+    if (purchaseSound) purchaseSound->Play();
+    if (flash) {
+        if (flashing_) StopRoutine(flashing_);
+        flashing_ = StartRoutine(Flash());
+    }
+}
+
+host::Routine UpgradeWindow::Flash() {
+    host::Entity& e = flash->entity();
+    e.SetActive(true);
+    for (float t = 0; t < flashTime; t += clock().deltaTime) {
+        flash->color.a = flashAlpha * (1 - t / flashTime);
+        co_await host::NextFrame{};
+    }
+    e.SetActive(false);
 }

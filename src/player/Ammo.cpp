@@ -11,6 +11,7 @@
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "player/Health.hpp"
+#include "player/HurtCore.hpp"
 
 namespace {
 
@@ -28,7 +29,8 @@ void Ammo::OnFirstFrame() {
 bool Ammo::Hits(std::string_view otherTag, std::string_view bulletTag) {
     if (otherTag == k::Tags::ENEMY) return bulletTag == k::Tags::PLAYER_AMMO;
     if (otherTag == k::Tags::OBSTACLE) return true;
-    if (otherTag == k::Tags::PLAYER || otherTag == k::Tags::DEFENDER) return bulletTag == k::Tags::ENEMY_AMMO;
+    // Enemy fire hurts the player's ship only at its core; the hull collider is for contacts.
+    if (otherTag == k::Tags::PLAYER_CORE || otherTag == k::Tags::DEFENDER) return bulletTag == k::Tags::ENEMY_AMMO;
     return false;
 }
 
@@ -39,7 +41,7 @@ void Ammo::OnTriggerBegin(host::Collider& other) {
 }
 
 void Ammo::DealDamage(float /*dmg*/, host::Entity& target) {
-    if (Health* health = target.Get<Health>()) health->TakeDamage(ammo_Damage);
+    if (Health* health = HurtCore::HealthOf(target)) health->TakeDamage(ammo_Damage);
     if (!hitEffect.empty()) {
         Pools* pools = FindPools();
         if (host::Entity* effect = pools ? pools->GetObjectFromPool(hitEffect) : nullptr) {

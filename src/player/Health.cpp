@@ -15,6 +15,8 @@
 #include "player/Upgrade.hpp"
 #include "services/Achievements.hpp"
 
+#include <algorithm>
+
 constinit EventOf<void(host::Entity*, float, float)> Health::OnDamageTaken;
 
 namespace {
@@ -24,6 +26,9 @@ constexpr float kBlinkDensity = 0.5f;
 constexpr float kPlayerGraceTime = 2.0f;
 constexpr float kPlayerHitShake = 0.5f;
 constexpr float kDeathShake = 0.3f;
+// The least share of its base an enemy keeps however low the difficulty (the share at -0.09):
+// below -0.1 the difficulty formula gives no hit points at all.
+constexpr float kLeastShareOfBase = 0.1f;
 
 }  // namespace
 
@@ -47,7 +52,7 @@ void Health::OnActivate() { LevelEvents::OnStateUpdate.Subscribe<&Health::CheckF
 void Health::OnDeactivate() { LevelEvents::OnStateUpdate.Unsubscribe<&Health::CheckForLevelState>(this); }
 
 float Health::GetHpBasedOnDifficulty() const {
-    return baseHealth + baseHealth * (PrefsManager::Difficulty() * 10.0f);
+    return std::max(baseHealth + baseHealth * (PrefsManager::Difficulty() * 10.0f), baseHealth * kLeastShareOfBase);
 }
 
 void Health::TakeDamage(float damage) {
@@ -112,9 +117,15 @@ host::Routine Health::Blink(float blinkTime, host::Color blinkColor, float densi
     const bool player = entity().tag == k::Tags::PLAYER;
     host::SpriteRenderer* sprite = Sprite();
     host::Collider* collider = player ? entity().Get<host::Collider>() : nullptr;
+    host::Collider* core = nullptr;
+    if (player)
+        for (host::Entity* child : entity().children())
+            if (child->tag == k::Tags::PLAYER_CORE) core = child->Get<host::Collider>();
     if (player) {
-        // Two seconds of grace: no contact can begin while the collider is off.
+        // Two seconds of grace: no contact or bullet can begin while the hull and the core
+        // are off.
         if (collider) collider->SetEnabled(false);
+        if (core) core->SetEnabled(false);
         blinkTime = kPlayerGraceTime;
         density = 0;
         if (sprite) sprite->color = {1, 1, 1, 0.5f};
@@ -126,6 +137,7 @@ host::Routine Health::Blink(float blinkTime, host::Color blinkColor, float densi
     struct Restore {
         host::SpriteRenderer* sprite;
         host::Collider* collider;
+        host::Collider* core;
         host::Color flash;
         bool player;
         ~Restore() {
@@ -133,8 +145,9 @@ host::Routine Health::Blink(float blinkTime, host::Color blinkColor, float densi
             if (!player) return;
             if (sprite) sprite->color = host::Color::White();
             if (collider) collider->SetEnabled(true);
+            if (core) core->SetEnabled(true);
         }
-    } restore{sprite, collider, blinkColor, player};
+    } restore{sprite, collider, core, blinkColor, player};
 
     co_await host::WaitForSeconds{blinkTime};
 }

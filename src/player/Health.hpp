@@ -41,7 +41,7 @@ public:
     void OnDeactivate() override;
 
     /// baseHealth × (1 + 10 × stored difficulty): 1.1 times the base on a new profile, 11 at
-    /// difficulty 1.
+    /// difficulty 1; never below a tenth of the base (from difficulty -0.09 down).
     float GetHpBasedOnDifficulty() const;
     void TakeDamage(float damage);
     /// The player's invulnerability by level state (other entities ignore it).

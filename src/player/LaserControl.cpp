@@ -5,11 +5,12 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/Entity.hpp"
 #include "player/Health.hpp"
+#include "player/HurtCore.hpp"
 
 void LaserControl::OnTriggerStay(host::Collider& other) {
     host::Entity& target = other.entity();
-    if (target.tag == k::Tags::PLAYER && entity().tag == k::Tags::ENEMY_AMMO) {
-        if (Health* health = target.Get<Health>()) health->TakeDamage(ammo_Damage);
+    if (target.tag == k::Tags::PLAYER_CORE && entity().tag == k::Tags::ENEMY_AMMO) {
+        if (Health* health = HurtCore::HealthOf(target)) health->TakeDamage(ammo_Damage);
     } else if (target.tag == k::Tags::OBSTACLE) {
         host::Log::Info("killing obstacle");
     }

@@ -27,6 +27,11 @@ std::array<std::string, Achievements::COUNT>& Ids() {
     return ids;
 }
 
+std::deque<Achievement>& Unshown() {
+    static std::deque<Achievement> unshown;
+    return unshown;
+}
+
 }  // namespace
 
 std::string_view Achievements::Name(Achievement a) { return kNames[static_cast<std::size_t>(a)]; }
@@ -40,7 +45,10 @@ bool Achievements::FromName(std::string_view name, Achievement& out) {
     return false;
 }
 
-void Achievements::Bind(host::GameServices* services) { BoundServices() = services; }
+void Achievements::Bind(host::GameServices* services) {
+    BoundServices() = services;
+    Unshown().clear();  // news of other services is not this player's
+}
 host::GameServices* Achievements::Services() { return BoundServices(); }
 
 void Achievements::SetIdentifiers(const std::array<std::string, COUNT>& ids) { Ids() = ids; }
@@ -53,5 +61,22 @@ void Achievements::Report(Achievement a) {
         host::Log::Warning("no game services: achievement " + std::string(Name(a)) + " not reported");
         return;
     }
+    const bool before = services->IsUnlocked(Identifier(a));
     services->ReportProgress(Identifier(a), 100.0, [](bool) {});
+    if (before || !services->IsUnlocked(Identifier(a))) return;
+    Unshown().push_back(a);
 }
+
+bool Achievements::IsUnlocked(Achievement a) {
+    host::GameServices* services = BoundServices();
+    return services && services->IsUnlocked(Identifier(a));
+}
+
+bool Achievements::TakeUnshown(Achievement& out) {
+    if (Unshown().empty()) return false;
+    out = Unshown().front();
+    Unshown().pop_front();
+    return true;
+}
+
+void Achievements::ClearUnshown() { Unshown().clear(); }

@@ -4,7 +4,12 @@
 // its condition holds. The identifier strings are configuration (set by the scene data).
 //
 // Process-wide like the profile: the application binds the game-services back end at start-up.
+//
+// A report that unlocks an achievement for the first time (the services did not hold it as
+// unlocked) joins the queue of unlocks not yet shown to the player; a toast takes them from the
+// queue, so one that the level had no time to show is shown in the menu.
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -43,6 +48,7 @@ public:
     static bool FromName(std::string_view name, Achievement& out);
 
     /// The game-services back end reports go to (null: reports are dropped with a log line).
+    /// Binding forgets the unlocks not yet shown: they were another binding's.
     static void Bind(host::GameServices* services);
     static host::GameServices* Services();
     /// The game-services identifier of each achievement, in enumeration order.
@@ -51,4 +57,11 @@ public:
 
     /// Reports progress 100 for the achievement; the outcome is ignored.
     static void Report(Achievement a);
+    /// Whether the bound services hold the achievement as unlocked (false with none bound).
+    static bool IsUnlocked(Achievement a);
+
+    /// The first unlock not yet shown, taken off the queue; false when none waits.
+    static bool TakeUnshown(Achievement& out);
+    /// Forgets the unlocks not yet shown (a test's clean start).
+    static void ClearUnshown();
 };

@@ -63,8 +63,15 @@ TEST_F(BossRunTest, TheBossComesWithoutAChoiceAndItsDeathWinsTheRunTimedFromTheB
     Frames(1);
     ASSERT_TRUE(recorder.finished());
     EXPECT_TRUE(*recorder.outcome().won);
-    EXPECT_NEAR(recorder.outcome().seconds, engine.clock().time - bossAt, 0.05);
-    EXPECT_GT(recorder.outcome().seconds, 3);
+    const double seconds = recorder.outcome().seconds;
+    EXPECT_NEAR(seconds, engine.clock().time - bossAt, 0.05);
+    EXPECT_GT(seconds, 3);
+    // The boss's coins fly to the ship after the win: the run stays open until they are in.
+    EXPECT_FALSE(recorder.settled());
+    RunFor(RunRecorder::kSettleSeconds);
+    EXPECT_TRUE(recorder.settled());
+    EXPECT_EQ(recorder.outcome().coins, 40);
+    EXPECT_EQ(recorder.outcome().seconds, seconds) << "timed to the win";
 }
 
 TEST_F(BossRunTest, TheShipLosesItsHitPointsAndItsDeathLosesTheRun) {

@@ -26,6 +26,12 @@ TEST(CommandLine, ParsesFlagsAndOptionsInBothForms) {
     EXPECT_EQ(cl.error, "");
     EXPECT_EQ(cl.pattern, "Cruiser_4");
     EXPECT_DOUBLE_EQ(*cl.rank, 0.25);
+
+    cl = CommandLine::Parse({"--developer", "--window-size", "405x720"});
+    EXPECT_EQ(cl.error, "");
+    EXPECT_TRUE(cl.developer);
+    EXPECT_EQ(cl.windowSize, (host::ScreenSize{405, 720}));
+    EXPECT_FALSE(CommandLine::Parse({}).developer);
 }
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
@@ -45,6 +51,10 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {{"--screenshot", "f.png", "--at", "1e9"}, "--at needs a number of seconds from 0 to 604800 (a week), not \"1e9\""},
         {{"--screenshot", "f.png", "--at", "-1"}, "--at needs a number of seconds from 0 to 604800 (a week), not \"-1\""},
         {{"--headless=1"}, "--headless takes no value"},
+        {{"--window-size", "1280"}, "--window-size needs WIDTHxHEIGHT, each from 64 to 8192, not \"1280\""},
+        {{"--window-size", "1280x0"}, "--window-size needs WIDTHxHEIGHT, each from 64 to 8192, not \"1280x0\""},
+        {{"--window-size", "9000x720"}, "--window-size needs WIDTHxHEIGHT, each from 64 to 8192, not \"9000x720\""},
+        {{"--window-size", "x720"}, "--window-size needs WIDTHxHEIGHT, each from 64 to 8192, not \"x720\""},
         {{"--at", "3"}, "--at is only meaningful with --screenshot"},
         {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--pattern", "Fighter_1", "--rank", "1.5"}, "--rank needs a number from 0 to 1, not \"1.5\""},
@@ -63,6 +73,14 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {{"--hangar", "0,0,1,0", "--tier", "1"}, "--tier and --hangar both set the hangar: choose one"},
         {{"--enemy", "all", "--pattern", "Fighter_1"}, "--enemy and --pattern are two labs: choose one"},
         {{"--boss", "Gate", "--enemy", "all"}, "--boss and the labs are different scenes: choose one"},
+        {{"--open="}, "--open needs a section name"},
+        {{"--open", "Achievements", "--level"}, "--open opens a section of the menu: it takes no level, run, practice or lab"},
+        {{"--headless", "--frame-rate", "0"}, "--frame-rate needs a number from 1 to 1000, not \"0\""},
+        {{"--headless", "--frame-rate", "1001"}, "--frame-rate needs a number from 1 to 1000, not \"1001\""},
+        {{"--frame-rate", "144"},
+         "--frame-rate and --frame-jitter simulate a display: they need --headless or --runs (a window keeps to its own)"},
+        {{"--frame-jitter", "--headless", "--screenshot", "f.png"},
+         "--frame-rate and --frame-jitter simulate a display: they need --headless or --runs (a window keeps to its own)"},
     };
     for (const Case& c : cases) EXPECT_EQ(CommandLine::Parse(c.args).error, c.error) << c.args[0];
 }

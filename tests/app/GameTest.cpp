@@ -243,8 +243,8 @@ void ArmedProfile(const std::filesystem::path& dir) {
 TEST(Game, HeadlessDemoTheAutopilotsShipDestroysTheSpawnersShips) {
     testing_support::TempDir dir;
     ArmedProfile(dir.path());
-    // At 0.1 a dart takes two hits (one at 0.01).
-    const std::string text = RunHeadless({"--level", "--autopilot", "--seconds", "20", "--difficulty", "0.1"}, dir.path());
+    // Darts fall to one shot; the frigates that come at 0.1 take several ("hit for").
+    const std::string text = RunHeadless({"--level", "--autopilot", "--seconds", "60", "--difficulty", "0.1"}, dir.path());
 
     const auto waves = text.find("level state: waves");
     ASSERT_NE(waves, std::string::npos) << text;
@@ -295,6 +295,17 @@ TEST(Game, InTheMenuTheAutopilotBuysWhatItsCoinsAffordThenLaunches) {
 
 namespace {
 
+// `--open` taps a section's tab once the menu is up, as a player would, so its window shows (for
+// screenshots); a section the menu lacks is said in the log and the menu stays home.
+TEST(Game, OpenShowsAMenuSectionAsATapOnItsTabWould) {
+    testing_support::TempDir dir;
+    const std::string text = RunHeadless({"--open", "Achievements", "--seconds", "6", "--language", "English"}, dir.path());
+    EXPECT_LT(TimeOf(text, "scene \"Scene - Menu\""), TimeOf(text, "Reach mission 10.")) << text;
+    EXPECT_NE(text.find("\"Locked\""), std::string::npos) << text;
+    const std::string home = RunHeadless({"--open", "Hangar", "--seconds", "6"}, dir.path());
+    EXPECT_EQ(home.find("Reach mission 10."), std::string::npos) << home;
+}
+
 // The whole loop, twice from the same profile: splash, menu, the shop (the bot buys what it can
 // afford), the launch, the level, its end, the outro's continue and the next run. The profile
 // starts as a returning player's with coins to spend; the bot wins its first level, which
@@ -304,6 +315,7 @@ TEST(Game, TheWholeLoopTwiceBuysUpgradesWinsTheLevelAndContinuesAfterTheOutro) {
     {
         host::FilePrefsStore store(dir.path());
         store.SetInt("Coins", 2600);
+        store.SetInt("FirstMinutePlayed", 1);  // a returning player's: the gentle start is behind them
         ASSERT_TRUE(store.Flush());
     }
     auto stored = [&](const char* key) {
@@ -314,8 +326,9 @@ TEST(Game, TheWholeLoopTwiceBuysUpgradesWinsTheLevelAndContinuesAfterTheOutro) {
         host::FilePrefsStore store(dir.path());
         return store.GetFloat("Difficulty", -1);
     };
-    // Seed 2: one whose first level the bot wins with what it buys.
-    const std::vector<std::string> args = {"--autopilot", "--seconds", "260", "--seed", "2", "--language", "English"};
+    // Seed 3: one whose first level the bot wins with what it buys, and not the next in the
+    // same 180 s (a level takes it some 105 s).
+    const std::vector<std::string> args = {"--autopilot", "--seconds", "180", "--seed", "3", "--language", "English"};
     const std::string first = RunHeadless(args, dir.path());
     ExpectInOrder(first, {"scene \"Scene - Splash\"", "scene \"Scene - Menu\"", "shop:", "the ship launches from the hangar",
                           "scene \"Scene - Test\"", "level run created: 31 waves at difficulty 0.01", "level completed",

@@ -10,6 +10,7 @@ RunOutcome Outcome(std::optional<bool> won, double seconds, std::vector<std::str
     run.seconds = seconds;
     run.hits = std::move(hits);
     run.kills = 12, run.coins = 30, run.escapes = 4;
+    run.reward = won ? (*won ? 200 : 50) : 0;
     return run;
 }
 
@@ -19,13 +20,14 @@ TEST(RunSeries, EachRunIsOneLineWithHowItEndedAndWhatHitTheShip) {
         std::string line;
     };
     const Case cases[] = {
-        {Outcome(true, 412.25, {}), "run 3 (seed 9): won in 412.2 s; hits 0; kills 12, coins 30, escapes 4"},
+        {Outcome(true, 412.25, {}), "run 3 (seed 9): won in 412.2 s; hits 0; kills 12, coins 30, escapes 4; reward 200"},
         {Outcome(true, 300, {"Fighter_1 bullet"}),
-         "run 3 (seed 9): won in 300.0 s; hits 1 (Fighter_1 bullet); kills 12, coins 30, escapes 4"},
+         "run 3 (seed 9): won in 300.0 s; hits 1 (Fighter_1 bullet); kills 12, coins 30, escapes 4; reward 200"},
         {Outcome(false, 95.5, {"rammed Fighter Dart", "Gate_Turret_Top bullet"}),
          "run 3 (seed 9): lost after 95.5 s, killed by Gate_Turret_Top bullet; hits 2 (rammed Fighter Dart, "
-         "Gate_Turret_Top bullet); kills 12, coins 30, escapes 4"},
-        {Outcome(std::nullopt, 1800, {}), "run 3 (seed 9): unfinished after 1800.0 s; hits 0; kills 12, coins 30, escapes 4"},
+         "Gate_Turret_Top bullet); kills 12, coins 30, escapes 4; reward 50"},
+        {Outcome(std::nullopt, 1800, {}), "run 3 (seed 9): unfinished after 1800.0 s; hits 0; kills 12, coins 30, escapes 4; "
+         "reward 0"},
     };
     for (const Case& c : cases) EXPECT_EQ(RunSeries::Line(3, 9, c.run), c.line);
 }

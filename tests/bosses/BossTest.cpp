@@ -260,7 +260,7 @@ TEST_F(BossTest, FreeMovementStandsStillForTheStepThatDrawsTheNextTarget) {
     EXPECT_EQ(boss.state, States::Ready);
 }
 
-TEST_F(BossTest, NoidMovementBeyondTheRightEdgeTurnsBackEveryFrameAndShakes) {
+TEST_F(BossTest, NoidMovementBeyondTheRightEdgeBouncesOnceUntilItHeadsOutAgain) {
     Boss& boss = ReadyBoss();
     boss.entity().SetPosition(Viewport(0.97f, 0.5f));
     auto& body = *boss.entity().Get<host::Rigidbody2D>();
@@ -274,10 +274,20 @@ TEST_F(BossTest, NoidMovementBeyondTheRightEdgeTurnsBackEveryFrameAndShakes) {
     EXPECT_THAT(savedY, testing::AllOf(testing::Ge(1.0f), testing::Le(2.0f)));
     EXPECT_THAT(journal.Take(), testing::ElementsAre("shake 0.3"));
 
+    // Still beyond the edge but heading back in: no second bounce, whether or not a physics
+    // step moved the boss in between (a rule per tick must not pile up factors per tick).
+    for (int i = 0; i < 3; ++i) {
+        Frames(1);
+        ASSERT_GT(camera.WorldToViewportPoint(boss.entity().position()).x, 0.9f);
+        EXPECT_EQ(body.velocity, first) << "tick " << i;
+        EXPECT_TRUE(journal.Take().empty()) << "tick " << i;
+    }
+
+    // Heading out again beyond the edge: the next tick bounces.
+    body.velocity = {savedX, savedY};
     Frames(1);
-    ASSERT_GT(camera.WorldToViewportPoint(boss.entity().position()).x, 0.9f);
     EXPECT_FLOAT_EQ(body.velocity.x, -savedX * speed);
-    EXPECT_FLOAT_EQ(body.velocity.y, savedY * speed * speed);
+    EXPECT_FLOAT_EQ(body.velocity.y, savedY * speed);
     EXPECT_THAT(journal.Take(), testing::ElementsAre("shake 0.3"));
 
     RunFor(0.5);

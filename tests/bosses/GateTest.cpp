@@ -165,6 +165,25 @@ TEST_F(GateTest, ShieldFallsWhenBothReactorsDieAndReturnsAfterShieldDownTime) {
     EXPECT_FALSE(gate.shieldUp());
 }
 
+TEST_F(GateTest, TheLaterFadeOfTheOutlineWins) {
+    // Both reactors fall again while the outline is still fading out after the shield's return:
+    // the outline fades in for the new drop, and out again after it.
+    Gate& gate = MakeGate();
+    Destroy(gate.reactorTopHealth);
+    Destroy(gate.reactorBotHealth);
+    RunFor(gate.shieldDownTime + 0.5);
+    ASSERT_TRUE(gate.shieldUp());
+    ASSERT_GT(gate.turretCoreOutline->color.a, 0.2f) << "still fading out";
+    Destroy(gate.reactorTopHealth);
+    Destroy(gate.reactorBotHealth);
+    RunFor(gate.shieldDownTime - 0.5);
+    ASSERT_FALSE(gate.shieldUp());
+    EXPECT_GT(gate.turretCoreOutline->color.a, 0.99f) << "the outline stays half-faded with the shield down";
+    RunFor(6);
+    ASSERT_TRUE(gate.shieldUp());
+    EXPECT_EQ(gate.turretCoreOutline->color.a, 0) << "the outline stays half-faded with the shield up";
+}
+
 TEST_F(GateTest, ReportsItsAchievementOnlyWhenDestroyed) {
     Gate& gate = MakeGate();
     gate.entity().SetActive(false);

@@ -4,6 +4,8 @@
 #include "content/BossTestScene.hpp"
 #include "content/Content.hpp"
 #include "core/LevelEvents.hpp"
+#include "hud/PracticeResult.hpp"
+#include "hud/RunStatistics.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -138,6 +140,48 @@ TEST_F(BossTestSceneTest, TheMusicTurnsToTheBossTrackForTheFightAndBackAfterTheW
     for (const auto& p : audio.played())
         if (p.request.music) tracks.push_back(p.request.clip);
     EXPECT_EQ(tracks, (std::vector<std::string>{"music_level", "music_boss", "music_level"}));
+}
+
+TEST_F(BossTestSceneTest, TheFightEndsWithAResultPanelOfTimeAndHitsWithARetryOfTheSameBossAndNoReward) {
+    Load();
+    EXPECT_EQ(Find("Panel_Statistics"), nullptr) << "no level outro in practice";
+    Tap(*Find("Button_Boss_Gate"));
+    RunFor(4);  // the intro, then a second of the Gate's entry
+    ASSERT_EQ(state, LevelStates::boss);
+    host::Entity* gate = scene().FindRoot("Gate");
+    ASSERT_NE(gate, nullptr);
+    host::Entity* ship = scene().FindWithTag("Player");
+    ASSERT_NE(ship, nullptr);
+    auto& shipHealth = *ship->Get<Health>();
+    shipHealth.isInvulnerable = false;
+    shipHealth.TakeDamage(1);
+    shipHealth.isInvulnerable = true;  // no bot dodges here: one hit is all it takes
+    struct Rewards {
+        int paid = 0;
+        void Paid(int) { ++paid; }
+    } rewards;
+    LevelEvents::OnMissionReward.Subscribe<&Rewards::Paid>(&rewards);
+    RunFor(8);
+    auto& health = *gate->Get<Health>();
+    health.TakeDamage(health.health + 1);
+    Frames(1);
+    LevelEvents::OnMissionReward.Unsubscribe<&Rewards::Paid>(&rewards);
+    EXPECT_EQ(rewards.paid, 0) << "practice pays no mission reward";
+    EXPECT_FALSE(Find("Panel_PracticeResult")->activeInHierarchy()) << "the boss's death plays out first";
+    RunFor(2.1);
+    ASSERT_TRUE(Find("Panel_PracticeResult")->activeInHierarchy());
+    EXPECT_EQ(Find("Text_Outcome")->Get<host::Text>()->text, "Boss defeated");
+    EXPECT_EQ(Find("Row_Stat_HitsTaken")->FindChild("Value")->Get<host::Text>()->text, "1");
+    const auto* result = Find("PracticeResult")->Get<PracticeResult>();
+    EXPECT_NEAR(result->seconds(), 9, 0.6) << "from the boss's entry to its death";
+    EXPECT_EQ(Find("Row_Stat_Time")->FindChild("Value")->Get<host::Text>()->text,
+              RunStatistics::FormatTime(result->seconds()));
+
+    Tap(*Find("Button_Retry"));
+    EXPECT_EQ(scene().name(), std::string(content::kPracticeRetryScene) + "Gate");
+    EXPECT_FALSE(Find("Panel_Chooser")->activeInHierarchy()) << "straight into the same fight";
+    RunFor(4);
+    EXPECT_NE(scene().FindRoot("Gate"), nullptr);
 }
 
 TEST(Templates, AKindListsItsTemplatesAndARegistrationWithoutOneForgetsIt) {

@@ -55,10 +55,12 @@ TEST_P(EnemyBulletsTest, IsDrawnOnTheAmmoLayerAndTakesTheBulletPath) {
     }
 }
 
-TEST_P(EnemyBulletsTest, HurtsTheShipItTouchesAndIsSpent) {
+TEST_P(EnemyBulletsTest, HurtsTheShipAtItsCoreAndIsSpent) {
     ship->Get<Health>()->isInvulnerable = false;
     const float before = ship->Get<Health>()->health;
-    Entity* bullet = scene().Instantiate(GetParam(), ship->position());
+    Entity* core = ship->FindChild("Hurt Core");
+    ASSERT_NE(core, nullptr);
+    Entity* bullet = scene().Instantiate(GetParam(), core->position());
     ASSERT_NE(bullet, nullptr);
     const float damage = bullet->Get<Ammo>()->ammo_Damage;
     Frames(3);
@@ -66,12 +68,25 @@ TEST_P(EnemyBulletsTest, HurtsTheShipItTouchesAndIsSpent) {
     EXPECT_FALSE(bullet->activeInHierarchy());
 }
 
-TEST_P(EnemyBulletsTest, TheLevelPoolsFiftyCopiesOfEachKindForItsPatterns) {
+TEST_P(EnemyBulletsTest, PassesOverTheHullAwayFromTheCore) {
+    ship->Get<Health>()->isInvulnerable = false;
+    const float before = ship->Get<Health>()->health;
+    // On the engine block at the tail: inside the hull's box, far from the cockpit.
+    Entity* bullet = scene().Instantiate(GetParam(), ship->position() + host::Vec3{-0.42f, -0.05f, 0});
+    ASSERT_NE(bullet, nullptr);
+    Frames(3);
+    EXPECT_FLOAT_EQ(ship->Get<Health>()->health, before);
+    EXPECT_TRUE(bullet->activeInHierarchy());
+}
+
+TEST_P(EnemyBulletsTest, TheLevelPoolsEachKindAtTheSizeADifficultyOneLevelNeeds) {
     const auto& pools = scene().FindWithTag(k::Tags::POOLS)->Get<Pools>()->poolsList();
     const auto pool = std::find_if(pools.begin(), pools.end(),
                                    [](const auto& p) { return p->GetPooledObjectName() == GetParam(); });
     ASSERT_NE(pool, pools.end()) << "no pool: patterns could not fire this kind";
-    EXPECT_EQ((*pool)->pooledObjects.size(), 50u);
+    const auto kind = std::find(content::kBulletBank.begin(), content::kBulletBank.end(), GetParam());
+    const auto size = content::kBulletPoolSizes[static_cast<std::size_t>(kind - content::kBulletBank.begin())];
+    EXPECT_EQ((*pool)->pooledObjects.size(), static_cast<std::size_t>(size));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bank, EnemyBulletsTest, testing::ValuesIn(content::kBulletBank),

@@ -164,3 +164,29 @@ TEST_F(ArmedLevelCombatTest, TheAutopilotsGunsDestroyTheSpawnersShips) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShipStartTest : public testing_support::CombatFixture {};
+
+// The ship starts whole in view on the narrowest play area (4:3; narrower windows get bars), and
+// where it always did on a wider one.
+TEST_F(ShipStartTest, TheShipStartsWholeInViewFromFourThirdsOn) {
+    for (host::ScreenSize screen : {host::ScreenSize{1280, 720}, host::ScreenSize{1024, 768}, host::ScreenSize{2520, 1080}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        backend.SetScreenSize(screen);
+        LoadLevelCombat();
+        Entity* ship = scene().FindWithTag("Player");
+        ASSERT_NE(ship, nullptr);
+        const host::Rect view = host::Camera::Main(scene())->View().WorldBounds();
+        for (const Entity* part : ship->SelfAndDescendants())
+            if (const auto* sprite = part->Get<host::SpriteRenderer>(); sprite && part->activeInHierarchy()) {
+                const host::Rect r = sprite->Bounds();
+                EXPECT_GE(r.min.x, view.min.x) << part->name;
+                EXPECT_LE(r.max.x, view.max.x) << part->name;
+            }
+        if (screen.width * 9 >= screen.height * 16) EXPECT_EQ(ship->position().x, -6.0f);
+    }
+}
+
+}  // namespace

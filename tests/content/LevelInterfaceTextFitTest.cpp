@@ -1,17 +1,22 @@
 // Every text of the level's interface fits its rectangle in every language, with the longest
 // values play puts there: the intro and outro titles at mission 100, each notice of the banner
 // ("Waves left:" at a three-digit count), the boss names on the health bar, the statistics at
-// their widest, the pause menu and the control prompt. Drawn offscreen at 1920x1080 with the
+// their widest, the pause menu, the control prompt and the boss practice's result panel. Drawn offscreen at 1920x1080 with the
 // real fonts, as the menu windows' check does. Set STARWAKE_WINDOW_PNGS to keep the frames.
 #include "content/LevelHud.hpp"
+#include "constants/Scenes.hpp"
+#include "content/Content.hpp"
 #include "content/LevelScene.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
 #include "hud/MissionText.hpp"
 #include "localisation/Localisation.hpp"
+#include "platform/audio/NullAudioBackend.hpp"
+#include "platform/random/Random.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Text.hpp"
+#include "services/Achievements.hpp"
 #include "support/TextFit.hpp"
 
 #include <gtest/gtest.h>
@@ -95,9 +100,57 @@ TEST_F(LevelInterfaceTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
             ++checked;
         }
         SaveFrame(lang + "-notice");
+
+        // The toast: each hint, and the news of the achievement with the longest name.
+        std::string longest;
+        for (int i = 0; i < Achievements::COUNT; ++i) {
+            const std::string name = Localisation::GetString(std::string(Achievements::Name(static_cast<Achievement>(i))));
+            if (name.size() > longest.size()) longest = name;
+        }
+        Named("Panel_Toast").SetActive(true);
+        for (const char* key : {"Hint_Drag", "Hint_Dodge", "Hint_Coins"}) {
+            SetText(Named("Text_Toast"), Localisation::GetString(key));
+            Frames(1);
+            CheckAll(lang + " " + key);
+            ++checked;
+        }
+        SetText(Named("Text_Toast"), Localisation::GetString("AchievementUnlocked") + ": " + longest);
+        Frames(1);
+        CheckAll(lang + " achievement");
+        ++checked;
+        SaveFrame(lang + "-toast");
     }
-    EXPECT_EQ(checked, 9 * 7);
+    EXPECT_EQ(checked, 9 * 11);
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+}
+
+TEST_F(LevelInterfaceTextFitTest, ThePracticeResultFitsInEveryLanguage) {
+    ASSERT_NE(backend, nullptr);
+    host::NullAudioBackend audio;
+    host::Random random{3};
+    engine.Provide<host::AudioBackend>(&audio);
+    engine.Provide<host::Random>(&random);
+    RegisterContent(engine);
+    int checked = 0;
+    for (const std::string& language : testing_support::TableLanguageNames()) {
+        UseLanguage(language);
+        engine.LoadScene(k::Scenes::SCENE___BOSS_TEST);
+        Frames(2);
+        Named("Panel_Chooser").SetActive(false);
+        Named("Panel_PracticeResult").SetActive(true);
+        for (const char* outcome : {"Practice_Won", "Practice_Lost"}) {
+            SetText(Named("Text_Outcome"), Localisation::GetString(outcome));
+            SetText(*Named("Row_Stat_Time").FindChild("Value"), "88:88:88");
+            SetText(*Named("Row_Stat_HitsTaken").FindChild("Value"), "888");
+            Frames(1);
+            CheckAll(language + " " + outcome);
+            ++checked;
+        }
+        SaveFrame(language + "-practice");
+    }
+    EXPECT_EQ(checked, 9 * 2);
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+    engine.LoadScene("Interface");  // the practice's scene goes before its audio and random
 }
 
 }  // namespace

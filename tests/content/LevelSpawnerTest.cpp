@@ -46,7 +46,8 @@ TEST(Formations, EveryClassHasFourOrMoreAndEveryShipsHullStaysOnScreenHeight) {
 }
 
 // A whole level at a stored difficulty: its waves run down to the boss, the Gate, below 0 too
-// (the difficulty window goes there).
+// (the difficulty window goes there), where the formula leaves no waves and no hit points: the
+// run still has its wave, and the ships that fly through unhit are reported gone.
 struct WholeLevel {
     const char* name;
     float difficulty;
@@ -64,17 +65,22 @@ TEST_P(LevelSpawnerTest, AWholeLevelRunsItsWavesDownToTheGate) {
     std::vector<std::string> formations;
     struct Tap {
         std::vector<std::string>* out;
+        int escaped = 0;
         void Formation(Enemy::Types, Entity* f, std::string_view ship, int n) {
             out->push_back(f->name + ": " + std::to_string(n) + " x " + std::string(ship));
         }
+        void Gone(Entity*, bool byPlayer) { escaped += byPlayer ? 0 : 1; }
     } tap{&formations};
     EnemySpawner::OnFormationStart.Subscribe<&Tap::Formation>(&tap);
+    EventManager::OnObjectDestoyedByPlayer.Subscribe<&Tap::Gone>(&tap);
 
     level->SetState(LevelStates::waves);
     scene().FindWithTag("Player")->Get<Health>()->health = 1e6f;  // the run is about the spawner
     // A fighter formation a wave, one every 2 - d s, then the first ship gone after the last wave.
     RunFor(waves * 2.1 + 10);
     EnemySpawner::OnFormationStart.Unsubscribe<&Tap::Formation>(&tap);
+    EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&Tap::Gone>(&tap);
+    EXPECT_GT(tap.escaped, 0) << "ships that fly through unhit are reported gone";
 
     EXPECT_EQ(level->wavesLeft, 0);
     EXPECT_EQ(level->state, LevelStates::boss);
@@ -92,7 +98,8 @@ TEST_P(LevelSpawnerTest, AWholeLevelRunsItsWavesDownToTheGate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByDifficulty, LevelSpawnerTest,
-                         testing::Values(WholeLevel{"newProfile", 0.01f, 31}, WholeLevel{"belowZero", -0.05f, 25}),
+                         testing::Values(WholeLevel{"newProfile", 0.01f, 31}, WholeLevel{"belowZero", -0.05f, 25},
+                                         WholeLevel{"farBelowZero", -0.5f, 1}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

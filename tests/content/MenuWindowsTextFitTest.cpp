@@ -6,6 +6,7 @@
 #include "content/MenuWindows.hpp"
 #include "content/UiParts.hpp"
 #include "player/Upgrade.hpp"
+#include "services/Achievements.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -38,6 +39,9 @@ protected:
         Upgrade(Upgrade::Type::MainGun).NewData(5, 5, 150, 3);
         Upgrade(Upgrade::Type::Defenders).NewData(3, 4, 250, 3);
         Upgrade(Upgrade::Type::Drones).NewData(4, 5, 500, 2);
+        prefs.SetInt("BestScore.89", 9999999);
+        // Every other achievement unlocked: the list shows both states and the longest counts.
+        for (int i = 0; i < Achievements::COUNT; i += 2) Achievements::Report(static_cast<Achievement>(i + 1));
     }
 };
 
@@ -53,6 +57,7 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
         {"settings", [](host::Scene& s, host::Entity& c) { BuildSettingsWindow(s, c, c); }},
         {"profile", [](host::Scene& s, host::Entity& c) { BuildProfileWindow(s, c, c); }},
         {"upgrades", [](host::Scene& s, host::Entity& c) { BuildUpgradeWindow(s, c); }},
+        {"achievements", [](host::Scene& s, host::Entity& c) { BuildAchievementsWindow(s, c); }},
         {"exit", [](host::Scene& s, host::Entity& c) {
              BuildSettingsWindow(s, c, c);
              Open(c, "Dialog_Exit");
@@ -78,18 +83,24 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
             SaveFrame(name);
         }
     }
-    EXPECT_EQ(checked, 45);
+    EXPECT_EQ(checked, 54);
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
 // The home's section tabs stand side by side, each label under its icon: in every language a
-// label fits its box, and the boxes neither overlap nor leave the screen.
+// label fits its box, and the boxes neither overlap nor leave the screen. The status plate and
+// an achievement's toast, at their longest, fit too.
 TEST_F(MenuWindowsTextFitTest, TheHomeTabsLabelsFitSideBySideInEveryLanguage) {
     ASSERT_NE(backend, nullptr);
     engine.RegisterScene("Home", [](host::Scene& s) { BuildMenuInterface(s); });
     std::vector<std::string> faults;
     for (const std::string& language : testing_support::TableLanguageNames()) {
         UseLanguage(language);
+        prefs.DeleteAll();
+        services.ClearReports();
+        LongestProfile();
+        Achievements::ClearUnshown();
+        Achievements::Report(Achievement::ACH_GATE_DEFEATED);  // news not yet shown: the toast
         engine.LoadScene("Home");
         Frames(2);
         std::vector<host::Rect> labels;
@@ -102,7 +113,7 @@ TEST_F(MenuWindowsTextFitTest, TheHomeTabsLabelsFitSideBySideInEveryLanguage) {
                     labels.push_back(host::RectTransform::LayoutOf(*e).rect);
         }
         SaveFrame(std::string(language) + "-home");
-        ASSERT_EQ(labels.size(), 3u) << language;  // upgrades, settings, profile
+        ASSERT_EQ(labels.size(), 4u) << language;  // upgrades, settings, profile, achievements
         std::sort(labels.begin(), labels.end(), [](const host::Rect& a, const host::Rect& b) { return a.min.x < b.min.x; });
         EXPECT_GE(labels.front().min.x, 0) << language;
         for (std::size_t i = 1; i < labels.size(); ++i)

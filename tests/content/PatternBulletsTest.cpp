@@ -1,5 +1,5 @@
 // Pattern bullets in the level's combat: a document's bullets are the bank's pooled copies, a
-// hit on the ship removes the bullet through the pattern engine, and its copy goes back parked.
+// hit on the ship's core removes the bullet through the pattern engine, and its copy goes back parked.
 #include "support/CombatFixture.hpp"
 
 #include "constants/Tags.hpp"
@@ -20,10 +20,13 @@ TEST_F(PatternBulletsTest, AnAimedNeedleHitsTheShipAndIsRemovedThroughTheEngine)
     const float before = ship->Get<Health>()->health;
 
     auto& manager = scene().System<host::PatternManager>();
-    manager.Define("test/needle", R"(<bulletml><bullet label="Bullet_Needle.fast"><speed>12</speed></bullet>
+    manager.Define("test/needle", R"(<bulletml><bullet label="Bullet_Needle.fast"><speed>4</speed></bullet>
         <action label="top"><fire><bulletRef label="Bullet_Needle.fast"/></fire></action></bulletml>)");
     host::Entity& e = scene().CreateEntity("Emitter");
-    e.SetPosition({ship->position().x + 4, ship->position().y, 0});
+    // Aimed fire aims at the hurt core, the only part of the ship it can hurt.
+    host::Entity* core = ship->FindChild("Hurt Core");
+    ASSERT_NE(core, nullptr);
+    e.SetPosition({core->position().x + 4, core->position().y, 0});
     auto& emitter = e.Add<host::PatternEmitter>();
     emitter.SetDocument("test/needle");
     emitter.Restart();
@@ -34,7 +37,7 @@ TEST_F(PatternBulletsTest, AnAimedNeedleHitsTheShipAndIsRemovedThroughTheEngine)
     EXPECT_EQ(needle->templateName(), "Bullet_Needle");
     EXPECT_NEAR(needle->rotation(), 180, 1e-3) << "drawn along its flight, towards the ship";
 
-    for (int i = 0; i < 30 && manager.alive() > 0; ++i) Frames(1);
+    for (int i = 0; i < 90 && manager.alive() > 0; ++i) Frames(1);
     EXPECT_EQ(manager.alive(), 0u);
     EXPECT_LT(ship->Get<Health>()->health, before);
     EXPECT_FALSE(needle->activeInHierarchy());

@@ -1,6 +1,7 @@
 // The pattern lab's control: the rank keys, the reload when the file changes on disk, a broken
 // file that waits for its fix, and the loop after a run ends.
 #include "support/CombatFixture.hpp"
+#include "support/Fifo.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
 
@@ -90,6 +91,29 @@ TEST_F(PatternLabTest, ABrokenFileIsReportedAndTheLabWaitsForItsFix) {
     RunFor(0.5);
     EXPECT_TRUE(lab->loaded());
     EXPECT_EQ(lab->Status(), "2 alive, 2 fired, ended");
+}
+
+TEST_F(PatternLabTest, APipeOrAHugeFileInTheDocumentsPlaceIsRefusedUnread) {
+    Open(Burst(2));
+    ASSERT_TRUE(lab->loaded());
+    testing_support::LogCapture log;
+    std::filesystem::remove(file);
+    {
+        testing_support::Fifo pipe(file);
+        RunFor(0.5);
+        EXPECT_FALSE(pipe.Blocked()) << "the lab waited on the pipe";
+        EXPECT_FALSE(lab->loaded());
+        EXPECT_EQ(log.Count(host::LogLevel::Error, {file.string(), "not a regular file"}), 1) << testing::PrintToString(log.Problems());
+    }
+    Write("");
+    std::filesystem::resize_file(file, 1u << 30);  // sparse: nothing is written, and nothing may be read
+    RunFor(0.5);
+    EXPECT_FALSE(lab->loaded());
+    EXPECT_EQ(log.Count(host::LogLevel::Error, {file.string(), "cannot read", "larger than 4 MiB"}), 1)
+        << testing::PrintToString(log.Problems());
+    Write(Burst(2));
+    RunFor(0.5);
+    EXPECT_TRUE(lab->loaded());
 }
 
 TEST_F(PatternLabTest, ItsBulletsArePooledEntitiesFlyingFromTheEmitterAtTheShip) {

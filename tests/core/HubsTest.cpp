@@ -97,6 +97,7 @@ protected:
         LevelEvents::OnBossDeath.Clear();
         LevelEvents::OnCoinPickUp.Clear();
         LevelEvents::OnLevelFinish.Clear();
+        LevelEvents::OnMissionReward.Clear();
         GUIEvents::UpdateCoinsEvent.Clear();
         GUIEvents::UpdateUIEvent.Clear();
         MenuEvents::LaunchShipEvent.Clear();

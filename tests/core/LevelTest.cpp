@@ -43,12 +43,16 @@ protected:
     LevelManager* manager = nullptr;
 };
 
-TEST_F(LevelTest, WaveCountIsThirtyPlusTruncatedHundredthsInSinglePrecision) {
+TEST_F(LevelTest, WaveCountIsThirtyPlusHundredthsTruncatedAndAtLeastOne) {
     struct Case {
         float difficulty;
         int waves;
     };
-    const Case cases[] = {{0.01f, 31}, {0.099999987f, 39}, {1.0f, 130}, {-0.05f, 25}, {0.0f, 30}};
+    // The whole sum is truncated toward zero (-0.055: 24.5 gives 24, not 30 - 5); a run at any
+    // difficulty a profile can hold has a wave before its boss.
+    const Case cases[] = {{0.01f, 31},  {0.099999987f, 39}, {1.0f, 130}, {-0.05f, 25},
+                          {0.0f, 30},   {-0.055f, 24},      {-0.29f, 1}, {-0.3f, 1},
+                          {-0.5f, 1},   {PrefsManager::kLowestDifficulty, 1}};
     for (const Case& c : cases) EXPECT_EQ(LevelManager::WavesFor(c.difficulty), c.waves) << c.difficulty;
 }
 

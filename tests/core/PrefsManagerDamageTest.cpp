@@ -111,7 +111,8 @@ TEST_F(PrefsManagerDamageTest, AProfileFileWithADifficultyOutOfRangeStartsAtTheD
     }
 }
 
-// TotalCoins moves with Coins; at the ends of the range of int it stops instead of wrapping.
+// TotalCoins grows with the coins earned; at the top of the range of int it stops instead of
+// wrapping, and a fall of the balance from the top of the range to its bottom leaves it.
 TEST_F(PrefsManagerDamageTest, TotalCoinsStopAtTheEndsOfTheirRange) {
     prefs.SetInt("TotalCoins", 2147483600);
     prefs.SetInt("Coins", 0);
@@ -119,8 +120,11 @@ TEST_F(PrefsManagerDamageTest, TotalCoinsStopAtTheEndsOfTheirRange) {
     EXPECT_EQ(PrefsManager::TotalCoins(), 2147483647);
     EXPECT_EQ(PrefsManager::Coins(), 1000);
     prefs.SetInt("TotalCoins", -2147483647);
-    PrefsManager::SetCoins(-2147483647);
-    EXPECT_EQ(PrefsManager::TotalCoins(), -2147483647 - 1);
+    prefs.SetInt("Coins", -2147483647 - 1);
+    PrefsManager::SetCoins(2147483647);
+    EXPECT_EQ(PrefsManager::TotalCoins(), 2147483647);
+    PrefsManager::SetCoins(-2147483647 - 1);
+    EXPECT_EQ(PrefsManager::TotalCoins(), 2147483647);
 }
 
 }  // namespace

@@ -55,21 +55,25 @@ TEST_F(PrefsManagerTest, KillThresholdsReportOnExactValuesOnly) {
     EXPECT_EQ(services.Reports()[0].progress, 100.0);
 }
 
-TEST_F(PrefsManagerTest, CoinsMoveTotalCoinsByTheSameAmount) {
+TEST_F(PrefsManagerTest, TotalCoinsCountsTheCoinsEarnedAndSpendingLeavesItAlone) {
     PrefsManager::SetCoins(100);
     EXPECT_EQ(PrefsManager::TotalCoins(), 100);
     PrefsManager::SetCoins(70);  // spending 30
     EXPECT_EQ(PrefsManager::Coins(), 70);
-    EXPECT_EQ(PrefsManager::TotalCoins(), 70);
-    PrefsManager::SetCoins(70 - 1000);  // the coins window may go below zero
-    EXPECT_EQ(PrefsManager::Coins(), -930);
-    EXPECT_EQ(PrefsManager::TotalCoins(), -930);
+    EXPECT_EQ(PrefsManager::TotalCoins(), 100);
+    PrefsManager::SetCoins(71);  // a coin picked up
+    EXPECT_EQ(PrefsManager::TotalCoins(), 101);
+    PrefsManager::SetCoins(71 - 1000);  // the coins window may go below zero
+    EXPECT_EQ(PrefsManager::Coins(), -929);
+    EXPECT_EQ(PrefsManager::TotalCoins(), 101);
 
-    // A difference the two keys had when first created is kept.
+    // A stored total is kept as it is, lowered by earlier spending or not, and grows from there.
     prefs.DeleteAll();
-    prefs.SetInt("TotalCoins", 500);
-    PrefsManager::SetCoins(10);
-    EXPECT_EQ(PrefsManager::TotalCoins(), 510);
+    prefs.SetInt("TotalCoins", 254);
+    prefs.SetInt("Coins", 254);
+    EXPECT_EQ(PrefsManager::TotalCoins(), 254);
+    PrefsManager::SetCoins(260);
+    EXPECT_EQ(PrefsManager::TotalCoins(), 260);
 }
 
 struct Listener {

@@ -10,11 +10,13 @@
 #include "enemies/Drop.hpp"
 #include "enemies/Enemy.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
+#include "platform/physics/Rigidbody2D.hpp"
 #include "player/Health.hpp"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,6 +128,39 @@ TEST_F(DropTest, ScatteredCoinsGlideToTheSquareAroundTheWreckThenDriftLeftOutOfV
     EXPECT_EQ(picked, 0);
 }
 
+TEST_F(DropTest, APauseOfAnyLengthLeavesEveryDriftingCoinAsItWas) {
+    drop->bonusDropEnabled = false;
+    EventManager::ObjectDestroyed(&Wreck(Enemy::Types::Cruiser), true);
+    RunFor(1);  // landed and drifting
+    struct Motion {
+        host::Vec3 at;
+        host::Vec2 velocity, force;
+    };
+    const auto motions = [this] {
+        std::vector<Motion> out;
+        for (Coin* c : ActiveCoins()) {
+            const auto* body = c->entity().Get<host::Rigidbody2D>();
+            out.push_back({c->entity().position(), body->velocity, body->pendingForce()});
+        }
+        return out;
+    };
+    for (int pause : {1, 30, 600}) {  // ticks: one, half a second, ten seconds
+        const std::vector<Motion> before = motions();
+        ASSERT_EQ(before.size(), 10u);
+        engine.clock().timeScale = 0;
+        Frames(pause);  // game time stands still
+        engine.clock().timeScale = 1;
+        const std::vector<Motion> after = motions();
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(after[i].at, before[i].at) << "coin " << i << " after a pause of " << pause << " ticks";
+            EXPECT_EQ(after[i].velocity, before[i].velocity) << "coin " << i << " after a pause of " << pause << " ticks";
+            EXPECT_EQ(after[i].force, before[i].force) << "coin " << i << " after a pause of " << pause << " ticks";
+        }
+        RunFor(0.1);
+    }
+}
+
 TEST_F(DropTest, ACoinCountsOnceAtTheFirstTouchEvenWhileGlidingThenFliesIntoTheShip) {
     drop->bonusDropEnabled = false;
     const int before = PrefsManager::Coins();
@@ -143,6 +178,15 @@ TEST_F(DropTest, ACoinCountsOnceAtTheFirstTouchEvenWhileGlidingThenFliesIntoTheS
     EXPECT_EQ(picked, 2);
     EXPECT_EQ(PrefsManager::Coins(), before + 2);
     EXPECT_TRUE(ActiveCoins().empty()) << "coins that reach the ship return to their pool";
+}
+
+TEST_F(DropTest, APickUpAtTheLargestBalanceKeepsIt) {
+    drop->bonusDropEnabled = false;
+    PrefsManager::SetCoins(std::numeric_limits<int>::max());
+    EventManager::ObjectDestroyed(&Wreck(Enemy::Types::Fighter, false, {-6, 0, 0}), true);  // on the ship
+    Frames(2);
+    EXPECT_EQ(picked, 2);
+    EXPECT_EQ(PrefsManager::Coins(), std::numeric_limits<int>::max());
 }
 
 TEST_F(DropTest, ABossSendsFortyCoinsToTheShipEachCountedOnceOnArrival) {

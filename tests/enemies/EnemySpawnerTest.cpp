@@ -8,6 +8,7 @@
 #include "enemies/Enemy.hpp"
 #include "enemies/EnemyPattern.hpp"
 #include "enemies/EnemySpawner.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "player/Health.hpp"
 
@@ -144,6 +145,39 @@ TEST_P(FighterPaceTest, FighterFormationsComeEveryTwoSecondsLessTheDifficulty) {
 
 INSTANTIATE_TEST_SUITE_P(ByDifficulty, FighterPaceTest,
                          testing::Values(FighterPace{0.0f, 2.0}, FighterPace{0.5f, 1.5}, FighterPace{1.0f, 1.0}));
+
+// A formation waits while a live hull covers its entry area, starts once it is clear, and after
+// `maxHold` seconds starts all the same; ships elsewhere on the screen hold nothing, and the
+// time held comes off the class's next wait.
+TEST_F(EnemySpawnerTest, AFormationWaitsForItsEntryAreaToClearButNeverLongerThanTheLongestHold) {
+    Spawner(0.0f, 0, 5, 5);  // fighters only: the first formation 2 s after `waves`
+    const float startX = camera->ViewportToWorldPoint({1.1f, 0, 0}).x;
+    auto hull = [&](const char* name, float x, float y) -> Entity& {
+        Entity& e = scene().CreateEntity(name);
+        e.tag = "Enemy";
+        e.localPosition = {x, y, 0};
+        e.Add<host::BoxCollider2D>().size = {3, 1.6f};
+        return e;
+    };
+    hull("Far Cruiser", 0, 0);  // mid-screen: clear of the entry
+    Entity& blocker = hull("Slow Cruiser", startX - 1, 0.5f);
+    Frames(1);
+    Waves();
+    RunFor(3.3);
+    EXPECT_TRUE(TimesOf(T::Fighter).empty()) << "held while the cruiser sits on the entry";
+    blocker.SetActive(false);
+    RunFor(0.15);
+    ASSERT_EQ(TimesOf(T::Fighter).size(), 1u);
+    EXPECT_NEAR(TimesOf(T::Fighter)[0], 3.3, 0.1 + kSlack) << "a late start once the area is clear";
+
+    // The next one's wait is shortened by the hold (the class keeps its pace); with the cruiser
+    // back for good it waits the longest hold, then comes all the same.
+    blocker.SetActive(true);
+    RunFor(0.7 + spawner->maxHold + 0.2);
+    ASSERT_EQ(TimesOf(T::Fighter).size(), 2u) << "never a lost formation";
+    EXPECT_NEAR(TimesOf(T::Fighter)[1] - TimesOf(T::Fighter)[0], 0.7 + spawner->maxHold, 0.1 + kSlack);
+    EXPECT_NEAR(spawner->heldSeconds(), 1.3 + spawner->maxHold, 0.15);
+}
 
 TEST_F(EnemySpawnerTest, AClassWithNoUnlockedTemplateStartsNoRoutineAndRemovesNoWave) {
     Spawner(0.1f, 0.5f, 0.1f, 0.9f);  // only frigates are unlocked (0.1 <= 0.1)

@@ -116,6 +116,7 @@ TEST_P(WaveByDifficulty, GroupsTimesSizesClassesAndAttack) {
             EXPECT_FALSE(r->prefab.Get()->activeSelf());
             EXPECT_EQ(r->direction, groups[g].front()->direction);
             EXPECT_EQ(r->prefab.Get()->position(), groups[g].front()->prefab.Get()->position());
+            EXPECT_EQ(r->group, static_cast<int>(g));
             attackers += r->willAttack;
         }
     }
@@ -317,6 +318,34 @@ TEST_F(WavesDriverTest, ReleasesAGroupInFileFromWhenItFallsDueAndCountsTheSpawns
     EXPECT_EQ(first.prefab.Get()->Get<host::Rigidbody2D>()->velocity, first.direction);
 }
 
+TEST_F(WavesDriverTest, EveryGroupLeavesWhenDueWhateverTheGroupsBeforeIt) {
+    // Difficulty 1: 18 groups 1.5 s apart from three edges, up to 15 ships each. Each group's
+    // first ship leaves when it is due; the rest of a group follows in file, none early.
+    waves->gameDifficulty = 1;
+    Announce(LevelStates::waves);
+    const double t0 = engine.clock().time;
+    const auto records = waves->shipsInWave();
+    ASSERT_EQ(records.back().group, 17);
+    std::vector<double> due, released(records.size(), -1);
+    for (const ShipInWave& r : records) due.push_back(r.shipSpawnTimestamp);
+    const auto all = [&] { return std::ranges::none_of(released, [](double t) { return t < 0; }); };
+    while (!all() && engine.clock().time < t0 + 120) {
+        Frames(1);
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (released[i] < 0 && records[i].prefab.Get()->activeSelf()) released[i] = engine.clock().time - t0;
+    }
+    ASSERT_TRUE(all()) << "ships still waiting two minutes in";
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const bool first = i == 0 || records[i].group != records[i - 1].group;
+        if (first) {
+            EXPECT_NEAR(released[i], due[i], 1.5 * kFrame) << "group " << records[i].group << " leaves late";
+        } else {
+            EXPECT_GE(released[i], due[i] - 0.5 * kFrame) << "ship " << i << " leaves early";
+            EXPECT_GE(released[i], released[i - 1]) << "ship " << i << " overtakes its group";
+        }
+    }
+}
+
 TEST_F(WavesDriverTest, AShipWhoseForerunnerIsGoneEntersWhenDue) {
     Announce(LevelStates::waves);
     RunFor(0.25);
@@ -356,6 +385,31 @@ TEST_F(WavesDriverTest, BetweenWavesTheBannerCountsTheRunsWavesDownByFivesToTheL
     EXPECT_EQ(banner.texts.size(), 4u);
 }
 
+TEST_F(WavesDriverTest, TheCountDownShowsAPassedMultipleOfFiveAndNoCountTwice) {
+    // Two passes in one frame take the count over a multiple of five: the count as it is then
+    // is shown in its place. A wave that starts with the count the banner shows says nothing.
+    struct Built {
+        int waves = 0;
+        void News(bool finished, int, int) { waves += finished ? 0 : 1; }
+    } built;
+    WavesControl::OnWaveNews.Subscribe<&Built::News>(&built);
+    level->wavesLeft = 17;
+    Announce(LevelStates::waves);
+    for (int left : {16, 14, 13, 11, 9, 8, 6, 5}) {
+        level->wavesLeft = left;
+        Frames(1);
+    }
+    EXPECT_EQ(banner.texts, (std::vector<std::string>{"Waves left:17", "Waves left:14", "Waves left:9",
+                                                      "Waves left:5"}));
+    for (int frame = 0; frame < 60 * 60 && built.waves < 2; ++frame) {
+        Frames(1);
+        KillReleased();
+    }
+    WavesControl::OnWaveNews.Unsubscribe<&Built::News>(&built);
+    ASSERT_EQ(built.waves, 2) << "no second wave in a minute";
+    EXPECT_EQ(banner.texts.size(), 4u) << "the second wave repeats the count: " << banner.texts.back();
+}
+
 TEST_F(WavesDriverTest, TheNextWaveFollowsABreatherAndTheBannerCountsDown) {
     testing_support::LogCapture log;
     const auto finished = [&log] { return log.Count(host::LogLevel::Info, {"Wave is finished"}); };
@@ -371,22 +425,24 @@ TEST_F(WavesDriverTest, TheNextWaveFollowsABreatherAndTheBannerCountsDown) {
     EXPECT_EQ(spawns.spawns, 40);
     EXPECT_EQ(finished(), 1);
     EXPECT_NEAR(engine.clock().time, 22, 0.1);
-    level->wavesLeft = 12;  // the spawner's passes used some meanwhile
+    level->wavesLeft = 27;  // the spawner's passes used some meanwhile, passing no multiple of five
     RunFor(driver->breather - 0.1);
     EXPECT_EQ(banner.texts.size(), 1u);
     RunFor(0.2);
-    EXPECT_EQ(banner.texts, (std::vector<std::string>{"Waves left:30", "Waves left:12"}));
+    EXPECT_EQ(banner.texts, (std::vector<std::string>{"Waves left:30", "Waves left:27"}));
     EXPECT_EQ(finished(), 1);
 
-    // One wave left: the count says so at once, and the third wave is announced as the last.
+    // One wave left: the count says so at once, and the third wave, built with the last wave
+    // shown, does not say it again.
     level->wavesLeft = 1;
     Frames(1);
     ASSERT_EQ(banner.texts.size(), 3u);
     EXPECT_EQ(banner.texts.back(), "Final wave!");
     killAllUntilFinished(1);
     RunFor(driver->breather + 0.2);
-    ASSERT_EQ(banner.texts.size(), 4u);
-    EXPECT_EQ(banner.texts.back(), "Final wave!");
+    EXPECT_EQ(log.Count(host::LogLevel::Info, {"Wave is finished"}), 2);
+    EXPECT_FALSE(waves->shipsInWave().front().isDead) << "the third wave is built";
+    EXPECT_EQ(banner.texts.size(), 3u);
 }
 
 }  // namespace

@@ -60,6 +60,52 @@ TEST_F(BossHealthBarTest, ABossEnteringShowsItsNameAndTheFillRisesToItsHealth) {
     EXPECT_FLOAT_EQ(Trail(), 1);
 }
 
+TEST_F(BossHealthBarTest, EachPartThatCanBeHurtHasASmallBarThatFallsEmptiesAndRefills) {
+    scene().BeginBuilding();
+    host::Entity& boss = scene().CreateEntity("Boss");
+    boss.tag = "Enemy";
+    boss.Add<Health>().health = 100;
+    Boss& shared = boss.Add<Boss>();
+    shared.nameKey = "Boss_Gate";
+    Health* reactors[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        host::Entity& part = scene().CreateEntity("Reactor", &boss);
+        part.tag = "Enemy";
+        reactors[i] = &part.Add<Health>();
+        reactors[i]->health = 10;
+        shared.parts.push_back(&part);
+    }
+    scene().FinishBuilding();
+    Frames(2);
+    ASSERT_EQ(bar->partsShown(), 2);
+    EXPECT_TRUE(Find("Part_1")->activeInHierarchy());
+    EXPECT_TRUE(Find("Part_2")->activeInHierarchy());
+    EXPECT_FALSE(Find("Part_3")->activeInHierarchy()) << "only as many bars as parts";
+    EXPECT_FLOAT_EQ(bar->partFraction(0), 1);
+
+    const float most = reactors[0]->health;  // scaled by the difficulty
+    reactors[0]->health = most / 4;
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar->partFraction(0), 0.25f);
+    EXPECT_FLOAT_EQ(Find("Part_1")->FindChild("Fill")->Get<host::Image>()->fillAmount, 0.25f);
+    EXPECT_FLOAT_EQ(bar->partFraction(1), 1);
+    EXPECT_FLOAT_EQ(bar->healthFraction(), 1) << "the boss's own bar is its own health";
+
+    reactors[1]->entity().SetActive(false);  // destroyed
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar->partFraction(1), 0);
+    reactors[1]->health = most;  // back at full strength
+    reactors[1]->entity().SetActive(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar->partFraction(1), 1);
+
+    host::Entity& plain = MakeBoss("Boss_Skull");  // a boss without parts replaces it
+    Frames(1);
+    EXPECT_EQ(bar->boss(), &plain);
+    EXPECT_EQ(bar->partsShown(), 0);
+    EXPECT_FALSE(Find("Part_1")->activeInHierarchy());
+}
+
 TEST_F(BossHealthBarTest, TheNameComesFromThePlayersStringTable) {
     struct Case {
         const char* language;

@@ -1,9 +1,11 @@
 // The outro's figures: the run tallied from the hub events, written into the panel at the
-// finish, and the mission's best score kept in the profile.
+// finish and again for whatever lands after it, and the mission's best score kept in the profile.
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/MissionReward.hpp"
 #include "core/PrefsManager.hpp"
 #include "hud/RunStatistics.hpp"
+#include "hud/Score_Tracker.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/GameFixture.hpp"
 
@@ -58,6 +60,60 @@ TEST_F(RunStatisticsTest, TheRunsFiguresAndTheMissionsBestScoreKeptInTheProfile)
     EXPECT_EQ(second.textScore->text, "0000700");
     EXPECT_EQ(second.textBest->text, "0001200") << "a lower score leaves the best as it was";
     EXPECT_EQ(PrefsManager::BestScore(1), 1200);
+}
+
+TEST_F(RunStatisticsTest, WhatLandsAfterTheFinishCountsOnThePanelAsOnTheHud) {
+    // Bullets still flying kill after the ship is lost; a boss's coins reach the ship after the
+    // win. The HUD, the panel and the best score tell one score.
+    PrefsManager::SetDifficulty(0.01f);
+    auto& hud = scene().CreateEntity("Score");
+    hud.Add<host::Text>();
+    auto& tracker = hud.Add<Score_Tracker>();
+    RunStatistics& stats = Run(300);
+    host::Entity& wreck = scene().CreateEntity("Late wreck");
+    for (int i = 0; i < 2; ++i) {
+        EventManager::UpdateScore(100);
+        EventManager::ObjectDestroyed(&wreck, true);
+    }
+    for (int i = 0; i < 40; ++i) LevelEvents::PickUpCoin(1);
+    Frames(1);
+    EXPECT_EQ(tracker.totalScore(), 500);
+    EXPECT_EQ(Shown(stats), (std::array<std::string, 6>{"0000500", "4", "43", "1", "1:05", "0000500"}));
+    EXPECT_EQ(PrefsManager::BestScore(1), 500);
+}
+
+TEST_F(RunStatisticsTest, TheFirstFinishPaysTheMissionRewardOnceAndShowsIt) {
+    struct Case {
+        float difficulty;  // mission 1 at 0.01
+        bool won;
+        int reward;
+    };
+    const Case cases[] = {{0.01f, true, 150}, {0.01f, false, 37}, {0.11f, true, 250}, {0.11f, false, 62}};
+    for (const Case& c : cases) {
+        PrefsManager::SetDifficulty(c.difficulty);
+        PrefsManager::SetCoins(40);
+        host::Entity& e = scene().CreateEntity("Outro");
+        auto& stats = e.Add<RunStatistics>();
+        stats.textReward = &scene().CreateEntity("Value", &e).Add<host::Text>();
+        struct Tally {
+            int paid = 0, told = 0;
+            void Paid(int coins) { paid += coins, ++told; }
+        } tally;
+        LevelEvents::OnMissionReward.Subscribe<&Tally::Paid>(&tally);
+        LevelEvents::UpdateLevelState(LevelStates::start);
+        Frames(1);
+        LevelEvents::FinishLevel(c.won);
+        LevelEvents::FinishLevel(!c.won);  // a second finish pays nothing more
+        EXPECT_EQ(PrefsManager::Coins(), 40 + c.reward) << c.difficulty << " " << c.won;
+        EXPECT_EQ(stats.textReward->text, "+" + std::to_string(c.reward));
+        LevelEvents::OnMissionReward.Unsubscribe<&Tally::Paid>(&tally);
+        EXPECT_EQ(tally.told, 1);
+        EXPECT_EQ(tally.paid, c.reward);
+        scene().Destroy(e);
+        Frames(1);
+    }
+    EXPECT_EQ(MissionReward::For(true, 0), 150) << "below the first mission counts as the first";
+    EXPECT_EQ(MissionReward::For(true, 2147483647), 2147483647) << "saturates";
 }
 
 TEST_F(RunStatisticsTest, TimesAndDamagedBestScores) {

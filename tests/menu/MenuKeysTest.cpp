@@ -2,9 +2,11 @@
 // control, and a choice made with the keys is stored as a tap's would be.
 #include "constants/Scenes.hpp"
 #include "content/MenuScene.hpp"
+#include "core/DeveloperTools.hpp"
 #include "core/PrefsManager.hpp"
 #include "menu/Hangar.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
+#include "platform/ui/FocusNavigator.hpp"
 #include "support/InterfaceFixture.hpp"
 
 #include <string>
@@ -18,16 +20,26 @@ protected:
         RegisterHangar(engine);
         engine.RegisterScene(std::string(k::Scenes::SCENE___MENU), BuildMenuScene);
         engine.RegisterScene(std::string(k::Scenes::SCENE___TEST), [](host::Scene&) {});
+        engine.RegisterScene(std::string(k::Scenes::SCENE___SPLASH), [](host::Scene&) {});
+        engine.LoadScene(k::Scenes::SCENE___MENU);
+        Frames(2);
+    }
+    /// The menu again, with the developer tools or without.
+    void Reload(bool developer) {
+        tools.enabled = developer;
+        engine.Provide<DeveloperTools>(&tools);
         engine.LoadScene(k::Scenes::SCENE___MENU);
         Frames(2);
     }
     ~MenuKeysTest() override {
         if (engine.scene()) engine.scene()->Unload();
         engine.Provide<host::AudioBackend>(nullptr);
+        engine.Provide<DeveloperTools>(nullptr);
     }
     bool Active(const char* name) { return Find(name)->activeInHierarchy(); }
 
     host::NullAudioBackend audio;
+    DeveloperTools tools;
 };
 
 TEST_F(MenuKeysTest, ASectionsControlsTakeKeysAndTheirChoicesAreStored) {
@@ -41,11 +53,61 @@ TEST_F(MenuKeysTest, ASectionsControlsTakeKeysAndTheirChoicesAreStored) {
     EXPECT_TRUE(Active("Panel_Home"));
 }
 
+// The reset question, opened with keys or a tap and answered "No" with Enter, gives the keys
+// back to the reset button, with the developer's steppers above it or without them: a second
+// Enter asks again and spends nothing.
+TEST_F(MenuKeysTest, TheResetQuestionClosedWithKeysGivesTheFocusBackToTheReset) {
+    for (bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer" : "player");
+        Reload(developer);
+        PrefsManager::SetCoins(5000);
+        Tap(*Find("Button_Profile"));
+        ASSERT_TRUE(Active("Panel_Profile"));
+        ASSERT_EQ(Find("Button_Minus") != nullptr, developer);
+        host::Entity& dialog = *Find("Dialog_Reset");
+        // The question is open: Enter says "No", and Enter again asks once more.
+        auto noThenEnter = [&](const char* how) {
+            SCOPED_TRACE(how);
+            ASSERT_TRUE(dialog.activeSelf());
+            Feed(host::InputEvent::Confirm());
+            ASSERT_FALSE(dialog.activeSelf());
+            Feed(host::InputEvent::Confirm());
+            EXPECT_TRUE(dialog.activeSelf());
+            EXPECT_EQ(PrefsManager::Coins(), 5000);
+            Feed(host::InputEvent::Back());  // the question says no
+        };
+        Tap(*Find("Button_Reset"));
+        noThenEnter("opened with a tap");
+        Feed(host::InputEvent::Navigate({0, 1}));  // shows the ring
+        for (int i = 0; i < 3; ++i) Feed(host::InputEvent::Navigate({0, -1}));  // down to the reset
+        Feed(host::InputEvent::Confirm());
+        noThenEnter("opened with keys");
+    }
+}
+
 TEST_F(MenuKeysTest, HomeStartsOnTheLaunch) {
     Feed(host::InputEvent::Navigate({0, -1}));  // the first key press shows where the focus is
     Feed(host::InputEvent::Confirm());
     EXPECT_FALSE(Active("Panel_Home"));  // the launch plays alone
     EXPECT_TRUE(Find("Engine Glow")->activeSelf());
+}
+
+// The achievements, a window of readouts only, are reached with keys as the other sections are:
+// walked to from the launch, opened with confirm, left with the back key.
+TEST_F(MenuKeysTest, TheAchievementsAreReachedAndLeftWithKeys) {
+    auto* keys = Find("Panel_Home")->Get<host::FocusNavigator>();
+    ASSERT_NE(keys, nullptr);
+    Feed(host::InputEvent::Navigate({0, 1}));  // shows the focus on the launch
+    for (int i = 0; i < 8 && keys->focused() != Find("Button_Achievements"); ++i)
+        Feed(host::InputEvent::Navigate(i == 0 ? host::Vec2{0, 1} : host::Vec2{-1, 0}));
+    ASSERT_EQ(keys->focused(), Find("Button_Achievements"));
+    Feed(host::InputEvent::Confirm());
+    EXPECT_TRUE(Active("Panel_Achievements"));
+    EXPECT_FALSE(Active("Panel_Home"));
+    EXPECT_NE(Find("Panel_Achievements")->Get<host::FocusNavigator>(), nullptr) << "its back button takes the focus";
+    Feed(host::InputEvent::Back());
+    EXPECT_TRUE(Active("Panel_Home"));
+    EXPECT_FALSE(Active("Panel_Achievements"));
 }
 
 }  // namespace

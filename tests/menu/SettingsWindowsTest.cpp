@@ -213,29 +213,44 @@ TEST_F(SettingsWindowsTest, TheCompletionKeepsSevenSignificantDigits) {
     EXPECT_LE(shown.size(), 9u);  // at most 7 digits, the point and "%"
 }
 
-TEST_F(SettingsWindowsTest, TheDifficultyStepperMovesByAHundredthCappedAtOneWithoutAFloor) {
+TEST_F(SettingsWindowsTest, ThePlayersProfileHasTheStatisticsAndTheResetButNoSteppers) {
+    Show(Window::Profile);
+    for (const char* row : {"Row_TotalCoins", "Row_Completed"}) {
+        EXPECT_EQ(window->FindChild(std::string(row) + "/Button_Minus"), nullptr) << row;
+        EXPECT_EQ(window->FindChild(std::string(row) + "/Button_Plus"), nullptr) << row;
+        EXPECT_NE(window->FindChild(std::string(row) + "/Text_Value"), nullptr) << row;
+    }
+    EXPECT_NE(window->FindChild("Button_Reset"), nullptr);
+}
+
+TEST_F(SettingsWindowsTest, TheDeveloperDifficultyStepperMovesByAHundredthFromZeroToOne) {
+    developer.enabled = true;
     Show(Window::Profile);
     TapPart("Row_Completed/Button_Minus");  // from the fresh 0.01
     EXPECT_FLOAT_EQ(prefs.GetFloat("Difficulty", 9), 0.0f);
     EXPECT_EQ(TextOf("Row_Completed/Text_Value").text, "0%");  // the statistic follows at once
     TapPart("Row_Completed/Button_Minus");
-    EXPECT_FLOAT_EQ(prefs.GetFloat("Difficulty", 9), -0.01f);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("Difficulty", 9), 0.0f);
+    EXPECT_EQ(TextOf("Row_Completed/Text_Value").text, "0%");
     prefs.SetFloat("Difficulty", 1.0f);
     TapPart("Row_Completed/Button_Plus");
     EXPECT_FLOAT_EQ(prefs.GetFloat("Difficulty", 9), 1.0f);
     EXPECT_EQ(TextOf("Row_Completed/Text_Value").text, "100%");
 }
 
-TEST_F(SettingsWindowsTest, TheCoinStepperMovesTheBalanceAndTheTotalByAThousandBelowZeroToo) {
+TEST_F(SettingsWindowsTest, TheDeveloperCoinStepperMovesTheBalanceByAThousandNeverBelowZeroAndOnlyARiseCounts) {
+    developer.enabled = true;
     Show(Window::Profile);
+    TapPart("Row_TotalCoins/Button_Plus");
+    TapPart("Row_TotalCoins/Button_Plus");
+    EXPECT_EQ(prefs.GetInt("Coins", 9), 2000);
+    EXPECT_EQ(prefs.GetInt("TotalCoins", 9), 2000);
+    prefs.SetInt("Coins", 400);
     TapPart("Row_TotalCoins/Button_Minus");
-    EXPECT_EQ(prefs.GetInt("Coins", 9), -1000);
-    EXPECT_EQ(prefs.GetInt("TotalCoins", 9), -1000);
-    EXPECT_EQ(TextOf("Row_TotalCoins/Text_Value").text, "-1000");
-    TapPart("Row_TotalCoins/Button_Plus");
-    TapPart("Row_TotalCoins/Button_Plus");
-    EXPECT_EQ(prefs.GetInt("Coins", 9), 1000);
-    EXPECT_EQ(prefs.GetInt("TotalCoins", 9), 1000);
+    EXPECT_EQ(prefs.GetInt("Coins", 9), 0);
+    TapPart("Row_TotalCoins/Button_Minus");
+    EXPECT_EQ(prefs.GetInt("Coins", 9), 0);
+    EXPECT_EQ(prefs.GetInt("TotalCoins", 9), 2000);
 }
 
 TEST_F(SettingsWindowsTest, TheResetAsksFirstThenKeepsNothingAndReturnsToTheSplash) {

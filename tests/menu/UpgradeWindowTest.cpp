@@ -2,11 +2,13 @@
 #include "menu/UpgradeWindow.hpp"
 #include "player/Upgrade.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "support/MenuWindowsFixture.hpp"
 
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -70,6 +72,38 @@ TEST_F(UpgradeWindowTest, APurchaseSpendsWritesTheRecordAndRefreshesEveryPanelAn
     EXPECT_EQ(prefs.GetString("Armor"), "<4><10><50><5>");
     for (const char* card : {"Armor", "MainGun", "Defenders", "Drones"}) EXPECT_FALSE(CanBuy(card)) << card;
     EXPECT_EQ(TextOf("Text_Coins").text, "50");
+}
+
+// A purchase answers at once: the purchase sound, and a flash over the card that fades out and
+// goes; each card says what its next level gives until it is at the top.
+TEST_F(UpgradeWindowTest, APurchasePlaysItsSoundFlashesTheCardAndEachCardSaysWhatALevelGives) {
+    Seed(5000);
+    Upgrade(Upgrade::Type::Drones).NewData(5, 5, 500, 2);
+    Show(Window::Upgrades);
+    const std::pair<const char*, const char*> effects[] = {
+        {"Armor", "+1 hit point"}, {"MainGun", "+1 gun"}, {"Defenders", "+1 defender"}};
+    for (const auto& [card, effect] : effects) {
+        EXPECT_EQ(TextOf(std::string("Upgrade_") + card + "/Text_Effect").text, effect) << card;
+        EXPECT_TRUE(Part(std::string("Upgrade_") + card + "/Text_Effect").activeSelf()) << card;
+    }
+    EXPECT_FALSE(Part("Upgrade_Drones/Text_Effect").activeSelf()) << "nothing more to give at the top level";
+    EXPECT_FALSE(Part("Upgrade_Armor/Flash").activeSelf());
+
+    audio.ClearPlayed();
+    TapPart("Upgrade_Armor/Button_Buy");
+    int purchases = 0;
+    for (const auto& played : audio.played()) purchases += played.request.clip == "sfx_purchase" ? 1 : 0;
+    EXPECT_EQ(purchases, 1);
+    host::Entity& flash = Part("Upgrade_Armor/Flash");
+    EXPECT_TRUE(flash.activeSelf());
+    EXPECT_FALSE(Part("Upgrade_MainGun/Flash").activeSelf()) << "only the card bought flashes";
+    Frames(2);
+    const float early = flash.Get<host::Image>()->color.a;
+    EXPECT_GT(early, 0);
+    RunFor(0.2);
+    EXPECT_LT(flash.Get<host::Image>()->color.a, early) << "the flash fades";
+    RunFor(0.5);
+    EXPECT_FALSE(flash.activeSelf()) << "and goes";
 }
 
 TEST_F(UpgradeWindowTest, BuyingTheLastLevelShowsMaxWithoutPriceAndAClickThatNoLongerPaysSpendsNothing) {

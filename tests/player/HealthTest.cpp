@@ -59,7 +59,7 @@ struct DifficultyCase {
 
 class EnemyHitPoints : public HealthTest, public testing::WithParamInterface<DifficultyCase> {};
 
-TEST_P(EnemyHitPoints, GrowWithTheStoredDifficulty) {
+TEST_P(EnemyHitPoints, GrowWithTheStoredDifficultyAndStayPositive) {
     PrefsManager::SetDifficulty(GetParam().difficulty);
     Health& enemy = Destructible("Fighter", "Enemy", 2);
     Frames(1);
@@ -74,7 +74,10 @@ TEST_P(EnemyHitPoints, GrowWithTheStoredDifficulty) {
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, EnemyHitPoints,
                          testing::Values(DifficultyCase{0.01f, 2.2f, 3}, DifficultyCase{0.5f, 12, 12},
-                                         DifficultyCase{1, 22, 22}));
+                                         DifficultyCase{1, 22, 22}, DifficultyCase{-0.05f, 1, 1},
+                                         // Below -0.09 a tenth of the base: never none, or less.
+                                         DifficultyCase{-0.1f, 0.2f, 1}, DifficultyCase{-0.5f, 0.2f, 1},
+                                         DifficultyCase{PrefsManager::kLowestDifficulty, 0.2f, 1}));
 
 TEST_F(HealthTest, ADyingPlayerRaisesInOrderAndLosesTheLevel) {
     EffectTemplate("Ship Explosion");
@@ -151,19 +154,25 @@ TEST_F(HealthTest, AHitFlashesAnEnemyWhiteAtHalfStrengthFor50Milliseconds) {
     EXPECT_THAT(journal.Take(), IsEmpty());  // an enemy's hit shakes nothing
 }
 
-TEST_F(HealthTest, ThePlayerHasTwoSecondsOfGraceAfterAHit) {
+TEST_F(HealthTest, ThePlayerHasTwoSecondsOfGraceAfterAHitOnItsHullAndItsCore) {
     Health& player = Destructible("Ship", "Player");
+    host::Entity& core = scene().CreateEntity("Hurt Core", &player.entity());
+    core.tag = "PlayerCore";
+    host::Collider& coreCollider = core.Add<host::BoxCollider2D>();
     Frames(1);
     player.isInvulnerable = false;
     player.TakeDamage(1);
     EXPECT_EQ(player.health, 2);
     EXPECT_FALSE(Collider(player).enabled());
+    EXPECT_FALSE(coreCollider.enabled());
     EXPECT_EQ(Sprite(player).color, (host::Color{1, 1, 1, 0.5f}));
     EXPECT_EQ(Sprite(player).overlayColor.a, 0);
     RunFor(1.95);
     EXPECT_FALSE(Collider(player).enabled());
+    EXPECT_FALSE(coreCollider.enabled());
     RunFor(0.1);
     EXPECT_TRUE(Collider(player).enabled());
+    EXPECT_TRUE(coreCollider.enabled());
     EXPECT_EQ(Sprite(player).color, host::Color::White());
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/physics/BoxCollider2D.hpp"
 #include "player/Health.hpp"
+#include "player/HurtCore.hpp"
 #include "player/LaserControl.hpp"
 #include "player/Laser_Turret_Control.hpp"
 
@@ -59,7 +60,7 @@ TEST_F(LaserTurretTest, SwitchingOffAndOnRestartsWithNewPieces) {
     EXPECT_NEAR(turret->length(), 1.1f + 10 * kFrame, 1e-5);
 }
 
-TEST_F(LaserTurretTest, TheBeamHurtsThePlayerOnlyFromAnEnemyAmmoPieceAndSparesObstacles) {
+TEST_F(LaserTurretTest, TheBeamHurtsThePlayerAtItsCoreOnlyFromAnEnemyAmmoPieceAndSparesObstacles) {
     auto target = [this](const char* name, const char* tag) -> Health& {
         host::Entity& e = scene().CreateEntity(name);
         e.tag = tag;
@@ -69,16 +70,22 @@ TEST_F(LaserTurretTest, TheBeamHurtsThePlayerOnlyFromAnEnemyAmmoPieceAndSparesOb
         return h;
     };
     Health& player = target("Player Ship", "Player");
+    host::Entity& core = scene().CreateEntity("Hurt Core", &player.entity());
+    core.tag = "PlayerCore";
+    core.Add<host::BoxCollider2D>();
+    core.Add<HurtCore>();
     Health& rock = target("Rock", "Obstacle");
     host::Entity& piece = scene().CreateEntity("Beam");
     auto& laser = piece.Add<LaserControl>();
     Frames(1);
     player.health = rock.health = 5;  // whatever the profile gave the player
 
-    laser.OnTriggerStay(*player.entity().Get<host::Collider>());
+    laser.OnTriggerStay(*core.Get<host::Collider>());
     EXPECT_EQ(player.health, 5);  // untagged beam
     piece.tag = "Enemy_Ammo";
     laser.OnTriggerStay(*player.entity().Get<host::Collider>());
+    EXPECT_EQ(player.health, 5) << "the hull alone is not hurt by fire";
+    laser.OnTriggerStay(*core.Get<host::Collider>());
     EXPECT_EQ(player.health, 4);
     laser.OnTriggerStay(*rock.entity().Get<host::Collider>());
     EXPECT_EQ(rock.health, 5);

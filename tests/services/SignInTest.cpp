@@ -21,6 +21,7 @@ public:
     bool IsAuthenticated() const override { return false; }
     std::string UserName() const override { return "Late"; }
     void ReportProgress(std::string_view, double, std::function<void(bool)>) override {}
+    bool IsUnlocked(std::string_view) const override { return false; }
     std::vector<std::function<void(bool)>> pending;
 };
 

@@ -9,6 +9,7 @@
 #include "core/MenuEvents.hpp"
 #include "enemies/Enemy.hpp"
 #include "player/Health.hpp"
+#include "services/Achievements.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,13 @@ class HubHandlersCheck : public testing::EmptyTestEventListener {
         check("LevelEvents::OnBossDeath", LevelEvents::OnBossDeath);
         check("LevelEvents::OnCoinPickUp", LevelEvents::OnCoinPickUp);
         check("LevelEvents::OnLevelFinish", LevelEvents::OnLevelFinish);
+        check("LevelEvents::OnMissionReward", LevelEvents::OnMissionReward);
         check("GUIEvents::UpdateCoinsEvent", GUIEvents::UpdateCoinsEvent);
         check("GUIEvents::UpdateUIEvent", GUIEvents::UpdateUIEvent);
         check("MenuEvents::LaunchShipEvent", MenuEvents::LaunchShipEvent);
         check("Enemy::OnAttackStep", Enemy::OnAttackStep);
         check("Health::OnDamageTaken", Health::OnDamageTaken);
+        Achievements::ClearUnshown();  // toasts a test left unshown do not reach the next
         if (!left.empty()) ADD_FAILURE() << "the test left handlers on: " << left;
     }
 };

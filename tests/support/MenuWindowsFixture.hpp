@@ -1,9 +1,11 @@
 #pragma once
 // The interface fixture with the menu's windows: Show(window) loads a scene holding a canvas,
 // that window centred on it (its question dialogs over it), a music source and a sound-effect
-// source that follow the switches, and the null audio back end.
+// source that follow the switches, and the null audio back end. The developer tools are off
+// until a test sets `developer.enabled` before Show.
 #include "content/AudioSources.hpp"
 #include "content/MenuWindows.hpp"
+#include "core/DeveloperTools.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/ui/Text.hpp"
@@ -17,17 +19,19 @@ namespace testing_support {
 
 class MenuWindowsFixture : public InterfaceFixture {
 protected:
-    enum class Window { Settings, Profile, Upgrades };
+    enum class Window { Settings, Profile, Upgrades, Achievements };
 
     MenuWindowsFixture() {
         engine.Provide<host::AudioBackend>(&audio);
+        engine.Provide<DeveloperTools>(&developer);
         engine.RegisterScene("Scene - Splash", [](host::Scene&) {});
-        for (Window w : {Window::Settings, Window::Profile, Window::Upgrades})
+        for (Window w : {Window::Settings, Window::Profile, Window::Upgrades, Window::Achievements})
             engine.RegisterScene(SceneName(w), [this, w](host::Scene& s) { Build(s, w); });
     }
     ~MenuWindowsFixture() override {
         if (engine.scene()) engine.scene()->Unload();
         engine.Provide<host::AudioBackend>(nullptr);
+        engine.Provide<DeveloperTools>(nullptr);
     }
 
     static std::string SceneName(Window w) {
@@ -35,6 +39,7 @@ protected:
         case Window::Settings: return "Settings";
         case Window::Profile: return "Profile";
         case Window::Upgrades: return "Upgrades";
+        case Window::Achievements: return "Achievements";
         }
         return {};
     }
@@ -54,6 +59,7 @@ protected:
     void TapPart(std::string_view path) { Tap(Part(path)); }
 
     host::NullAudioBackend audio{&engine.clock()};
+    DeveloperTools developer;
     host::Entity* window = nullptr;
     host::AudioSource* music = nullptr;
     host::AudioSource* effect = nullptr;
@@ -65,6 +71,7 @@ private:
         case Window::Settings: window = &BuildSettingsWindow(s, canvas, canvas); break;
         case Window::Profile: window = &BuildProfileWindow(s, canvas, canvas); break;
         case Window::Upgrades: window = &BuildUpgradeWindow(s, canvas); break;
+        case Window::Achievements: window = &BuildAchievementsWindow(s, canvas); break;
         }
         music = &MusicSource(s.CreateEntity("Music"), "music_menu");
         effect = &SoundEffectSource(s.CreateEntity("Effect"), "sfx_button_click");

@@ -42,6 +42,19 @@ std::string PatternName(const host::bulletml::Program* program) {
     return (slash == std::string::npos ? path : path.substr(slash + 1)) + " bullet";
 }
 
+/// Calls `visit(mount, laser, onPart)` for every active laser below `entity`, down through its
+/// parts but not into an enemy of its own (that one is read on its own); `onPart` is true for a
+/// laser on `entity`'s own child. A ship's laser sits on its part; a boss's deeper (a cannon's
+/// muzzle on a sector).
+template<class Visit>
+void ForEachLaser(host::Entity& entity, Visit&& visit, bool onPart = true) {
+    for (host::Entity* child : entity.children()) {
+        if (!child->activeInHierarchy() || child->tag == k::Tags::ENEMY) continue;
+        if (auto* laser = child->Get<Laser_Turret_Control>()) visit(*child, *laser, onPart);
+        ForEachLaser(*child, visit, false);
+    }
+}
+
 }  // namespace
 
 host::Vec2 ScreenReader::VelocityOf(const host::Entity* e, host::Vec2 now, double time) const {
@@ -58,28 +71,14 @@ void ScreenReader::ReadEnemy(host::Entity& enemy, double time, Glance& out) {
     out.bodies.push_back({box, velocity});
     if (const auto* health = enemy.Get<Health>(); health && !health->isInvulnerable && health->health > 0)
         out.targets.push_back({box.center(), velocity, box.size().y * 0.5f});
-    for (host::Entity* child : enemy.children()) {
-        auto* laser = child->activeInHierarchy() ? child->Get<Laser_Turret_Control>() : nullptr;
-        if (!laser) {
-            if (child->tag != k::Tags::ENEMY) ReadMountedBeams(*child, velocity, out);
-            continue;
-        }
-        const host::Vec2 gun = child->position().xy();
-        if (host::Entity* beam = laser->middlePiece(); laser->startLaser && beam) out.beams.push_back({BoxOf(*beam), velocity});
+    ForEachLaser(enemy, [&](const host::Entity& mount, const Laser_Turret_Control& laser, bool onPart) {
+        if (host::Entity* beam = laser.middlePiece(); laser.startLaser && beam) out.beams.push_back({BoxOf(*beam), velocity});
+        // A ship's laser fires whenever the ship lines up: the band in front of it is a threat. A
+        // laser mounted deeper fires in its boss's phase, and only its beam counts.
+        if (!onPart) return;
+        const host::Vec2 gun = mount.position().xy();
         out.laserLanes.push_back({{out.view.min.x, gun.y - laserLaneHalfHeight}, {gun.x, gun.y + laserLaneHalfHeight}});
-    }
-}
-
-void ScreenReader::ReadMountedBeams(host::Entity& part, host::Vec2 velocity, Glance& out) {
-    // A boss's lasers sit deeper, on its parts (a cannon on a sector); their beams count while they
-    // fire, without a lane: such a laser fires in its phase, not whenever the ship lines up.
-    for (host::Entity* child : part.children()) {
-        if (!child->activeInHierarchy() || child->tag == k::Tags::ENEMY) continue;  // read on its own
-        if (auto* laser = child->Get<Laser_Turret_Control>()) {
-            if (host::Entity* beam = laser->middlePiece(); laser->startLaser && beam) out.beams.push_back({BoxOf(*beam), velocity});
-        }
-        ReadMountedBeams(*child, velocity, out);
-    }
+    });
 }
 
 void ScreenReader::Read(host::Scene& scene, const host::Camera& camera, const host::Entity& ship, double time,
@@ -156,9 +155,10 @@ std::string ScreenReader::WhatHit(host::Scene& scene, host::Vec2 ship) {
     }
     for (host::Entity* enemy : scene.FindAllWithTag(k::Tags::ENEMY)) {
         consider(DistanceToBox(ship, BoxOf(*enemy)), [&] { return "rammed " + enemy->name; });
-        for (host::Entity* child : enemy->children())
-            if (auto* laser = child->Get<Laser_Turret_Control>(); laser && laser->middlePiece())
-                consider(DistanceToBox(ship, BoxOf(*laser->middlePiece())) * 0.5f, [&] { return "laser of " + enemy->name; });
+        ForEachLaser(*enemy, [&](const host::Entity&, const Laser_Turret_Control& laser, bool) {
+            if (host::Entity* beam = laser.middlePiece())
+                consider(DistanceToBox(ship, BoxOf(*beam)) * 0.5f, [&] { return "laser of " + enemy->name; });
+        });
     }
     for (host::Entity* rock : scene.FindAllWithTag(k::Tags::OBSTACLE))
         consider(DistanceToBox(ship, BoxOf(*rock)), [&] { return "rammed " + rock->name; });

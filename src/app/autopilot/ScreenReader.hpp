@@ -29,15 +29,14 @@ public:
     void Reset() { seen_.clear(), seenNext_.clear(); }
 
     /// What most likely just hurt the ship at `ship`: the nearest enemy bullet ("Fighter_1
-    /// bullet", by its pattern), laser beam ("laser of <ship>"), or hull or asteroid touching it
+    /// bullet", by its pattern), laser beam ("laser of <ship>", the enemy the laser sits below at
+    /// any depth), or hull or asteroid touching it
     /// ("rammed <name>"); "unknown" when nothing is near.
     static std::string WhatHit(host::Scene& scene, host::Vec2 ship);
 
 private:
     host::Vec2 VelocityOf(const host::Entity* e, host::Vec2 now, double time) const;
     void ReadEnemy(host::Entity& enemy, double time, Glance& out);
-    /// The beams of lasers mounted below `part` (not on another enemy), while they fire.
-    static void ReadMountedBeams(host::Entity& part, host::Vec2 velocity, Glance& out);
 
     std::vector<std::pair<const host::Entity*, host::Vec2>> seen_, seenNext_;
     double seenAt_ = -1;

@@ -18,6 +18,18 @@ host::Vec2 Inside(host::Vec2 p, const host::Bounds2D& view) {
             std::clamp(p.y, view.min.y + kEdge.y, view.max.y - kEdge.y)};
 }
 
+/// The farthest right the ship may go: short of a wall of a hull (one at least half the view's
+/// height, a boss such as the Gate or Marduk) that is still ahead of it. Through the gap beside
+/// such a wall lies a pocket behind it where no gun bears and from which there is no way back.
+float WallAhead(const Glance& seen, host::Vec2 ship) {
+    constexpr float kRoom = 1.1f;  // half the hull and a little
+    const float tall = 0.5f * (seen.view.max.y - seen.view.min.y);
+    float limit = std::numeric_limits<float>::max();
+    for (const Glance::Body& b : seen.bodies)
+        if (b.box.size().y >= tall && b.box.min.x > ship.x) limit = std::min(limit, b.box.min.x - kRoom);
+    return limit;
+}
+
 }  // namespace
 
 host::Vec2 Steering::Goal(const Glance& seen, float age, host::Vec2 ship, bool& fetching) const {
@@ -67,6 +79,8 @@ ThreatModel::Path Steering::PathTo(host::Vec2 ship, host::Vec2 steeredTo, host::
 host::Vec2 Steering::Choose(const Glance& seen, float age, host::Vec2 ship, host::Vec2 steeredTo, ThreatModel& threat) {
     bool fetching = false;
     goal_ = Goal(seen, age, ship, fetching);
+    const float wall = WallAhead(seen, ship);
+    goal_.x = std::min(goal_.x, wall);
     constexpr float kLongest = kRadii[std::size(kRadii) - 1];
     threat.Prepare(seen, age, ship, kLongest + threat.crowdRadius);
 
@@ -88,6 +102,7 @@ host::Vec2 Steering::Choose(const Glance& seen, float age, host::Vec2 ship, host
     scored_.clear();
     for (host::Vec2 c : candidates_) {
         c = Inside(c, seen.view);
+        c.x = std::min(c.x, std::max(wall, ship.x));  // never towards the pocket behind a wall
         // Close to the left edge there is no room left to back off: that costs too.
         const float cornered = std::max(0.0f, seen.view.min.x + edgeRoom - c.x) +
                                std::max(0.0f, seen.view.min.y + edgeRoom * 0.5f - c.y) +
@@ -95,7 +110,14 @@ host::Vec2 Steering::Choose(const Glance& seen, float age, host::Vec2 ship, host
         scored_.push_back({c, aimWeight * std::abs(c.y - goal_.y) + along * std::abs(c.x - goal_.x) +
                                   moveWeight * (c - ship).Magnitude() + cornerWeight * cornered});
     }
-    std::stable_sort(scored_.begin(), scored_.end(), [](const Scored& a, const Scored& b) { return a.cost < b.cost; });
+    // Cheapest first, ties in the order made: an insertion sort, since there are a few dozen
+    // moves and std::stable_sort would allocate its buffer every frame.
+    for (std::size_t i = 1; i < scored_.size(); ++i) {
+        const Scored m = scored_[i];
+        std::size_t j = i;
+        for (; j > 0 && m.cost < scored_[j - 1].cost; --j) scored_[j] = scored_[j - 1];
+        scored_[j] = m;
+    }
     float bestCost = std::numeric_limits<float>::max();
     host::Vec2 chosen = ship;
     for (const Scored& m : scored_) {

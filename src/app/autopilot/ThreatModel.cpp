@@ -21,6 +21,14 @@ float BoxGap(host::Vec2 c, host::Vec2 half, const host::Bounds2D& b) {
     return std::sqrt(std::max(dx, 0.0f) * std::max(dx, 0.0f) + std::max(dy, 0.0f) * std::max(dy, 0.0f));
 }
 
+/// Distance from the origin to the segment a..b.
+float SegmentDistance(host::Vec2 a, host::Vec2 b) {
+    const host::Vec2 d = b - a;
+    const float len2 = d.SqrMagnitude();
+    const float t = len2 > 0 ? std::clamp(-(a.x * d.x + a.y * d.y) / len2, 0.0f, 1.0f) : 0;
+    return (a + d * t).Magnitude();
+}
+
 bool Near(host::Vec2 from, host::Vec2 to, host::Vec2 centre, float reach) {
     // Distance from `centre` to the segment from..to.
     const host::Vec2 d = to - from;
@@ -55,6 +63,12 @@ void ThreatModel::Prepare(const Glance& glance, float age, host::Vec2 ship, floa
         for (std::uint32_t j : r.byX) r.sortedX.push_back(r.x[j]);
         r.widest = r.r.empty() ? 0 : *std::max_element(r.r.begin(), r.r.end());
     }
+    for (int i = 1; i < kMoments; ++i) {
+        Round& r = shots_[i];
+        r.stepX = 0;
+        for (std::uint32_t j : r.byX) r.stepX = std::max(r.stepX, std::abs(r.x[j] - shots_[i - 1].x[j]));
+        if (!std::isfinite(r.stepX)) r.stepX = 0;  // such a bullet is judged where it is
+    }
     for (const Glance::Body& b : glance.bodies) {
         const host::Vec2 half = b.box.size() * 0.5f;
         if (!Near(b.box.center() + b.velocity * first, b.box.center() + b.velocity * last, ship,
@@ -74,26 +88,34 @@ float ThreatModel::Danger(const Path& path, float enough) const {
     for (int i = 0; i < kMoments && MomentTime(i) <= horizon + 1e-4f; ++i) {
         const float weight = 1.0f / (1.0f + MomentTime(i) / discount);
         const host::Vec2 c = path[i];
+        const host::Vec2 core = c + coreOffset;
         const Round& round = shots_[i];
         float moment = 0;
+        // A bullet is judged along its way since the moment before, relative to the core, so a
+        // fast one cannot pass through the small core between two moments.
+        const Round* before = i > 0 ? &shots_[i - 1] : nullptr;
+        const host::Vec2 coreBefore = before ? path[i - 1] + coreOffset : core;
         // Only bullets within reach along x can count: they are found in the run sorted by x,
         // then added up in their own order, so the sum is the one over every bullet.
-        const float reachX = shipHalfSize.x + margin + round.widest;
-        const float slack = 1e-3f * (1 + std::abs(c.x) + reachX);
-        auto k = std::lower_bound(round.sortedX.begin(), round.sortedX.end(), c.x - reachX - slack);
+        const float reachX = coreRadius + margin + round.widest + round.stepX + std::abs(core.x - coreBefore.x);
+        const float slack = 1e-3f * (1 + std::abs(core.x) + reachX);
+        auto k = std::lower_bound(round.sortedX.begin(), round.sortedX.end(), core.x - reachX - slack);
         hits_.clear();
-        for (const float hi = c.x + reachX + slack; k != round.sortedX.end() && *k <= hi; ++k) {
+        for (const float hi = core.x + reachX + slack; k != round.sortedX.end() && *k <= hi; ++k) {
             const std::uint32_t j = round.byX[static_cast<std::size_t>(k - round.sortedX.begin())];
-            const float dx = std::max(std::abs(round.x[j] - c.x) - shipHalfSize.x, 0.0f);
-            const float dy = std::max(std::abs(round.y[j] - c.y) - shipHalfSize.y, 0.0f);
-            const float d2 = dx * dx + dy * dy;
+            const host::Vec2 now{round.x[j] - core.x, round.y[j] - core.y};
+            host::Vec2 then = now;
+            if (before && std::isfinite(before->x[j]) && std::isfinite(before->y[j]))
+                then = {before->x[j] - coreBefore.x, before->y[j] - coreBefore.y};
+            const float gap = std::max(SegmentDistance(then, now) - coreRadius, 0.0f);
+            const float d2 = gap * gap;
             const float reach = margin + round.r[j];
             if (d2 < reach * reach) hits_.push_back({j, d2});
         }
         std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) { return a.shot < b.shot; });
         for (const Hit& h : hits_) moment += Closeness(std::sqrt(h.d2) - round.r[h.shot], margin);
         for (const host::Bounds2D& b : bodies_[i]) moment += Closeness(BoxGap(c, shipHalfSize, b), margin * 2);
-        for (const host::Bounds2D& b : beams_) moment += Closeness(BoxGap(c, shipHalfSize, b), margin);
+        for (const host::Bounds2D& b : beams_) moment += Closeness(BoxGap(core, {coreRadius, coreRadius}, b), margin);
         for (const host::Bounds2D& b : lanes_)
             if (BoxGap(c, shipHalfSize, b) <= 0) moment += laneWeight;
         // The worst moment counts: a bullet that flies beside the ship for a while is one

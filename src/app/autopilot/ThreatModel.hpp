@@ -1,10 +1,11 @@
 #pragma once
 // How dangerous a short path of the ship is, judged from one Glance: every bullet, hull and
 // asteroid moved on in a straight line from where it was seen, laser beams where they were, at
-// a few moments over a short horizon. A moment costs more the closer anything comes to the
-// ship's box, and earlier moments weigh more (there is less time to change course); the worst
+// a few moments over a short horizon. A moment costs more the closer anything comes to what it
+// can hurt (bullets and beams the ship's hurt core, hulls and asteroids its hull), and earlier moments weigh more (there is less time to change course); the worst
 // moment is the path's danger.
 #include "app/autopilot/Glance.hpp"
+#include "player/HurtCore.hpp"
 
 #include <array>
 #include <cstdint>
@@ -17,8 +18,11 @@ public:
     /// Seconds between the moments judged, the first one that far after now: short enough that
     /// a bullet meeting the ship head-on cannot pass through it between two moments.
     float momentStep = 1.0f / 30;
-    /// Half the ship's hit box (world units).
+    /// Half the ship's hull (world units): what hulls and asteroids hurt on contact.
     host::Vec2 shipHalfSize{0.5f, 0.2f};
+    /// The hurt core that bullets and beams hurt: its centre from the ship's, and its radius.
+    host::Vec2 coreOffset = HurtCore::kOffset;
+    float coreRadius = HurtCore::kRadius;
     /// Clearance below which a bullet starts to count (world units).
     float margin = 0.4f;
     /// Seconds ahead that Danger judges (at most kMoments moments): about as long as the bot
@@ -56,6 +60,7 @@ private:
         std::vector<std::uint32_t> byX;  // indices of the bullets in the order of their x
         std::vector<float> sortedX;      // their x in that order
         float widest = 0;                // the largest radius
+        float stepX = 0;                 // the farthest any bullet moved along x since the moment before
     };
     struct Hit {
         std::uint32_t shot;

@@ -1,15 +1,22 @@
 #include "platform/audio/NullAudioBackend.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace host {
 
 AudioVoice NullAudioBackend::Play(const AudioRequest& request) {
-    // A long headless run plays many thousands of shots: forget the sounds that ended. Sounds
-    // of unknown length never end, so the table can stay full: the next sweep waits until it
-    // has doubled, which keeps a play's cost constant instead of a walk over every voice.
+    // A long headless run plays many thousands of shots: forget the sounds that ended. Loops
+    // never end, so the table can stay full: the next sweep waits until it has doubled, which
+    // keeps a play's cost constant instead of a walk over every voice.
     if (voices_.size() >= sweepAt_) {
-        std::erase_if(voices_, [this](const auto& v) { return !IsPlaying(v.first); });
+        // The forgotten voices' nodes are kept for the next plays, so that a long run stops
+        // allocating once the table has reached its size.
+        for (auto it = voices_.begin(); it != voices_.end();) {
+            const auto next = std::next(it);
+            if (!IsPlaying(it->first)) spareVoices_.push_back(voices_.extract(it));
+            it = next;
+        }
         sweepAt_ = std::max(kKeptVoices, 2 * voices_.size());
     }
     const AudioVoice id = next_++;
@@ -17,7 +24,17 @@ AudioVoice NullAudioBackend::Play(const AudioRequest& request) {
         Stop(music_);
         music_ = id;
     }
-    voices_[id] = {request, Now(), false};
+    if (spareVoices_.empty()) {
+        voices_[id] = {request, Now(), false};
+    } else {
+        auto node = std::move(spareVoices_.back());
+        spareVoices_.pop_back();
+        node.key() = id;
+        node.mapped().request = request;  // into the node's own strings: no allocation
+        node.mapped().at = Now();
+        node.mapped().stopped = false;
+        voices_.insert(std::move(node));
+    }
     if (played_.size() >= kKeptPlays)
         played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(kKeptPlays / 2));
     played_.push_back({id, request, Now()});
@@ -34,8 +51,10 @@ bool NullAudioBackend::IsPlaying(AudioVoice voice) const {
     if (it == voices_.end() || it->second.stopped) return false;
     const VoiceState& v = it->second;
     if (v.request.loop || !clock_) return true;
+    if (v.request.music) return true;  // one track at a time, until stopped or replaced
     auto length = lengths_.find(v.request.clip);
-    return length == lengths_.end() || Now() < v.at + length->second - kTimeTolerance;
+    const double seconds = length == lengths_.end() ? kUndeclaredClipSeconds : length->second;
+    return Now() < v.at + seconds - kTimeTolerance;
 }
 
 void NullAudioBackend::SetVolume(AudioVoice voice, float volume, bool muted) {

@@ -1,7 +1,9 @@
 #pragma once
 // Audio that makes no sound: records every play for tests and headless runs, and reports a
-// sound as playing until it is stopped, replaced (music) or, when its clip's length is known,
-// until that many seconds of real time have passed (looped sounds play until stopped).
+// sound as playing until it is stopped, replaced (music) or its clip's length in real time has
+// passed: the length declared with SetClipLength, else kUndeclaredClipSeconds (longer than any
+// of the game's effects), so that a long headless run forgets its sounds. Looped sounds and
+// music play until stopped.
 #include "platform/audio/AudioBackend.hpp"
 #include "platform/time/Clock.hpp"
 
@@ -24,6 +26,9 @@ public:
         double at = 0;
         bool stopped = false;
     };
+
+    /// How long a sound of a clip without a declared length plays, in seconds.
+    static constexpr double kUndeclaredClipSeconds = 10;
 
     /// Without a clock, lengths are not tracked: sounds play until stopped.
     explicit NullAudioBackend(const Clock* clock = nullptr) : clock_(clock) {}
@@ -53,6 +58,7 @@ private:
     const Clock* clock_;
     std::unordered_map<std::string, double> lengths_;
     std::unordered_map<AudioVoice, VoiceState> voices_;
+    std::vector<std::unordered_map<AudioVoice, VoiceState>::node_type> spareVoices_;
     std::size_t sweepAt_ = kKeptVoices;  // the table size at which ended sounds are forgotten
     std::vector<Played> played_;
     AudioVoice next_ = 1;

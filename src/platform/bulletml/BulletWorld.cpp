@@ -36,15 +36,19 @@ float Wrap360(float a) {
     return a < 0 ? a + 360 : a;
 }
 
-const char* FaultText(int fault) {
+std::string FaultText(int fault) {
     switch (fault) {
-        case 0: return "runs more than 20000 commands in one step (a repeat without a wait?); it goes on in the next step";
-        case 1: return "nests calls more than 128 deep; that thread ends";
+        case 0:
+            return "runs more than " + std::to_string(kCommandsPerStep) +
+                   " commands in one step (a repeat without a wait?); it goes on in the next step";
+        case 1: return "nests calls more than " + std::to_string(kMaxCallDepth) + " deep; that thread ends";
         case 2: return "reached the cap of live bullets; further fires are skipped while it holds";
         case 3: return "divides by zero; that part counts as 0";
         case 4: return "computes a number that overflows; it counts as 0";
         case 5: return "reads a parameter its reference does not pass; it counts as 0";
-        default: return "and the others run more than 1000000 commands in one step together; the rest wait for the next step";
+        default:
+            return "and the others need more work in one step than a step may do (" + std::to_string(kWorkPerWorldStep) +
+                   " units: a command 1, a fire " + std::to_string(kFireWork) + "); the rest wait for the next step";
     }
 }
 
@@ -270,6 +274,7 @@ void BulletWorld::Report(const Program* program, Fault fault, std::uint32_t line
 
 float BulletWorld::Eval(const Thread& th, const Expr& e, const float* params, std::uint32_t count) {
     if (e.IsConstant()) return e.constant;
+    work_ += e.length >> 4;
     ExprContext ctx{params, count, stepRank_, random_ ? &Rand01 : nullptr, random_};
     ExprFaults faults;
     const float v = bulletml::Eval(e, th.program->ops.data(), ctx, faults);
@@ -505,10 +510,10 @@ void BulletWorld::RunThread(std::uint32_t t) {
     for (;;) {
         if (th.frames.empty()) return ThreadFinished(th);
         if (--budget == 0) return Report(&p, kBudget, p.code[th.frames.back().pc].line);
-        if (worldBudget_ == 0) return Report(&p, kWorldBudget, 0);
-        --worldBudget_;
+        if (work_ >= kWorkPerWorldStep) return Report(&p, kWorldBudget, 0);
         Frame& f = th.frames.back();
         const Instr& in = p.code[f.pc];
+        work_ += in.op == Op::Fire ? kFireWork : 1;
         line_ = in.line;
         switch (in.op) {
             case Op::Return:
@@ -607,7 +612,7 @@ void BulletWorld::MoveCullAndWrite() {
             }
     }
     removals_.clear();
-    // Without an area the box is endless and nothing is outside.
+    // Without an area the box is endless and nothing finite is outside.
     const float inf = std::numeric_limits<float>::infinity();
     const Vec2 lo = hasArea_ ? areaMin_ : Vec2{-inf, -inf}, hi = hasArea_ ? areaMax_ : Vec2{inf, inf};
     float* px = bodies_.x.data();
@@ -630,7 +635,8 @@ void BulletWorld::MoveCullAndWrite() {
         y += dy;
         std::memcpy(px + i, &x, sizeof x);
         std::memcpy(py + i, &y, sizeof y);
-        const M4 out = (x < loX) | (x > hiX) | (y < loY) | (y > hiY);
+        // Written as "not inside" so that a NaN position (an overflowed motion) counts as outside.
+        const M4 out = ~((x >= loX) & (x <= hiX) & (y >= loY) & (y <= hiY));
         if (out[0] | out[1] | out[2] | out[3])
             for (std::uint32_t k = 0; k < 4; ++k)
                 if (out[k]) removals_.push_back(meta_[i + k].id);
@@ -638,7 +644,7 @@ void BulletWorld::MoveCullAndWrite() {
     for (; i < n; ++i) {
         px[i] += vx[i];
         py[i] += vy[i];
-        if (px[i] < lo.x || px[i] > hi.x || py[i] < lo.y || py[i] > hi.y) removals_.push_back(meta_[i].id);
+        if (!(px[i] >= lo.x && px[i] <= hi.x && py[i] >= lo.y && py[i] <= hi.y)) removals_.push_back(meta_[i].id);
     }
     if (withEntities_ > 0) {
         Entity* const* entities = entities_.data();
@@ -657,9 +663,9 @@ void BulletWorld::MoveCullAndWrite() {
 }
 
 void BulletWorld::RunThreads() {
-    worldBudget_ = kCommandsPerWorldStep;
+    work_ = 0;
     const std::size_t count = threads_.size();
-    for (std::size_t t = 0; t < count && worldBudget_ > 0; ++t) {
+    for (std::size_t t = 0; t < count && work_ < kWorkPerWorldStep; ++t) {
         Thread& th = threads_[t];
         if (th.alive && th.born != step_) RunThread(static_cast<std::uint32_t>(t));
     }

@@ -21,9 +21,13 @@
 // rounded down; below 1 (or not a number) a wait does not wait, a repeat does not run and a
 // term counts as 1; values beyond 4e9 are cut there. A thread that runs more than
 // kCommandsPerStep commands in one step (an endless repeat with `wait 0`) goes on in the next
-// step, and once all threads together have run kCommandsPerWorldStep commands in a step the
-// rest wait for the next one (so no document can stall a frame); calls nested deeper than kMaxCallDepth end that thread; fires beyond `maxBullets` live
-// bullets are skipped. Each of these is said once per document in the log.
+// step. A step's cost is bounded as work, counted the same on every machine: a command is
+// one unit, a fire kFireWork (a new bullet, its entity and its threads), and every 16 ops
+// of an evaluated number one more; once all threads together have done kWorkPerWorldStep
+// units in a step the rest wait for the next one, so no document can stall a frame (a step
+// then takes a few milliseconds; the game's own documents need at most ~7,100 units, at
+// difficulty 1). Calls nested deeper than kMaxCallDepth end that thread; fires beyond
+// `maxBullets` live bullets are skipped. Each of these is said once per document in the log.
 //
 // No heap allocation per bullet per step once warm: bullets live in dense arrays (a bullet
 // without actions costs only its movement), threads and their stacks are recycled.
@@ -44,8 +48,9 @@ class Random;
 
 namespace host::bulletml {
 
-inline constexpr std::uint32_t kCommandsPerStep = 20000;
-inline constexpr std::uint32_t kCommandsPerWorldStep = 1000000;
+inline constexpr std::uint32_t kCommandsPerStep = 10000;
+inline constexpr std::uint32_t kWorkPerWorldStep = 100000;
+inline constexpr std::uint32_t kFireWork = 128;
 inline constexpr std::uint32_t kMaxCallDepth = 128;
 
 /// A bullet or run, as long as it lives; a stale id is detected (generation counter).
@@ -103,7 +108,8 @@ public:
     float rank = 0;
     /// $rand draws from it ([0, 1)); without one $rand reads 0.
     void SetRandom(Random* random) { random_ = random; }
-    /// Bullets outside this box (world units) are removed at the end of a step.
+    /// Bullets outside this box (world units), or at a position that is not a number, are removed
+    /// at the end of a step.
     void SetArea(Vec2 min, Vec2 max);
     void ClearArea() { hasArea_ = false; }
 
@@ -263,8 +269,8 @@ private:
     Vec2 player_;
     bool playerKnown_ = false;
     float stepRank_ = 0;
-    std::uint32_t worldBudget_ = 0;
-    std::uint32_t line_ = 0;  // of the command running, for messages  // commands left for every thread together in this step
+    std::uint64_t work_ = 0;  // done by every thread together in this step
+    std::uint32_t line_ = 0;  // of the command running, for messages
     std::uint64_t step_ = 0;
     std::uint64_t fired_ = 0;
 };

@@ -353,10 +353,9 @@ private:
 
     std::uint32_t Name(const std::string& name) {
         auto& names = program_->names;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            if (names[i] == name) return static_cast<std::uint32_t>(i);
-        names.push_back(name);
-        return static_cast<std::uint32_t>(names.size() - 1);
+        const auto [it, added] = nameIndex_.try_emplace(name, static_cast<std::uint32_t>(names.size()));
+        if (added) names.push_back(name);
+        return it->second;
     }
 
     // An action that reaches itself through calls and repeats (in one run, not through fired
@@ -395,6 +394,7 @@ private:
     std::shared_ptr<Program> program_;
     std::map<std::string, pugi::xml_node, std::less<>> actionLabels_, bulletLabels_, fireLabels_;
     std::unordered_map<const void*, std::uint32_t> actionIndex_, fireIndex_, bulletIndex_;
+    std::unordered_map<std::string, std::uint32_t> nameIndex_;  // index of each name in program_->names
     bool failed_ = false;
 };
 

@@ -3,8 +3,9 @@
 // variables $rand, $rank and $1 ... $n, compiled once into postfix code with every constant
 // part folded, so a command evaluates them without re-reading text.
 //
-// Evaluation never fails: a division (or %) by zero gives 0, a result that is not finite gives
-// 0, and a parameter the reference did not pass reads 0. Each such event is reported through
+// Evaluation never fails and every value is finite: a division (or %) by zero gives 0, a number
+// or result that is not finite (1e39, 1e30 * 1e30) gives 0, and a parameter the reference did
+// not pass reads 0. Each such event is reported through
 // the `Faults` flags, so the caller can say it once in the log.
 #include <cstdint>
 #include <optional>
@@ -51,8 +52,9 @@ struct ExprContext {
 /// The longest postfix stack an expression may need; deeper expressions are refused.
 inline constexpr std::uint16_t kMaxExprDepth = 64;
 
-/// Compiles `text` into `ops` (appending). On a syntax error returns nothing and sets `error`
-/// to a short reason ("unexpected ')' at column 4"). Constant divisions by zero fold to 0 and
+/// Compiles `text` into `ops` (appending). On a syntax error, or code longer than 65535 ops or
+/// deeper than kMaxExprDepth, returns nothing (`ops` as it was) and sets `error` to a short
+/// reason ("unexpected ')' at column 4"). Text of any length is read without recursion. Constant divisions by zero fold to 0 and
 /// set `faults.divisionByZero`.
 std::optional<Expr> CompileExpr(std::string_view text, std::vector<ExprOp>& ops, std::string& error,
                                 ExprFaults& faults);

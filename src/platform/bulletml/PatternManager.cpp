@@ -32,7 +32,7 @@ std::string PatternManager::FileOf(std::string_view resourcePath) {
 std::shared_ptr<const bulletml::Program> PatternManager::Document(std::string_view resourcePath) {
     if (auto it = documents_.find(resourcePath); it != documents_.end()) return it->second;
     std::shared_ptr<const bulletml::Program> program;
-    if (auto text = Resources::LoadText(FileOf(resourcePath)))
+    if (auto text = Resources::LoadText(FileOf(resourcePath), bulletml::kMaxDocumentBytes))
         program = bulletml::Compile(resourcePath, *text);
     else
         Log::Error(std::string(resourcePath) + ": no such pattern document; the pattern cannot run");
@@ -90,36 +90,29 @@ void PatternManager::Step() {
 int PatternManager::BankIndex(const bulletml::Program& program, std::uint32_t name) {
     auto& slots = bankSlots_[&program];
     if (slots.empty()) {
-        slots.assign(program.names.size(), -1);
+        slots.assign(program.names.size(), 0);
         for (std::size_t n = 0; n < program.names.size(); ++n) {
             const std::string& label = program.names[n];
-            for (std::size_t b = 0; b < bank_.size() && slots[n] < 0; ++b) {
+            // The entry whose name the label starts with ("Bullet_Orb.slow"); the longest wins.
+            std::size_t longest = 0;
+            for (std::size_t b = 0; b < bank_.size(); ++b) {
                 const std::string& entry = bank_[b].name;
-                if (label == entry || (label.size() > entry.size() && label.compare(0, entry.size(), entry) == 0 &&
-                                       label[entry.size()] == '.'))
+                if (entry.size() > longest && label.compare(0, entry.size(), entry) == 0) {
                     slots[n] = static_cast<int>(b);
+                    longest = entry.size();
+                }
             }
-            if (label.empty() && !bank_.empty()) slots[n] = 0;
+            if (longest == 0 && !label.empty())
+                Log::Warning(program.resource + ": bullet \"" + label + "\" names no bullet-bank entry; it fires as \"" +
+                             bank_.front().name + "\"");
         }
     }
-    return name < slots.size() ? slots[name] : -1;
+    return name < slots.size() ? slots[name] : 0;
 }
 
 bool PatternManager::Spawn(const BulletRecord& bullet, bulletml::BulletView& view) {
     std::string_view name = bullet.program->names[bullet.name];
-    if (!bank_.empty()) {
-        const int entry = BankIndex(*bullet.program, bullet.name);
-        if (entry < 0) {
-            const std::string key = bullet.program->resource + "/" + std::string(name);
-            if (std::find(warnedNames_.begin(), warnedNames_.end(), key) == warnedNames_.end()) {
-                warnedNames_.push_back(key);
-                Log::Warning(bullet.program->resource + ": bullet \"" + std::string(name) +
-                             "\" is in no bullet-bank entry; its fires are skipped");
-            }
-            return false;
-        }
-        name = bank_[static_cast<std::size_t>(entry)].name;
-    }
+    if (!bank_.empty()) name = bank_[static_cast<std::size_t>(BankIndex(*bullet.program, bullet.name))].name;
     if (!spawn_) return true;
     PatternBullet* component = spawn_(bullet, name);
     if (!component) {

@@ -12,9 +12,10 @@
 // reported once and leaves its emitters silent and ended.
 //
 // Bullets: a bullet's name is its label in the document. It picks its bullet-bank entry: the
-// entry of that name; for the empty name (an unlabelled bullet) the first entry; for
-// "Entry.anything" the entry "Entry". Any other name is warned about once and its fires are
-// skipped. With an empty bank every name is passed to the spawn hook as it stands.
+// longest entry name the label starts with ("Entry" for "Entry" and "Entry.anything"); for the
+// empty name (an unlabelled bullet) the first entry. Any other label (documents written for
+// other players label freely: "nrm") fires as the first entry, said once per name in the log.
+// With an empty bank every name is passed to the spawn hook as it stands.
 // Without a spawn hook bullets are records only (moved and counted, no entity).
 #include "platform/bulletml/BulletWorld.hpp"
 #include "platform/math/Vec.hpp"

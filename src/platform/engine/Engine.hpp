@@ -3,7 +3,11 @@
 // template registry, and the back ends (input, renderer, audio, preferences...) that the
 // application provides.
 //
-// One frame, in order:
+// Engine::Frame runs one tick of the game: the application calls it through TickLoop, which
+// gives every tick the same length whatever the display's rate, and draws after the ticks of a
+// frame (TickInterpolation). "Frame" in the hooks' names means this tick.
+//
+// One tick, in order:
 //   1. engine systems' BeginFrame (input is polled); focus changes are delivered;
 //   2. first-frame hooks of components that became active since the last frame;
 //   3. as many fixed physics steps as the scaled time allows (each: physics-step hooks, then
@@ -29,7 +33,7 @@ namespace host {
 
 class Engine;
 
-/// A back end called at the start and the end of every frame.
+/// A back end called at the start and the end of every tick.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
@@ -69,7 +73,8 @@ public:
     void LoadSceneAsync(std::string_view name, std::function<void()> done = {});
     bool SceneLoadPending() const { return pendingLoad_.has_value(); }
 
-    /// Runs one frame; `realDelta` is the real time in seconds since the previous frame.
+    /// Runs one tick of `realDelta` seconds of real time (the game's own loop always passes
+    /// TickLoop::kTick; tests may pass other lengths).
     void Frame(float realDelta);
     /// Queues a focus change, delivered at the start of the next frame.
     void SetFocus(bool focused);

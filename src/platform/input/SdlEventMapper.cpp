@@ -1,5 +1,7 @@
 #include "platform/input/SdlEventMapper.hpp"
 
+#include "platform/render/Letterbox.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,11 +54,18 @@ void SdlEventMapper::SetWindowSize(int width, int height) {
 }
 
 Vec2 SdlEventMapper::FromWindow(float x, float y) const {
-    return Vec2{x, static_cast<float>(height_) - y} * density_;
+    return IntoPlayArea(Vec2{x, static_cast<float>(height_) - y} * density_);
 }
 
 Vec2 SdlEventMapper::FromNormalised(float x, float y) const {
-    return Vec2{x * static_cast<float>(width_), (1.0f - y) * static_cast<float>(height_)} * density_;
+    return IntoPlayArea(Vec2{x * static_cast<float>(width_), (1.0f - y) * static_cast<float>(height_)} * density_);
+}
+
+Vec2 SdlEventMapper::IntoPlayArea(Vec2 drawable) const {
+    const ScreenSize size{static_cast<int>(std::lround(static_cast<float>(width_) * density_)),
+                          static_cast<int>(std::lround(static_cast<float>(height_) * density_))};
+    const Letterbox box = Letterbox::Of(size);
+    return drawable - Vec2{static_cast<float>(box.left), static_cast<float>(box.bottom)};
 }
 
 void SdlEventMapper::Map(const SDL_Event& event, std::vector<InputEvent>& out) {
@@ -117,6 +126,7 @@ void SdlEventMapper::Map(const SDL_Event& event, std::vector<InputEvent>& out) {
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: out.push_back(InputEvent::Focus(true)); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:  // a browser tab put behind another keeps its focus
             if (mouseHeld_ || finger_) out.push_back(InputEvent::PointerUp(last_));
             mouseHeld_ = false;
             finger_.reset();

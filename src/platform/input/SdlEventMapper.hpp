@@ -24,7 +24,8 @@
 //     held or not, reads -1 g at the left edge to +1 g at the right.
 // Screen y is flipped so (0, 0) is the bottom-left corner, and positions are scaled from window
 // units to the drawable's pixels by the pixel density (2 on a typical high-DPI display), so
-// they meet the camera's screen coordinates. Mouse events that SDL makes up from
+// they meet the camera's screen coordinates; in a window of a shape that gets bars (Letterbox),
+// they count from the play area's bottom-left corner. Mouse events that SDL makes up from
 // touches, and touches it makes up from the mouse, are ignored: the real event is mapped once.
 #include "platform/input/InputEvent.hpp"
 
@@ -67,6 +68,8 @@ private:
     };
     Vec2 FromWindow(float x, float y) const;
     Vec2 FromNormalised(float x, float y) const;
+    /// Drawable pixels (y up) to the play area's.
+    Vec2 IntoPlayArea(Vec2 drawable) const;
     void MapKey(const SDL_KeyboardEvent& key, bool down, std::vector<InputEvent>& out);
     void MapButton(const SDL_ControllerButtonEvent& button, bool down, std::vector<InputEvent>& out);
     void MapAxis(const SDL_ControllerAxisEvent& axis, std::vector<InputEvent>& out);

@@ -77,4 +77,13 @@ inline Vec3 Slerp(Vec3 a, Vec3 b, float t) {
 /// Two positions count as arrived when their squared distance is below 1e-10.
 inline bool Arrived(Vec3 a, Vec3 b) { return (a - b).SqrMagnitude() < 1e-10f; }
 
+/// One step of an ease towards `target`: Lerp by `t`, except that a step too small to change
+/// any coordinate in floats (a share of the rest rounds to nothing near 35.5 long before it is
+/// within Arrived's 1e-5) lands on the target, so a loop "until Arrived" always ends. With t of
+/// 0 (a paused game) it stays where it is.
+inline Vec3 EaseTowards(Vec3 current, Vec3 target, float t) {
+    const Vec3 next = Lerp(current, target, t);
+    return next == current && t > 0 ? target : next;
+}
+
 }  // namespace host

@@ -10,9 +10,6 @@ public:
     BoxCollider2D() : Collider(ColliderShape::Box) {}
     /// Width and height in the entity's local units.
     Vec2 size{1, 1};
-
-protected:
-    Vec2 LocalExtent() const override { return size; }
 };
 
 }  // namespace host

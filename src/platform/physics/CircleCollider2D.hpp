@@ -10,9 +10,6 @@ public:
     /// In the entity's local units; scaled by the larger of the entity's |x| and |y| world scale.
     /// 0 is a point, which still touches what it lies in.
     float radius = 0.5f;
-
-protected:
-    Vec2 LocalExtent() const override { return {radius, radius}; }
 };
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include "platform/physics/Collider.hpp"
 
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
@@ -21,6 +23,14 @@ void Collider::OnActivate() { scene().System<PhysicsWorld>().AddCollider(*this);
 
 void Collider::OnDeactivate() {
     if (world_) world_->RemoveCollider(*this, true);
+}
+
+Vec2 Collider::LocalExtent() const {
+    if (shape_ == ColliderShape::Circle) {
+        const float r = static_cast<const CircleCollider2D*>(this)->radius;
+        return {r, r};
+    }
+    return static_cast<const BoxCollider2D*>(this)->size;
 }
 
 ColliderGeometry Collider::Geometry() const {

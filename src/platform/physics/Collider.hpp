@@ -96,11 +96,14 @@ public:
     bool inBulletPath() const { return world_ != nullptr && bulletSlot_ >= 0; }
 
 protected:
+    /// Only CircleCollider2D and BoxCollider2D derive, each with its shape.
     explicit Collider(ColliderShape shape) : shape_(shape) {}
-    /// Circles: (radius, radius). Boxes: (width, height). In the entity's local units.
-    virtual Vec2 LocalExtent() const = 0;
 
 private:
+    /// Circles: (radius, radius). Boxes: (width, height). In the entity's local units. Read by
+    /// the shape from the derived class's field, not by a virtual call per collider and step.
+    Vec2 LocalExtent() const;
+
     friend class PhysicsWorld;
     friend class TriggerContacts;
     ColliderShape shape_;

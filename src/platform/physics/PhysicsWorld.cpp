@@ -45,14 +45,15 @@ constexpr float kMaxPlannedDisplacement = 0.95f * b2_aabbExtension;
 static_assert(std::is_standard_layout_v<b2FixtureProxy> && offsetof(b2FixtureProxy, aabb) == 0);
 
 void PlanMove(b2BroadPhase& broadPhase, b2Body& body, const b2Transform& to) {
-    const b2Transform& from = body.GetTransform();
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
         const b2Shape& shape = *f->GetShape();
         for (int32 child = 0, n = shape.GetChildCount(); child < n; ++child) {
             // A fixture's AABB is the first member of its proxy, the only way to its proxy id.
+            // Its AABB is the shape's box where the body is now (SetTransform left it so), which
+            // spares computing that box again.
             const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(f->GetAABB(child));
-            b2AABB before, after;
-            shape.ComputeAABB(&before, from, child);
+            const b2AABB& before = proxy.aabb;
+            b2AABB after;
             shape.ComputeAABB(&after, to, child);
             const b2Vec2 d = after.GetCenter() - before.GetCenter();
             const b2Vec2 planned(std::clamp(d.x, -kMaxPlannedDisplacement, kMaxPlannedDisplacement),

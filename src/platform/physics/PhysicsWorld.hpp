@@ -109,6 +109,7 @@ private:
     TriggerContacts contacts_;
     std::vector<std::unique_ptr<PhysicsBox>> boxes_;
     std::vector<Collider*> bullets_;
+    std::vector<std::uint8_t> bulletLayerOf_;  // the bullets' layers in this step, in their order
     std::vector<Rigidbody2D*> direct_;
     std::vector<ContactPair> touching_;
     std::vector<Collider*> moves_;

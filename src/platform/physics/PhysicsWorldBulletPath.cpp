@@ -59,8 +59,14 @@ void PhysicsWorld::FindBulletContacts() {
     grid.Clear();
     // Only colliders on layers that some bullet meets go into the grid: large ones that no
     // bullet can touch (backdrop tiles, the camera's view) would otherwise fill every cell.
+    // Each bullet's layer is read once a step: its entity is far away in memory.
+    bulletLayerOf_.resize(bullets_.size());
     std::uint32_t bulletLayers = 0;
-    for (Collider* c : bullets_) bulletLayers |= 1u << static_cast<unsigned>(LayerOf(*c));
+    for (std::size_t i = 0; i < bullets_.size(); ++i) {
+        const int layer = LayerOf(*bullets_[i]);
+        bulletLayerOf_[i] = static_cast<std::uint8_t>(layer);
+        bulletLayers |= 1u << static_cast<unsigned>(layer);
+    }
     std::uint32_t metByBullets = 0;
     for (unsigned layer = 0; layer < 32; ++layer)
         if ((bulletLayers >> layer) & 1u) metByBullets |= matrix_[layer];
@@ -70,7 +76,9 @@ void PhysicsWorld::FindBulletContacts() {
             if (!c->fixture_ || !((metByBullets >> static_cast<unsigned>(c->fixtureLayer_)) & 1u)) continue;
             BulletGrid::Target t;
             t.xf = box->body->GetTransform();
-            c->fixture_->GetShape()->ComputeAABB(&t.box, t.xf, 0);
+            // SyncBoxes left the fixture's AABB exact at the body's transform (as creating the
+            // fixture does): the shape's box without computing it again.
+            t.box = c->fixture_->GetAABB(0);
             t.layer = c->fixtureLayer_;
             t.collider = c;
             t.entity = box->entity;
@@ -89,9 +97,9 @@ void PhysicsWorld::FindBulletContacts() {
     identity.SetIdentity();
     b2CircleShape circle;
     b2PolygonShape polygon;
-    for (Collider* cp : bullets_) {
-        Collider& c = *cp;
-        const int layer = LayerOf(c);
+    for (std::size_t i = 0; i < bullets_.size(); ++i) {
+        Collider& c = *bullets_[i];
+        const int layer = bulletLayerOf_[i];
         if (!IsBullet(c, layer)) {
             moves_.push_back(&c);
             continue;

@@ -4,6 +4,7 @@
 #include "platform/scene/Entity.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace host {
 
@@ -12,8 +13,38 @@ ContactPair TriggerContacts::MakePair(Collider& x, Collider& y) {
     return {y.id_, x.id_, &y, &x};
 }
 
+void TriggerContacts::Sort(std::vector<ContactPair>& pairs) {
+    // With registration ids below 2^32 (a run short of four billion switch-ons) a pair is one
+    // 64-bit key; a radix sort over the key's bytes that differ between pairs beats comparisons
+    // on the thousands of pairs every step has.
+    constexpr std::size_t kFewPairs = 64;
+    if (pairs.size() < kFewPairs) {
+        std::sort(pairs.begin(), pairs.end());
+        return;
+    }
+    const auto key = [](const ContactPair& p) { return p.lo << 32 | p.hi; };
+    const std::uint64_t first = key(pairs.front());
+    std::uint64_t differ = 0;
+    for (const ContactPair& p : pairs) {
+        if ((p.lo | p.hi) >> 32) {
+            std::sort(pairs.begin(), pairs.end());
+            return;
+        }
+        differ |= key(p) ^ first;
+    }
+    sorted_.resize(pairs.size());
+    for (unsigned shift = 0; shift < 64; shift += 8) {
+        if (((differ >> shift) & 0xffu) == 0) continue;  // every pair has this byte
+        std::array<std::uint32_t, 257> count{};
+        for (const ContactPair& p : pairs) ++count[((key(p) >> shift) & 0xffu) + 1];
+        for (std::size_t d = 0; d < 256; ++d) count[d + 1] += count[d];
+        for (const ContactPair& p : pairs) sorted_[count[(key(p) >> shift) & 0xffu]++] = p;
+        pairs.swap(sorted_);
+    }
+}
+
 void TriggerContacts::Step(std::vector<ContactPair>& touching) {
-    std::sort(touching.begin(), touching.end());
+    Sort(touching);
     next_.clear();
     begins_.clear();
     stays_.clear();

@@ -46,6 +46,8 @@ private:
         bool announced = false;  // its begin was delivered, so it is owed an end
         bool dead = false;       // ended while a delivery was under way
     };
+    /// Sorts by (lo, hi) without allocating once the buffer has grown.
+    void Sort(std::vector<ContactPair>& pairs);
     void Deliver();
     void DrainEnds();
     void Compact();
@@ -54,6 +56,7 @@ private:
 
     std::vector<Live> live_;  // sorted by (lo, hi)
     std::vector<Live> next_;
+    std::vector<ContactPair> sorted_;
     std::vector<std::size_t> begins_, stays_;
     std::vector<ContactPair> ends_;
     bool delivering_ = false;

@@ -9,7 +9,9 @@
 // folder is missing, the links loop) the save fails and nothing is replaced.
 //
 // The temporary file is the file's name plus ".tmp"; one left behind by an interrupted save is
-// never read and is removed by the next Load. A file found damaged is kept: SetAside renames it
+// never read and is removed by the next Load or Save. Anything else in its place that cannot
+// be removed (a folder) is renamed aside to "<name>.tmp.leftover-<UTC time>[-<n>]" with a
+// warning, so no leftover of any kind blocks a save. A file found damaged is kept: SetAside renames it
 // to a new name beside it.
 #include "platform/prefs/FileSystem.hpp"
 
@@ -54,6 +56,11 @@ public:
     bool SetAsideDamaged(std::string_view what, std::string_view problem, std::string_view fallback);
 
 private:
+    /// An unused name "<beside's name><suffix><UTC time>[-<n>]" in beside's folder.
+    std::filesystem::path UnusedName(const std::filesystem::path& beside, std::string_view suffix);
+    /// Frees the temporary name (see above); an error when it stays taken.
+    std::error_code ClearTemp(const std::filesystem::path& temp);
+
     std::filesystem::path file_;
     FileSystem& files_;
 };

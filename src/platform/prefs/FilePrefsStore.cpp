@@ -1,10 +1,10 @@
 #include "platform/prefs/FilePrefsStore.hpp"
 
+#include "platform/compat/Cxx20.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/prefs/PosixFileSystem.hpp"
 #include "platform/prefs/RecordFile.hpp"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -31,7 +31,7 @@ std::optional<RecordFile::Error> ParseFloatBits(const RecordFile::Field& field, 
     for (char c : text) ok = ok && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
     if (ok) std::from_chars(text.data(), text.data() + text.size(), bits, 16);
     if (!ok) return RecordFile::Error{field.offset, "malformed float value (expected 8 hex digits)"};
-    value = std::bit_cast<float>(bits);
+    value = cxx::bit_cast<float>(bits);
     return std::nullopt;
 }
 
@@ -66,7 +66,7 @@ namespace {
 
 bool SameValue(const std::variant<int, float, std::string>& a, const std::variant<int, float, std::string>& b) {
     if (a.index() != b.index()) return false;
-    if (const float* f = std::get_if<float>(&a)) return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    if (const float* f = std::get_if<float>(&a)) return cxx::bit_cast<std::uint32_t>(*f) == cxx::bit_cast<std::uint32_t>(std::get<float>(b));
     return a == b;
 }
 
@@ -162,7 +162,7 @@ std::string FilePrefsStore::Encode(const Values& values) {
             file.Add('i', {key, std::to_string(*i)});
         } else if (const float* f = std::get_if<float>(&value)) {
             char bits[9];
-            std::snprintf(bits, sizeof bits, "%08x", static_cast<unsigned>(std::bit_cast<std::uint32_t>(*f)));
+            std::snprintf(bits, sizeof bits, "%08x", static_cast<unsigned>(cxx::bit_cast<std::uint32_t>(*f)));
             file.Add('f', {key, bits});
         } else {
             file.Add('s', {key, std::get<std::string>(value)});

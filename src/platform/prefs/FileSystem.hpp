@@ -29,7 +29,8 @@ public:
     static constexpr std::size_t kMaxReadBytes = 16u << 20;
 
     /// Reads the whole file into `bytes`; std::errc::no_such_file_or_directory when it is missing,
-    /// std::errc::file_too_large (and nothing read) when it is larger than kMaxReadBytes.
+    /// std::errc::file_too_large (and nothing read) when it is larger than kMaxReadBytes,
+    /// std::errc::invalid_argument when it is no regular file (a folder, a pipe, a device).
     virtual std::error_code ReadFile(const std::filesystem::path& file, std::string& bytes) = 0;
     /// Removes the file; std::errc::no_such_file_or_directory when it is missing.
     virtual std::error_code Remove(const std::filesystem::path& file) = 0;

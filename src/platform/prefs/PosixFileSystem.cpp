@@ -1,5 +1,7 @@
 #include "platform/prefs/PosixFileSystem.hpp"
 
+#include "platform/prefs/StoragePersistence.hpp"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -80,25 +82,30 @@ std::error_code PosixFileSystem::Rename(const std::filesystem::path& from, const
 
 std::error_code PosixFileSystem::SyncFolder(const std::filesystem::path& folder) {
     std::error_code error = SyncPath(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (error == std::errc::invalid_argument || error == std::errc::not_supported) return {};
+    if (error == std::errc::invalid_argument || error == std::errc::not_supported) error = {};
+    if (!error) PersistStorage(folder);
     return error;
 }
 
 std::error_code PosixFileSystem::ReadFile(const std::filesystem::path& file, std::string& bytes) {
+    return ReadRegularFile(file, kMaxReadBytes, bytes);
+}
+
+std::error_code PosixFileSystem::ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
+                                                 std::string& bytes) {
     bytes.clear();
-    const int fd = OpenRetrying(file.c_str(), O_RDONLY);
+    // Non-blocking, so that opening a pipe returns at once instead of waiting for a writer; the
+    // flag changes nothing for a regular file, the only kind read.
+    const int fd = OpenRetrying(file.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) return LastError();
-    std::error_code error;
     struct stat info;
-    if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > kMaxReadBytes)
+    if (::fstat(fd, &info) != 0) return CloseKeeping(fd, LastError());
+    if (!S_ISREG(info.st_mode)) return CloseKeeping(fd, std::make_error_code(std::errc::invalid_argument));
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
         return CloseKeeping(fd, std::make_error_code(std::errc::file_too_large));
+    std::error_code error;
     char buffer[16384];
     for (;;) {
-        if (bytes.size() > kMaxReadBytes) {  // it grew while being read
-            bytes.clear();
-            error = std::make_error_code(std::errc::file_too_large);
-            break;
-        }
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -106,8 +113,13 @@ std::error_code PosixFileSystem::ReadFile(const std::filesystem::path& file, std
             break;
         }
         if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {  // it grew while being read
+            error = std::make_error_code(std::errc::file_too_large);
+            break;
+        }
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+    if (error) bytes.clear();
     return CloseKeeping(fd, error);
 }
 

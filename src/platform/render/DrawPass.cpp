@@ -37,13 +37,15 @@ void DrawPass::Draw(Scene* scene) {
             items_.push_back({r->sortingLayer(), r->sortingOrder, r->entity().position().z, r->sequence_, r});
         }
         // The sequence makes every key unique, so an unstable sort gives a stable order
-        // (std::stable_sort would allocate a buffer each frame).
-        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        // (std::stable_sort would allocate a buffer each frame). A list already in order (one
+        // layer and order, renderers in the order they came) is only checked.
+        const auto before = [](const Item& a, const Item& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
             if (a.order != b.order) return a.order < b.order;
             if (a.depth != b.depth) return a.depth > b.depth;
             return a.sequence < b.sequence;
-        });
+        };
+        if (!std::is_sorted(items_.begin(), items_.end(), before)) std::sort(items_.begin(), items_.end(), before);
         ctx.view = &*view;
         for (const Item& item : items_) item.renderer->Draw(ctx);
         ctx.view = nullptr;

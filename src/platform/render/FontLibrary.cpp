@@ -1,9 +1,8 @@
 #include "platform/render/FontLibrary.hpp"
 
 #include "platform/log/Log.hpp"
+#include "platform/render/FontFinder.hpp"
 #include "platform/resources/Resources.hpp"
-
-#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <cstdio>
@@ -31,42 +30,6 @@ char32_t NextChar(std::string_view s, std::size_t& i) {
     }
     i += static_cast<std::size_t>(extra) + 1;
     return c;
-}
-
-struct Match {
-    std::string file;
-    int index = 0;
-};
-
-/// The file fontconfig picks for a family, or for one that has `ch` when it is not 0.
-std::optional<Match> FontconfigMatch(std::string_view family, char32_t ch) {
-    static const bool ready = FcInit() == FcTrue;
-    if (!ready) return std::nullopt;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(std::string(family).c_str()));
-    if (!pattern) return std::nullopt;
-    if (ch) {
-        FcCharSet* set = FcCharSetCreate();
-        FcCharSetAddChar(set, ch);
-        FcPatternAddCharSet(pattern, FC_CHARSET, set);
-        FcCharSetDestroy(set);
-    }
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) return std::nullopt;
-    std::optional<Match> out;
-    FcChar8* file = nullptr;
-    FcCharSet* has = nullptr;
-    const bool covers = !ch || (FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, ch));
-    if (covers && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        int index = 0;
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        out = Match{reinterpret_cast<const char*>(file), index};
-    }
-    FcPatternDestroy(match);
-    return out;
 }
 
 bool IsFontFile(std::string_view name) {
@@ -129,8 +92,8 @@ int FontLibrary::FaceOf(std::string_view font) {
             Log::Warning("font \"" + name_ + "\": no such file under the assets folder; using the default font");
     } else {
         const std::string family = font.empty() ? std::string(kDefaultFamily) : std::string(font);
-        if (const auto m = FontconfigMatch(family, 0)) face = FaceForFile(m->file, m->index);
-        if (face < 0) Log::Warning("font \"" + family + "\": fontconfig found no usable font file");
+        if (const auto m = FindFont(family, 0)) face = FaceForFile(m->path, m->index);
+        if (face < 0) Log::Warning("font \"" + family + "\": no usable font file found");
     }
     if (face < 0 && !font.empty()) face = default_;
     byName_.emplace(std::string(font), face);
@@ -161,7 +124,7 @@ bool FontLibrary::Has(int faceIndex, char32_t ch) {
 int FontLibrary::FallbackFor(char32_t ch) {
     if (auto it = fallbackFor_.find(ch); it != fallbackFor_.end()) return it->second;
     int face = -1;
-    if (const auto m = FontconfigMatch("sans-serif", ch)) face = FaceForFile(m->file, m->index);
+    if (const auto m = FindFont("sans-serif", ch)) face = FaceForFile(m->path, m->index);
     if (face < 0) {
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));

@@ -1,10 +1,11 @@
 #pragma once
 // The fonts text is drawn with, through SDL_ttf. A font is named by a resource path under the
-// assets folder (a .ttf, .otf or .ttc file) or by a family that fontconfig matches; "" is the
-// default family, DejaVu Sans. Each font opens once per line height in pixels, sized so its
-// line height is that many pixels. A character the font lacks is drawn by a fallback that
-// fontconfig finds for it (CJK where such a font is installed); one that no installed font
-// has is logged once and drawn by the font itself (as its missing-glyph box).
+// assets folder (a .ttf, .otf or .ttc file) or by a family that FindFont matches (fontconfig on
+// the desktop, the page's bundled fonts in a browser); "" is the default family, DejaVu Sans.
+// Each font opens once per line height in pixels, sized so its line height is that many
+// pixels. A character the font lacks is drawn by a fallback that FindFont finds for it (CJK
+// where such a font is installed); one that no installed font has is logged once and drawn by
+// the font itself (as its missing-glyph box).
 #include <SDL_ttf.h>
 
 #include <cstdint>

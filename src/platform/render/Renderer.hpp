@@ -37,6 +37,8 @@ public:
     virtual Rect Bounds() const = 0;
     /// True while the entity counts as visible to some camera (as last notified).
     bool isVisible() const { return entityVisible_; }
+    /// Counts activations in the render world: tells this activation from an earlier one.
+    std::uint64_t activation() const { return sequence_; }
 
     void OnActivate() override;
     void OnDeactivate() override;

@@ -110,14 +110,36 @@ void SdlRenderBackend::RefreshScreenSize() {
     } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
         return;
     }
-    if (w > 0 && h > 0) size_ = {w, h};
+    if (w > 0 && h > 0) {
+        output_ = {w, h};
+        box_ = Letterbox::Of(output_);
+        size_ = box_.area;
+    }
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
     RefreshScreenSize();
     const SDL_Color c = SdlColor(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    // The bars black, then the play area in the clear colour; drawing keeps to the area.
+    // Without bars one clear does it: a second pass over the frame costs the software renderer
+    // as much as a thousand bullets.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const bool bars = !(size_ == output_);
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    }
     SDL_RenderClear(renderer_);
+    const SDL_Rect area{box_.left, box_.top, size_.width, size_.height};
+    SDL_RenderSetViewport(renderer_, &area);
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // an opaque fill, not a blend
+        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    spritesDrawn_ = 0;
 }
 
 void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
@@ -161,6 +183,7 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
     };
     Modulate(t.texture, d.tint);
     copy(t.texture);
+    ++spritesDrawn_;
     if (d.overlay.a > 0) {
         const SpriteTextures::Texture s = sprites_->Silhouette(d.sprite, whole);
         if (!s.texture) return;
@@ -284,10 +307,16 @@ Vec2 SdlRenderBackend::MeasureText(std::string_view text, std::string_view font,
 }
 
 bool SdlRenderBackend::Capture(PixelImage& out) const {
-    out.width = size_.width;
-    out.height = size_.height;
+    // The whole drawable, bars included (reading keeps to the viewport).
+    out.width = output_.width;
+    out.height = output_.height;
     out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) != 0) {
+    SDL_Rect area{};
+    SDL_RenderGetViewport(renderer_, &area);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4);
+    SDL_RenderSetViewport(renderer_, &area);
+    if (read != 0) {
         Log::Error(std::string("cannot read the frame back (") + SDL_GetError() + ")");
         out = {};
         return false;

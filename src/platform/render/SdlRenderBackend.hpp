@@ -7,8 +7,11 @@
 // with fonts from FontLibrary. Tint multiplies a picture's colour and alpha; the overlay is the
 // sprite's white silhouette drawn over it, tinted by the overlay colour with its alpha as the
 // strength (so an opaque pixel becomes colour × a + picture × (1 − a)). Particles, trails and
-// rectangles are drawn as triangles with per-vertex colours.
+// rectangles are drawn as triangles with per-vertex colours. Frames are drawn into the
+// drawable's Letterbox area, whose size screenSize() reports; ReadPixels gives the whole
+// drawable, bars included.
 #include "platform/render/FontLibrary.hpp"
+#include "platform/render/Letterbox.hpp"
 #include "platform/render/RenderBackend.hpp"
 #include "platform/render/SpriteTextures.hpp"
 #include "platform/render/TextTextures.hpp"
@@ -47,6 +50,9 @@ public:
     /// default). Offscreen back ends always can read their surface.
     void SetKeepFrames(bool keep) { keepFrames_ = keep; }
 
+    /// Sprites put on the screen since the last BeginFrame (those whose picture loaded).
+    std::size_t spritesDrawn() const { return spritesDrawn_; }
+
     SpriteTextures& sprites() { return *sprites_; }
     TextTextures& texts() { return *texts_; }
 
@@ -76,12 +82,15 @@ private:
     bool vsync_;
     bool keepFrames_ = false;
     bool snap_ = false;  // whole-pixel edges for upright sprites (the software renderer)
-    ScreenSize size_;
+    ScreenSize size_;    // the play area
+    ScreenSize output_;  // the whole drawable
+    Letterbox box_;
     // Held by pointer so they can go before the renderer that owns their textures. Measuring
     // caches what it measured, so they change under a const MeasureText.
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextTextures> texts_;
+    std::size_t spritesDrawn_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     PixelImage kept_;

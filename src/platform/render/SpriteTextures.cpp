@@ -88,7 +88,11 @@ void SpriteTextures::Load(SpriteId sprite, Source& source) {
 }
 
 SDL_Texture* SpriteTextures::MakeTexture(SDL_Surface* surface, bool silhouette) const {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    // Rasterised pictures come as RGBA32 already: a copy of a panorama would be tens of
+    // megabytes more at the moment its texture is made. A silhouette is drawn into a copy.
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32 && !silhouette
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
     if (silhouette) {
         SDL_LockSurface(rgba);
@@ -99,7 +103,7 @@ SDL_Texture* SpriteTextures::MakeTexture(SDL_Surface* surface, bool silhouette) 
         SDL_UnlockSurface(rgba);
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, rgba);
-    SDL_FreeSurface(rgba);
+    if (rgba != surface) SDL_FreeSurface(rgba);
     if (!t) {
         Log::Error(std::string("cannot make a sprite texture (") + SDL_GetError() + ")");
         return nullptr;
@@ -214,8 +218,10 @@ void SpriteTextures::TakeFinishedPictures() {
 
 void SpriteTextures::FinishPictures() {
     if (!worker_) return;
-    worker_->WaitIdle();
-    TakeFinishedPictures();
+    while (worker_->outstanding() > 0) {
+        worker_->WaitForResult();
+        TakeFinishedPictures();
+    }
 }
 
 void SpriteTextures::EndFrame() {

@@ -1,5 +1,6 @@
 #include "platform/render/SvgImage.hpp"
 
+#include "platform/compat/Cxx20.hpp"
 #include "platform/log/Log.hpp"
 
 #include <SDL_image.h>
@@ -63,7 +64,7 @@ bool ReadAttributes(std::string_view text, std::size_t at, std::vector<Attribute
 std::optional<float> Length(std::string_view v) {
     while (!v.empty() && IsSpace(v.front())) v.remove_prefix(1);
     float n = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    auto [end, ec] = cxx::from_chars(v.data(), v.data() + v.size(), n);
     if (ec != std::errc() || !(n > 0)) return std::nullopt;
     std::string_view unit(end, static_cast<std::size_t>(v.data() + v.size() - end));
     while (!unit.empty() && IsSpace(unit.back())) unit.remove_suffix(1);

@@ -4,7 +4,9 @@
 
 namespace host {
 
-SvgRasteriser::SvgRasteriser() : worker_([this] { Work(); }) {}
+SvgRasteriser::SvgRasteriser(bool worker) {
+    if (worker) worker_ = std::thread([this] { Work(); });
+}
 
 SvgRasteriser::~SvgRasteriser() {
     {
@@ -13,7 +15,7 @@ SvgRasteriser::~SvgRasteriser() {
         queue_.clear();
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
     for (Done& d : done_)
         if (d.surface) SDL_FreeSurface(d.surface);
 }
@@ -27,15 +29,28 @@ void SvgRasteriser::Submit(Job job) {
 }
 
 std::vector<SvgRasteriser::Done> SvgRasteriser::TakeDone() {
+    if (!worker_.joinable()) DoOne();
     std::vector<Done> out;
-    std::lock_guard lock(mutex_);
-    out.swap(done_);
+    {
+        std::lock_guard lock(mutex_);
+        out.swap(done_);
+    }
+    wake_.notify_one();
     return out;
 }
 
-void SvgRasteriser::WaitIdle() {
+void SvgRasteriser::WaitForResult() {
+    if (!worker_.joinable()) {
+        bool finished = false;
+        {
+            std::lock_guard lock(mutex_);
+            finished = !done_.empty();
+        }
+        if (!finished) DoOne();
+        return;
+    }
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return !done_.empty() || (queue_.empty() && !busy_); });
 }
 
 std::size_t SvgRasteriser::outstanding() const {
@@ -43,10 +58,24 @@ std::size_t SvgRasteriser::outstanding() const {
     return queue_.size() + (busy_ ? 1 : 0) + done_.size();
 }
 
+bool SvgRasteriser::DoOne() {
+    Job job;
+    {
+        std::lock_guard lock(mutex_);
+        if (queue_.empty()) return false;
+        job = std::move(queue_.front());
+        queue_.pop_front();
+    }
+    SDL_Surface* surface = job.svg->Rasterise(job.width, job.height);
+    std::lock_guard lock(mutex_);
+    done_.push_back({job.key, job.width, job.height, surface});
+    return true;
+}
+
 void SvgRasteriser::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stop_ || (!queue_.empty() && done_.empty()); });
         if (stop_) return;
         Job job = std::move(queue_.front());
         queue_.pop_front();
@@ -56,7 +85,7 @@ void SvgRasteriser::Work() {
         lock.lock();
         busy_ = false;
         done_.push_back({job.key, job.width, job.height, surface});
-        if (queue_.empty()) idle_.notify_all();
+        idle_.notify_all();
     }
 }
 

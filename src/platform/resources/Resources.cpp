@@ -1,10 +1,11 @@
 #include "platform/resources/Resources.hpp"
 
 #include "platform/log/Log.hpp"
+#include "platform/prefs/PosixFileSystem.hpp"
+
+#include <SDL.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace host {
 namespace {
@@ -16,9 +17,14 @@ std::filesystem::path& RootOverride() {
 
 std::filesystem::path DefaultRoot() {
     if (const char* env = std::getenv("STARWAKE_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path installed = Resources::InstalledAssets(base);
+        SDL_free(base);
+        if (std::filesystem::is_directory(installed, ec)) return installed;
+    }
     // A build run from its own tree finds the repository's assets without any setting.
     std::filesystem::path source = Resources::SourceAssets();
-    std::error_code ec;
     if (!source.empty() && std::filesystem::is_directory(source, ec)) return source;
     return "assets";
 }
@@ -38,6 +44,12 @@ std::filesystem::path Resources::SourceAssets() {
 #else
     return {};
 #endif
+}
+
+std::filesystem::path Resources::InstalledAssets(const std::filesystem::path& programFolder) {
+    // SDL's base path ends with a separator: its parent_path is the bin/ folder itself.
+    std::filesystem::path bin = programFolder.has_filename() ? programFolder : programFolder.parent_path();
+    return (bin.parent_path() / "share" / "starwake" / "assets").lexically_normal();
 }
 
 std::filesystem::path Resources::Root() {
@@ -64,25 +76,27 @@ std::optional<std::string> Resources::LoadText(std::string_view path, std::size_
         Log::Warning("Resources: refused \"" + std::string(path) + "\": not a path inside the assets folder");
         return std::nullopt;
     }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*file, ec)) {
-        Log::Warning("Resources: missing text resource \"" + std::string(path) + "\" (" + file->string() + ")");
+    std::string bytes;
+    const std::error_code error = PosixFileSystem::ReadRegularFile(*file, maxBytes, bytes);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::invalid_argument) {
+        Log::Warning("Resources: missing text resource \"" + std::string(path) + "\" (" + file->string() + ")" +
+                     (error == std::errc::invalid_argument ? ": not a regular file" : ""));
         return std::nullopt;
     }
-    if (const auto size = std::filesystem::file_size(*file, ec); !ec && size > maxBytes) {
+    if (error == std::errc::file_too_large) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(*file, ec);
         Log::Warning("Resources: text resource \"" + std::string(path) + "\" (" + file->string() + ") is " +
-                     std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) +
-                     " it may have; not read");
+                     (ec ? std::string("more than") : std::to_string(size) + " bytes, more than") + " the " +
+                     std::to_string(maxBytes) + " it may have; not read");
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
-        Log::Warning("Resources: cannot read text resource \"" + std::string(path) + "\" (" + file->string() + ")");
+    if (error) {
+        Log::Warning("Resources: cannot read text resource \"" + std::string(path) + "\" (" + file->string() + "): " +
+                     error.message());
         return std::nullopt;
     }
-    return std::move(bytes).str();
+    return bytes;
 }
 
 }  // namespace host

@@ -1,19 +1,21 @@
 #pragma once
-// A small number for each component class, handed out on first use (0, 1, 2 ... in the order
-// classes are first asked about). Entities key their component lookups on it, so that finding
-// a component by its class is an integer comparison rather than a walk of dynamic_casts.
-#include <cstdint>
-
+// A key for each component class: the address of a byte of its own, known when the program is
+// linked. Entities key their component lookups on it, so that finding a component by its class
+// compares a pointer with a constant, with no walk of dynamic_casts and no first-use guard.
 namespace host {
 
 namespace detail {
-std::uint32_t NextComponentTypeId();
+template <class T>
+struct ComponentTypeKey {
+    static constexpr char key = 0;
+};
 }  // namespace detail
 
+using ComponentTypeId = const void*;
+
 template <class T>
-std::uint32_t ComponentTypeId() {
-    static const std::uint32_t id = detail::NextComponentTypeId();
-    return id;
+constexpr ComponentTypeId ComponentTypeIdOf() {
+    return &detail::ComponentTypeKey<T>::key;
 }
 
 }  // namespace host

@@ -111,18 +111,13 @@ Vec3 Entity::InverseTransformPoint(Vec3 world) const {
     return ParentToLocal(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-Vec3 Entity::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
-
 void Entity::SetPosition(Vec3 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
-
-float Entity::rotation() const { return parent_ ? parent_->rotation() + localRotation : localRotation; }
 
 void Entity::SetRotation(float worldDegrees) {
     localRotation = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
 }
 
-Vec3 Entity::lossyScale() const {
-    if (!parent_) return localScale;
+Vec3 Entity::ScaledByParents() const {
     Vec3 p = parent_->lossyScale();
     return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
 }
@@ -137,8 +132,25 @@ void Entity::AddComponent(std::unique_ptr<Component> c, std::uint32_t hooks) {
     Component& ref = *c;
     components_.push_back(std::move(c));
     lookups_.clear();
+    recent_ = {nullptr, nullptr};
     componentHooks_ |= hooks;
     if (live_ && activeInHierarchy_) scene_->ActivateComponent(ref);
+}
+
+Component* Entity::Remember(ComponentTypeId type, bool (*is)(Component*)) const {
+    Component* found = nullptr;
+    for (auto& c : components_)
+        if (is(c.get())) {
+            found = c.get();
+            break;
+        }
+    // Room for the few classes an entity is asked about, in one allocation rather than one per
+    // doubling (a ship just spawned is asked about half a dozen in its first frame).
+    constexpr std::size_t kUsualLookups = 8;
+    if (lookups_.capacity() == 0) lookups_.reserve(kUsualLookups);
+    lookups_.push_back({type, found});
+    recent_ = lookups_.back();
+    return found;
 }
 
 bool Entity::SendMessage(std::string_view operation) {

@@ -63,7 +63,7 @@ public:
     void SetParent(Entity* parent, bool keepWorld = true);
     /// The child (or descendant, by "a/b" path) with that name, active or not; null if none.
     Entity* FindChild(std::string_view path) const;
-    /// This entity and its descendants, depth first, parents before children.
+    /// This entity and its descendants, breadth first (parents before children).
     std::vector<Entity*> SelfAndDescendants();
 
     // Transform (local values are relative to the parent). The three fields stay together: a free
@@ -71,11 +71,12 @@ public:
     Vec3 localPosition;
     float localRotation = 0;
     Vec3 localScale{1, 1, 1};
-    Vec3 position() const;
+    // Most entities that move are roots: their world values are the local ones, read inline.
+    Vec3 position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
     void SetPosition(Vec3 world);
-    float rotation() const;
+    float rotation() const { return parent_ ? parent_->rotation() + localRotation : localRotation; }
     void SetRotation(float worldDegrees);
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return parent_ ? ScaledByParents() : localScale; }
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     /// The world direction of the local +x axis (the ship's nose), unit length.
@@ -94,20 +95,18 @@ public:
         return ref;
     }
     /// The first component of type T (or derived), or null. The answer for each class is kept
-    /// until the next Add, so asking again every frame compares a few integers.
+    /// until the next Add, so asking again every frame compares a few pointers.
     template <class T>
     T* Get() const {
-        const std::uint32_t type = ComponentTypeId<T>();
+        constexpr ComponentTypeId type = ComponentTypeIdOf<T>();
+        if (recent_.type == type) [[likely]]
+            return static_cast<T*>(recent_.component);
         for (const Lookup& l : lookups_)
-            if (l.type == type) return static_cast<T*>(l.component);
-        Component* found = nullptr;
-        for (auto& c : components_)
-            if (dynamic_cast<T*>(c.get())) {
-                found = c.get();
-                break;
+            if (l.type == type) {
+                recent_ = l;
+                return static_cast<T*>(l.component);
             }
-        lookups_.push_back({type, found});
-        return static_cast<T*>(found);
+        return static_cast<T*>(Remember(type, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }));
     }
     /// The first T on this entity or its descendants (active ones unless includeInactive).
     template <class T>
@@ -151,6 +150,7 @@ private:
         for (Entity* child : children_) child->CollectInChildren(out, includeInactive);
     }
     void PoisonTransform(bool poisoned);
+    Vec3 ScaledByParents() const;
     Vec3 LocalToParent(Vec3 p) const;
     Vec3 ParentToLocal(Vec3 p) const;
 
@@ -161,11 +161,15 @@ private:
     Entity* parent_ = nullptr;
     std::vector<Entity*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// The first component that `is` accepts, kept under `type` for the next Get (out of line,
+    /// so that the cached path stays small enough to inline everywhere).
+    Component* Remember(ComponentTypeId type, bool (*is)(Component*)) const;
     struct Lookup {
-        std::uint32_t type;
+        ComponentTypeId type;
         Component* component;  // null: the entity has none of that class
     };
     mutable std::vector<Lookup> lookups_;
+    mutable Lookup recent_{nullptr, nullptr};  // the last answer, asked again most often
     std::uint32_t componentHooks_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -108,8 +108,29 @@ Entity* Scene::InstantiateAsBuilt(std::string_view templateName, bool active) {
     return root;
 }
 
+namespace {
+/// Calls f on `e` and its descendants, parents first, for walks that run no hooks.
+template <class F>
+void ForTree(Entity& e, F&& f) {
+    f(e);
+    for (Entity* child : e.children()) ForTree(*child, f);
+}
+}  // namespace
+
+std::vector<Entity*> Scene::TakeScratch() {
+    if (scratch_.empty()) return {};
+    std::vector<Entity*> buffer = std::move(scratch_.back());
+    scratch_.pop_back();
+    return buffer;
+}
+
+void Scene::GiveScratch(std::vector<Entity*>&& buffer) {
+    buffer.clear();
+    scratch_.push_back(std::move(buffer));
+}
+
 void Scene::GoLive(Entity& root) {
-    for (Entity* e : root.SelfAndDescendants()) e->live_ = true;
+    ForTree(root, [](Entity& e) { e.live_ = true; });
     PropagateActivity(root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
 }
 
@@ -128,9 +149,13 @@ void Scene::PropagateActivity(Entity& e, bool parentActive) {
             DeactivateComponent(*e.components_[i], true);
     }
     // A hook above may have flipped this entity again; children follow what it is now.
-    std::vector<Entity*> children = e.children_;
-    for (Entity* child : children)
-        if (child->parent_ == &e) PropagateActivity(*child, e.activeInHierarchy_);
+    if (!e.children_.empty()) {
+        std::vector<Entity*> children = TakeScratch();
+        children.assign(e.children_.begin(), e.children_.end());
+        for (Entity* child : children)
+            if (child->parent_ == &e) PropagateActivity(*child, e.activeInHierarchy_);
+        GiveScratch(std::move(children));
+    }
     // Poisoned last, once every hook of the copy and of its children has run.
     if (e.pooled_ && !e.activeInHierarchy_) e.PoisonTransform(true);
 }
@@ -166,16 +191,20 @@ void Scene::DeactivateComponent(Component& c, bool entityGoing) {
 
 void Scene::Destroy(Entity& entity) {
     if (entity.destroyed_) return;
-    for (Entity* e : entity.SelfAndDescendants()) {
-        e->destroyed_ = true;
-        slots_[e->index_].findable = false;
-    }
+    ForTree(entity, [this](Entity& e) {
+        e.destroyed_ = true;
+        slots_[e.index_].findable = false;
+    });
     pendingDestroy_.push_back(&entity);
 }
 
 void Scene::FreeEntity(Entity& root) {
     PropagateActivity(root, false);
-    std::vector<Entity*> tree = root.SelfAndDescendants();
+    // Breadth first, as SelfAndDescendants lists them (the order of the OnDestroy hooks).
+    std::vector<Entity*> tree = TakeScratch();
+    tree.push_back(&root);
+    for (std::size_t i = 0; i < tree.size(); ++i)
+        for (Entity* child : tree[i]->children_) tree.push_back(child);
     for (Entity* e : tree)
         for (auto& c : e->components_) {
             if (c->created_ && (c->hooks_ & kHookDestroy)) c->OnDestroy();
@@ -196,16 +225,20 @@ void Scene::FreeEntity(Entity& root) {
         freeSlots_.push_back(index);
         --liveCount_;
     }
+    GiveScratch(std::move(tree));
 }
 
 void Scene::ProcessDestroys() {
     // OnDestroy may destroy further entities; those go in the same phase.
     while (!pendingDestroy_.empty()) {
         std::vector<EntityRef> batch;
+        batch.swap(destroyBatch_);
         for (Entity* e : pendingDestroy_) batch.push_back(e->ref());
         pendingDestroy_.clear();
         for (EntityRef ref : batch)
             if (Entity* e = ref.Get()) FreeEntity(*e);
+        batch.clear();
+        destroyBatch_.swap(batch);
     }
 }
 
@@ -239,7 +272,6 @@ Entity* Scene::FindRoot(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<Entity*> Scene::Roots() const { return roots_; }
 
 // ---- frame phases ----
 

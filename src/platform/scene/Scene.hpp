@@ -54,7 +54,9 @@ public:
     void FindAllWithTag(std::string_view tag, std::vector<Entity*>& out) const;
     /// The first root entity with `name` (active or not), or null.
     Entity* FindRoot(std::string_view name) const;
-    std::vector<Entity*> Roots() const;
+    /// The root entities in creation order. The list changes as roots are made and freed: a
+    /// caller that does either while walking it walks a copy.
+    const std::vector<Entity*>& Roots() const { return roots_; }
     Entity* Resolve(std::uint32_t index, std::uint32_t generation) const;
     std::size_t EntityCount() const { return liveCount_; }
 
@@ -120,6 +122,10 @@ private:
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c, bool entityGoing);
     void FreeEntity(Entity& e);
+    /// Buffers for walks that hooks may re-enter (activity, freeing): taken empty, given back
+    /// cleared, so that a walk in steady play allocates nothing.
+    std::vector<Entity*> TakeScratch();
+    void GiveScratch(std::vector<Entity*>&& buffer);
 
     Engine& engine_;
     const Clock& clock_;
@@ -133,6 +139,8 @@ private:
     HookList frameHooks_, physicsHooks_, focusHooks_;
     std::vector<Component*> firstFrameQueue_;
     std::vector<Entity*> pendingDestroy_;
+    std::vector<EntityRef> destroyBatch_;
+    std::vector<std::vector<Entity*>> scratch_;
     RoutineRunner routines_;
     Scheduler scheduler_;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;

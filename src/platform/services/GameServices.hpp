@@ -19,6 +19,8 @@ public:
     /// Reports progress (0 to 100; 100 unlocks) for an achievement identifier.
     virtual void ReportProgress(std::string_view achievementId, double progress,
                                 std::function<void(bool)> done) = 0;
+    /// Whether the achievement is unlocked (progress 100 reported for it, now or before).
+    virtual bool IsUnlocked(std::string_view achievementId) const = 0;
 };
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #include "platform/services/LocalGameServices.hpp"
 
+#include "platform/compat/Cxx20.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/prefs/RecordFile.hpp"
 
@@ -34,7 +35,7 @@ bool IsIsoTime(std::string_view t) {
 
 std::string FormatProgress(double progress) {
     char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, progress);
+    auto [end, ec] = cxx::to_chars(text, text + sizeof text, progress);
     return ec == std::errc() ? std::string(text, end) : std::string("?");
 }
 
@@ -90,9 +91,7 @@ void LocalGameServices::ReportProgress(std::string_view achievementId, double pr
     Log::Info("achievement " + id + " progress " + FormatProgress(progress));
     bool ok = true;
     if (progress >= 100.0) {
-        bool known = false;
-        for (const Unlock& unlock : unlocked_) known = known || unlock.id == id;
-        if (!known) {
+        if (!IsUnlocked(id)) {
             unlocked_.push_back(Unlock{id, FormatTime(clock_())});
             Log::Info("achievement " + id + " unlocked at " + unlocked_.back().time);
             dirty_ = true;
@@ -100,6 +99,12 @@ void LocalGameServices::ReportProgress(std::string_view achievementId, double pr
     }
     if (dirty_) ok = Save();
     if (done) done(ok);
+}
+
+bool LocalGameServices::IsUnlocked(std::string_view achievementId) const {
+    for (const Unlock& unlock : unlocked_)
+        if (unlock.id == achievementId) return true;
+    return false;
 }
 
 std::string LocalGameServices::Encode(const std::vector<Unlock>& unlocked) {

@@ -50,6 +50,7 @@ public:
     std::string UserName() const override { return authenticated_ ? userName_ : std::string(); }
     /// Logs the report; a first unlock is kept and saved. `done(false)` only when saving failed.
     void ReportProgress(std::string_view achievementId, double progress, std::function<void(bool)> done) override;
+    bool IsUnlocked(std::string_view achievementId) const override;
 
     /// The unlocked achievements, first unlocked first.
     const std::vector<Unlock>& Unlocked() const { return unlocked_; }

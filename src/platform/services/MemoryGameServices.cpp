@@ -18,6 +18,11 @@ void MemoryGameServices::ReportProgress(std::string_view achievementId, double p
     if (done) done(true);
 }
 
+bool MemoryGameServices::IsUnlocked(std::string_view achievementId) const {
+    return std::any_of(reports_.begin(), reports_.end(),
+                       [&](const Report& r) { return r.id == achievementId && r.progress >= 100.0; });
+}
+
 int MemoryGameServices::CountOf(std::string_view achievementId) const {
     return static_cast<int>(std::count_if(reports_.begin(), reports_.end(),
                                           [&](const Report& r) { return r.id == achievementId; }));

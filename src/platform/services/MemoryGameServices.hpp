@@ -24,6 +24,8 @@ public:
     bool IsAuthenticated() const override { return authenticated_; }
     std::string UserName() const override { return authenticated_ ? userName_ : std::string(); }
     void ReportProgress(std::string_view achievementId, double progress, std::function<void(bool)> done) override;
+    /// True once a report of progress 100 or more was made for it.
+    bool IsUnlocked(std::string_view achievementId) const override;
 
     /// Every report so far, oldest first.
     const std::vector<Report>& Reports() const { return reports_; }

@@ -14,7 +14,8 @@
 // entity is deactivated or destroyed: its frame is destroyed at its current wait (locals are
 // destructed), and routines waiting on it go on. An exception escaping a routine is logged and
 // ends that routine only.
-#include <coroutine>
+#include "platform/compat/Cxx20.hpp"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -28,15 +29,15 @@ public:
     struct promise_type {
         RoutineRecord* record = nullptr;
         Routine get_return_object() noexcept;
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        cxx::suspend_always initial_suspend() noexcept { return {}; }
+        cxx::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
         // Frames come from RoutineFrames, which keeps ended ones for the next routine.
         static void* operator new(std::size_t size);
         static void operator delete(void* frame, std::size_t size) noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = cxx::coroutine_handle<promise_type>;
 
     Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
     Routine& operator=(Routine&&) = delete;

@@ -56,4 +56,17 @@ TEST(Steering, TheShipStepsOutOfABulletsWayAndOtherwiseLinesUpWithItsTarget) {
     EXPECT_LT(threat.Danger(steering.PathTo({-5, 0}, {-5, 0}, dodge, threat)), 1);
 }
 
+TEST(Steering, NoCoinDrawsTheShipThroughTheGapBesideAWallOfAHullIntoThePocketBehindIt) {
+    Glance g = Screen();
+    g.ship = {-0.5f, 4.4f};
+    g.bodies.push_back({{{1, -3.6f}, {2.5f, 3.6f}}, {0, 0}});  // a boss most of the view high
+    g.pickups.push_back({3.2f, 4.4f});                          // a coin behind it, by the gap
+    Steering steering;
+    ThreatModel threat;
+    host::Vec2 ship = g.ship;
+    for (int i = 0; i < 20; ++i) ship = steering.Choose(g, 0, ship, ship, threat), g.ship = ship;
+    EXPECT_LT(ship.x, 1) << "short of the wall, at " << ship.x << ", " << ship.y;
+    EXPECT_LT(steering.goal().x, 1);
+}
+
 }  // namespace

@@ -143,15 +143,26 @@ TEST_F(AudioSourceTest, MissingClipOrBackEndIsReportedAndPlaysNothing) {
 // the sounds that ended are forgotten.
 TEST_F(AudioSourceTest, TheNullBackEndKeepsEverySoundThatPlaysAndForgetsTheEndedOnes) {
     audio.SetClipLength("Shot", 0.1);
-    std::vector<host::AudioVoice> hums, shots;
+    std::vector<host::AudioVoice> hums, shots, booms;
     for (int i = 0; i < 1000; ++i) {
-        hums.push_back(audio.Play({"Hum"}));
+        hums.push_back(audio.Play({"Hum", true}));
         shots.push_back(audio.Play({"Shot"}));
+        booms.push_back(audio.Play({"Boom"}));  // no declared length
         Frames(1, 0.02f);
     }
     for (host::AudioVoice v : hums) ASSERT_TRUE(audio.IsPlaying(v)) << v;
     EXPECT_EQ(audio.voice(shots.front()), nullptr);
     EXPECT_TRUE(audio.IsPlaying(shots.back()));
+    // A clip of unknown length ends too, after a while: a long headless run does not keep
+    // every sound it ever played.
+    EXPECT_TRUE(audio.IsPlaying(booms[booms.size() - 10]));
+    EXPECT_FALSE(audio.IsPlaying(booms.front()));
+    for (int i = 0; i < 600; ++i) {
+        audio.Play({"Boom"});
+        Frames(1, 0.02f);
+    }
+    EXPECT_LT(audio.Playing().size(), 2000u) << "played 1600 booms over 32 s";
+    EXPECT_EQ(audio.voice(booms.front()), nullptr);
 }
 
 }  // namespace

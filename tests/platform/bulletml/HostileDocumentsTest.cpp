@@ -2,11 +2,13 @@
 // the line, a document that cannot run leaves its emitter silent and ended, and nothing hangs.
 #include "PatternFixture.hpp"
 
+#include "platform/bulletml/BulletWorld.hpp"
 #include "platform/bulletml/Compiler.hpp"
 #include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using testing_support::LogCapture;
@@ -20,6 +22,12 @@ std::string Nested(int depth) {
     s += "<fire><bullet/></fire>";
     for (int i = 0; i < depth; ++i) s += "</action>";
     return s + "</action>";
+}
+
+std::string Repeated(const std::string& part, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += part;
+    return s;
 }
 
 struct Refused {
@@ -71,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"DeepNesting", Doc(Nested(5000)), "nested deeper"},
         Refused{"DeepExpression", Doc("<action label=\"top\"><wait>" + std::string(2000, '(') + "1" + std::string(2000, ')') + "</wait></action>"),
                 "line 2"},
+        Refused{"LongExpression", Doc("<action label=\"top\"><wait>" + Repeated("$rand+", 100000) + "1</wait></action>"), "too long"},
+        Refused{"LongNestedExpression", Doc("<action label=\"top\"><wait>" + Repeated("-(", 50000) + "1" + Repeated(")", 50000) + "</wait></action>"),
+                "nested too deeply"},
         Refused{"VeryLargeFile", Doc("<action label=\"top\"><wait>1</wait></action>\n<!--" + std::string(5u << 20, 'x') + "-->"),
                 "larger than"}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -98,7 +109,7 @@ TEST_F(Hostile, UnknownElementsAreSkippedWithAWarningAndTheRestPlays) {
 
 struct Counted {
     const char* name;
-    const char* body;
+    std::string body;
     std::uint64_t fired;  // after 30 steps
 };
 
@@ -127,8 +138,33 @@ INSTANTIATE_TEST_SUITE_P(
                    <changeDirection><direction>90</direction><term>-4</term></changeDirection></action></bullet></fire></action>)", 1},
         Counted{"RuntimeDivisionByZeroCountsAsZero", R"(<action label="top"><fire><speed>$rand / 0</speed><bullet/></fire></action>)", 1},
         Counted{"OverflowCountsAsZero", R"(<action label="top"><fire><speed>1e30 * 1e30</speed><bullet/></fire></action>)", 1},
+        Counted{"ALongConstantSumFolds", "<action label=\"top\"><wait>1" + Repeated(" + 1", 100000) + "</wait><fire><bullet/></fire></action>", 0},
         Counted{"AMissingParamReadsZero", R"(<action label="top"><fire><speed>$3</speed><bullet/></fire></action>)", 1}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Hostile, NumbersBeyondTheFloatRangeGiveFiniteBullets) {
+    LogCapture log;
+    Play(R"(<action label="top"><fire><direction type="absolute">1e39</direction><speed>-1e39</speed><bullet/></fire></action>)");
+    Steps(1);
+    ASSERT_EQ(manager().alive(), 1u);
+    EXPECT_EQ(At(0).direction, 0.0f);
+    EXPECT_EQ(At(0).speed, 0.0f);
+    ASSERT_EQ(log.Problems().size(), 2u) << "one line for each number";
+    EXPECT_NE(log.Problems()[0].find("overflows"), std::string::npos) << log.Problems()[0];
+}
+
+TEST_F(Hostile, ABulletWhoseMotionOverflowsIsRemoved) {
+    // Speed and push both grow past the float range: the velocity becomes inf - inf, a NaN
+    // position that no box comparison catches.
+    manager().SetRemovalArea({-100, -100}, {100, 100});
+    Play(R"(<action label="top"><fire><direction type="absolute">0</direction><bullet><action>
+              <changeSpeed><speed type="sequence">3e38</speed><term>100</term></changeSpeed>
+              <accel><vertical type="sequence">3e38</vertical><term>100</term></accel></action></bullet></fire></action>)");
+    Steps(2);
+    ASSERT_EQ(manager().alive(), 1u);
+    Steps(5);
+    EXPECT_EQ(manager().alive(), 0u);
+}
 
 TEST_F(Hostile, ADivisionByZeroWhileRunningNamesItsLine) {
     LogCapture log;
@@ -168,6 +204,23 @@ TEST_F(Hostile, BulletsThatFireBulletsWithoutBoundStopAtTheCap) {
     EXPECT_EQ(manager().alive(), 300u);
 }
 
+TEST_F(Hostile, BulletsThatFireCopiesOfThemselvesFireNoMoreInAStepThanTheWorkBudgetAllows) {
+    LogCapture log;
+    Play(R"(<bullet label="b"><action><fire><bulletRef label="b"/></fire><fire><bulletRef label="b"/></fire></action></bullet>
+            <action label="top"><fire><bulletRef label="b"/></fire></action>)");
+    std::uint64_t most = 0;
+    for (int i = 0; i < 30; ++i) {
+        const std::uint64_t before = manager().fired();
+        Steps(1);
+        most = std::max(most, manager().fired() - before);
+    }
+    EXPECT_LE(most, host::bulletml::kWorkPerWorldStep / host::bulletml::kFireWork);
+    EXPECT_GT(manager().alive(), 4000u) << "the rest fire in the steps after";
+    int budgetLines = 0;
+    for (const auto& line : log.Problems()) budgetLines += line.find("more work in one step") != std::string::npos;
+    EXPECT_EQ(budgetLines, 1);
+}
+
 TEST_F(Hostile, CallsNestedTooDeeplyEndOnlyThatThread) {
     LogCapture log;
     std::string body;
@@ -194,7 +247,7 @@ TEST_F(Hostile, ManyBulletsSpinningWithoutWaitsShareOneBudgetPerStep) {
     Steps(3);
     EXPECT_EQ(manager().alive(), 300u);
     int budgetLines = 0;
-    for (const auto& line : log.Problems()) budgetLines += line.find("1000000 commands") != std::string::npos;
+    for (const auto& line : log.Problems()) budgetLines += line.find("more work in one step") != std::string::npos;
     EXPECT_EQ(budgetLines, 1);
 }
 

@@ -99,12 +99,15 @@ struct Bank : Manager {
 TEST_F(Bank, ABulletsLabelPicksItsBankEntry) {
     LogCapture log;
     Play(R"(<bullet label="Bullet_Needle"/><bullet label="Bullet_Needle.slow"><speed>0.5</speed></bullet><bullet label="Needle"/>
+            <bullet label="Bullet_Needle2"/>
             <action label="top"><fire><bullet/></fire><fire><bulletRef label="Bullet_Needle"/></fire>
               <fire><bulletRef label="Bullet_Needle.slow"/></fire><fire><bulletRef label="Needle"/></fire>
-              <fire><bulletRef label="Needle"/></fire></action>)");
+              <fire><bulletRef label="Needle"/></fire><fire><bulletRef label="Bullet_Needle2"/></fire></action>)");
     Steps(1);
-    EXPECT_EQ(names, (std::vector<std::string>{"Bullet_Orb", "Bullet_Needle", "Bullet_Needle"}));
-    EXPECT_EQ(manager().alive(), 3u);
+    EXPECT_EQ(names, (std::vector<std::string>{"Bullet_Orb", "Bullet_Needle", "Bullet_Needle", "Bullet_Orb", "Bullet_Orb",
+                                               "Bullet_Needle"}))
+        << "a label that names no entry fires the first one";
+    EXPECT_EQ(manager().alive(), 6u);
     ASSERT_EQ(log.Problems().size(), 1u) << "one warning for the unknown name, not one per fire";
     EXPECT_NE(log.Problems()[0].find("\"Needle\""), std::string::npos);
 }

@@ -154,6 +154,7 @@ TEST_F(SdlEventMapperTest, SingleEvents) {
         {"right stick", PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 32767), {}},
         {"focus gained", Window(SDL_WINDOWEVENT_FOCUS_GAINED), {InputEvent::Focus(true)}},
         {"focus lost, nothing held", Window(SDL_WINDOWEVENT_FOCUS_LOST), {InputEvent::Focus(false)}},
+        {"window hidden (a browser tab behind another)", Window(SDL_WINDOWEVENT_HIDDEN), {InputEvent::Focus(false)}},
         {"window shown", Window(SDL_WINDOWEVENT_SHOWN), {}},
         {"quit", Plain(SDL_QUIT), {InputEvent::Quit()}},
         {"terminating", Plain(SDL_APP_TERMINATING), {InputEvent::Quit()}},
@@ -353,3 +354,20 @@ TEST_F(SdlInputTest, AGameControllerConnectedWhileRunningIsPickedUpAndDropsWhenI
 }
 
 }  // namespace
+
+// In a window whose shape gets bars, positions count from the play area's bottom-left corner.
+TEST(SdlEventMapperBars, PositionsCountFromThePlayArea) {
+    host::SdlEventMapper wide;
+    wide.SetWindowSize(1280, 240);  // 21:9 is 560 wide: bars of 360 each side
+    std::vector<InputEvent> out;
+    wide.Map(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 640, 120), out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0], InputEvent::PointerDown({280, 120}));
+
+    host::SdlEventMapper tall;
+    tall.SetWindowSize(405, 720);  // 4:3 is 304 high: bars of 208 above and below
+    out.clear();
+    tall.Map(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0], InputEvent::PointerDown({202.5f, 152}));
+}

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 
 using host::BoxCollider2D;
@@ -67,6 +68,35 @@ TEST_F(BulletPathTest, ALongBulletMeetsEachTargetOnceAcrossManyCells) {
     std::set<std::string> unique(lines.begin(), lines.end());
     EXPECT_EQ(unique.size(), 20u);
     EXPECT_EQ(world().ContactCount(), 10u);
+}
+
+// Hundreds of contacts a step, found in an order unlike their ids' (bullets switched on in a
+// shuffled order, several targets each): each begins once, stays while it touches, ends once.
+TEST_F(BulletPathTest, HundredsOfContactsBeginStayAndEndOnceEach) {
+    world().SetLayerCollision(kTargetLayer, kTargetLayer, false);  // only bullet contacts
+    std::vector<Entity*> targets, bullets;
+    for (int t = 0; t < 3; ++t) targets.push_back(&Target("T" + std::to_string(t), {static_cast<float>(t), 0}, 2.0f));
+    std::vector<int> order(120);
+    for (int i = 0; i < 120; ++i) order[static_cast<std::size_t>(i)] = i;
+    std::shuffle(order.begin(), order.end(), std::mt19937(3));
+    for (int i : order) bullets.push_back(&Mover(Path::BulletFlag, "b" + std::to_string(i), {1.0f, 0.01f * static_cast<float>(i)}, 0.1f));
+    Step();
+    const std::vector<std::string> first = journal.Take();
+    EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const std::string& l) { return l.find(" begin ") != std::string::npos; }),
+              2 * 3 * 120);
+    Step();
+    const std::vector<std::string> second = journal.Take();
+    EXPECT_EQ(std::count_if(second.begin(), second.end(), [](const std::string& l) { return l.find(" stay ") != std::string::npos; }),
+              2 * 3 * 120);  // both sides take stays here
+    EXPECT_EQ(second.size(), 2u * 3u * 120u);
+    for (std::size_t k = 0; k < bullets.size(); k += 2) MoveTo(*bullets[k], {40, 0});
+    Step();
+    const std::vector<std::string> third = journal.Take();
+    EXPECT_EQ(std::count_if(third.begin(), third.end(), [](const std::string& l) { return l.find(" end ") != std::string::npos; }),
+              2 * 3 * 60);
+    EXPECT_EQ(std::count_if(third.begin(), third.end(), [](const std::string& l) { return l.find(" stay ") != std::string::npos; }),
+              2 * 3 * 60);
+    EXPECT_EQ(third.size(), 2u * 3u * 120u);
 }
 
 TEST_F(BulletPathTest, ChangingPathKeepsTheContactsThatStillTouch) {

@@ -120,6 +120,7 @@ TEST_F(ColliderTest, FaultyShapesTouchNothingAndAreReportedOnce) {
             EXPECT_EQ(log.size(), f.reported ? 1u : 0u);
             if (!log.empty()) { EXPECT_THAT(log[0], HasSubstr("\"faulty\"")); }
             log.clear();
+            host::Log::Flush();  // the next case's line is said anew, not counted as a repeat of this one
             for (Entity* e : scene().Roots()) scene().Destroy(*e);
             Step();
         }

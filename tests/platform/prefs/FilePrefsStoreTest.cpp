@@ -3,6 +3,7 @@
 #include "platform/prefs/RecordFile.hpp"
 #include "support/FileBytes.hpp"
 #include "support/FaultyFileSystem.hpp"
+#include "support/Fifo.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempDir.hpp"
 
@@ -344,4 +345,47 @@ TEST(FilePrefsStore, AnOversizedFileIsRefusedUnreadAndKeptAside) {
     EXPECT_FALSE(store.HasKey("Kills"));
     EXPECT_EQ(log.Count(LogLevel::Warning, {"preferences file", "larger than 16 MiB", "kept as"}), 1);
     EXPECT_EQ(DamagedCopies(dir.path()).size(), 1u);
+}
+
+TEST(FilePrefsStore, APipeInPlaceOfTheFileIsSetAsideWithoutWaitingOnIt) {
+    TempDir dir;
+    testing_support::Fifo pipe(dir / "prefs");
+    LogCapture log;
+    FilePrefsStore store(dir.path());
+    EXPECT_FALSE(pipe.Blocked()) << "the start waited on the pipe";
+    EXPECT_EQ(log.Count(LogLevel::Warning, {(dir / "prefs").string(), "not a regular file", "kept as"}), 1);
+    EXPECT_EQ(DamagedCopies(dir.path()).size(), 1u);
+    store.SetInt("Kills", 3);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(FilePrefsStore(dir.path()).GetInt("Kills"), 3);
+}
+
+TEST(FilePrefsStore, ALeftoverOfAnyKindAtTheTemporaryNameNeverBlocksASave) {
+    TempDir dir;
+    FilePrefsStore store(dir.path());
+    auto saves = [&](int kills) {
+        store.SetInt("Kills", kills);
+        return store.Flush() && FilePrefsStore(dir.path()).GetInt("Kills") == kills;
+    };
+    // A folder appears mid-session (with something in it): it is stepped around, whole.
+    fs::create_directory(dir / "prefs.tmp");
+    WriteBytes(dir / "prefs.tmp" / "inside", "kept");
+    LogCapture log;
+    EXPECT_TRUE(saves(1));
+    EXPECT_EQ(log.Count(LogLevel::Warning, {(dir / "prefs.tmp").string(), "kept as"}), 1);
+    bool keptAside = false;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        keptAside |= entry.path().filename().string().rfind("prefs.tmp.leftover-", 0) == 0 && ReadBytes(entry.path() / "inside") == "kept";
+    EXPECT_TRUE(keptAside);
+    // A pipe and a link to a file elsewhere: removed, never written through.
+    {
+        testing_support::Fifo pipe(dir / "prefs.tmp");
+        EXPECT_TRUE(saves(2));
+        EXPECT_FALSE(pipe.Blocked());
+    }
+    WriteBytes(dir / "elsewhere", "theirs");
+    fs::create_symlink(dir / "elsewhere", dir / "prefs.tmp");
+    EXPECT_TRUE(saves(3));
+    EXPECT_EQ(ReadBytes(dir / "elsewhere"), "theirs");
+    EXPECT_FALSE(fs::is_symlink(dir / "prefs"));
 }

@@ -1,5 +1,6 @@
 #include "platform/log/Log.hpp"
 #include "platform/resources/Resources.hpp"
+#include "support/Fifo.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,19 @@ TEST_F(ResourcesTest, MissingResourceWarnsWithItsPath) {
     EXPECT_NE(warnings_[0].find(root_.string()), std::string::npos) << warnings_[0];
 }
 
+TEST_F(ResourcesTest, APipeOrAFileOverItsCapIsRefusedUnread) {
+    std::filesystem::create_directories(root_);
+    testing_support::Fifo pipe(root_ / "pipe.xml");
+    EXPECT_EQ(host::Resources::LoadText("pipe.xml"), std::nullopt);
+    EXPECT_FALSE(pipe.Blocked()) << "the load waited on the pipe";
+    Write("big.xml", std::string(100, 'x'));
+    EXPECT_EQ(host::Resources::LoadText("big.xml", 99), std::nullopt);
+    EXPECT_EQ(host::Resources::LoadText("big.xml", 100), std::string(100, 'x'));
+    ASSERT_EQ(warnings_.size(), 2u);
+    EXPECT_NE(warnings_[0].find("not a regular file"), std::string::npos) << warnings_[0];
+    EXPECT_NE(warnings_[1].find("big.xml"), std::string::npos) << warnings_[1];
+}
+
 TEST_F(ResourcesTest, RefusesPathsThatLeaveTheAssetsFolder) {
     Write("inside/secret.txt", "x");
     // A file beside the assets folder, reachable only by climbing out of it.
@@ -89,6 +103,12 @@ TEST_F(ResourcesTest, RootOrderIsOverrideThenEnvironmentThenRepository) {
     EXPECT_EQ(host::Resources::LoadText("a.txt"), "override");
     host::Resources::SetRoot({});
     EXPECT_EQ(host::Resources::LoadText("a.txt"), "env");
+}
+
+TEST(Resources, InstalledAssetsSitBesideTheProgramsBinFolder) {
+    EXPECT_EQ(host::Resources::InstalledAssets("/usr/bin/"), "/usr/share/starwake/assets");  // SDL's form
+    EXPECT_EQ(host::Resources::InstalledAssets("/opt/starwake/bin"), "/opt/starwake/share/starwake/assets");
+    EXPECT_EQ(host::Resources::InstalledAssets("/tmp/root/usr/games/"), "/tmp/root/usr/share/starwake/assets");
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ TEST(LocalGameServices, FirstUnlocksSurviveARestartWithTheirTimes) {
     clock.now += std::chrono::hours(1);
     LocalGameServices reopened(dir.path(), "", host::PosixFileSystem::Instance(), clock.Function());
     EXPECT_EQ(Listing(reopened), expected);
+    EXPECT_TRUE(reopened.IsUnlocked("ACH_GATE_DEFEATED"));
+    EXPECT_FALSE(reopened.IsUnlocked("ACH_DIFFICULTY_10")) << "progress short of 100 unlocks nothing";
     reopened.ReportProgress("ACH_GATE_DEFEATED", 100.0, nullptr);
     EXPECT_EQ(Listing(LocalGameServices(dir.path())), expected);
 

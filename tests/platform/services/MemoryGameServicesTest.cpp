@@ -21,6 +21,8 @@ TEST(MemoryGameServices, RecordsEveryReportInOrder) {
     EXPECT_EQ(services.Reports()[2].progress, 40.5);
     EXPECT_TRUE(services.Reports()[2].signedIn);
     EXPECT_EQ(services.CountOf("ACH_LEVEL_SURVIVED"), 2);
+    EXPECT_TRUE(services.IsUnlocked("ACH_LEVEL_SURVIVED"));
+    EXPECT_FALSE(services.IsUnlocked("ACH_KILLS_1000"));
     EXPECT_EQ(results, (std::vector<bool>{true, true}));
 }
 

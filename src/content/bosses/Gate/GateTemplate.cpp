@@ -12,6 +12,7 @@
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
+#include "player/Health.hpp"
 
 #include <string>
 
@@ -40,6 +41,7 @@ void BuildGate(host::Entity& root) {
     gate.phase = Gate::Phase::TurretFire;
     gate_parts::BuildTurrets(root, gate);
     gate_parts::BuildCoreAndReactors(root, gate);
+    boss.parts = {&gate.reactorTopHealth->entity(), &gate.reactorBotHealth->entity()};  // over the core's bar
     gate.shieldDownTime = 10;
     // Behind the turrets, the reactors and the core, so those stay open to fire.
     Armour(root, "Armour", {0.85f, 0, 0}, {1.1f, 7.2f});

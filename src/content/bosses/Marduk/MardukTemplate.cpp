@@ -80,6 +80,7 @@ void BuildMarduk(host::Entity& root) {
     marduk.sectorA = sectors[0];
     marduk.sectorB = sectors[1];
     marduk.sectorC = sectors[2];
+    boss.parts = {sectors[0], sectors[1], sectors[2]};  // the sectors over the fortress's bar
     // Shown from the last to the first as the fortress's health falls by fifths.
     boss_parts::DamageSpots(root, boss, "enemy_marduk_damage", {0.8f, 0.8f}, 6,
                             {{0.9f, 1.6f, 0}, {1.1f, -3.6f, 0}, {0.8f, 3.9f, 0}, {1.2f, -1.5f, 0}, {0.6f, 2.2f, 0}});

@@ -66,6 +66,7 @@ void BuildShamash(host::Entity& root, const std::shared_ptr<const host::Animator
     shamash.ShamashAttack_1 = kAttack1;
     shamash.ShamashAttack_2 = kAttack2;
     shamash_parts::BuildArmour(root, shamash);
+    boss.parts = shamash.armorParts;  // the plates over the body's bar
     // On the disc, which is all there is to hit once the plates are gone.
     boss_parts::DamageSpots(root, boss, "enemy_shamash_damage", {0.6f, 0.6f}, 1,
                             {{0.1f, 0.05f, 0}, {-0.35f, 0.45f, 0}, {0.4f, -0.4f, 0}, {-0.3f, -0.45f, 0}});

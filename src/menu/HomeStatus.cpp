@@ -1,0 +1,23 @@
+#include "menu/HomeStatus.hpp"
+
+#include "core/GUIEvents.hpp"
+#include "core/PrefsManager.hpp"
+#include "hud/MissionText.hpp"
+#include "localisation/Localisation.hpp"
+#include "platform/ui/Text.hpp"
+
+#include <string>
+
+void HomeStatus::OnActivate() {
+    GUIEvents::UpdateUIEvent.Subscribe<&HomeStatus::Fill>(this);
+    Fill();
+}
+
+void HomeStatus::OnDeactivate() { GUIEvents::UpdateUIEvent.Unsubscribe<&HomeStatus::Fill>(this); }
+
+void HomeStatus::Fill() {
+    const int mission = MissionText::Index();
+    if (missionText) missionText->text = Localisation::GetString("Mission") + " " + std::to_string(mission);
+    if (bestScoreText)
+        bestScoreText->text = Localisation::GetString("Stat_BestScore") + " " + std::to_string(PrefsManager::BestScore(mission));
+}

@@ -1,0 +1,71 @@
+// The autopilot's screen reader on lasers: a laser on an enemy's own part gives a beam and a
+// lane in front of its ship, one mounted deeper (a boss's cannon on a sector) a beam only; and a
+// hit from either is named after its enemy.
+#include "support/CombatFixture.hpp"
+
+#include "app/autopilot/ScreenReader.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "player/Laser_Turret_Control.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScreenReaderTest : public testing_support::CombatFixture {
+protected:
+    ScreenReaderTest() : camera(MainCamera()) {
+        engine.templates().Register("Beam", [](host::Entity& e) { e.Add<host::BoxCollider2D>(); });
+        ship = &scene().CreateEntity("Ship");
+        ship->SetPosition({-6, 0, 0});
+    }
+    /// A firing laser on `parent`, `x` units right of the ship's x on its height.
+    Laser_Turret_Control& Laser(host::Entity& parent, float x) {
+        host::Entity& mount = scene().CreateEntity("Laser", &parent);
+        mount.SetPosition({-6 + x, 0, 0});
+        auto& laser = mount.Add<Laser_Turret_Control>();
+        laser.laserMiddle = "Beam";
+        laser.startLaser = true;
+        return laser;
+    }
+    /// An enemy at `at`, far from the ship so its hull names nothing.
+    host::Entity& Enemy(const char* name, host::Vec3 at) {
+        host::Entity& e = scene().CreateEntity(name);
+        e.tag = "Enemy";
+        e.SetPosition(at);
+        return e;
+    }
+
+    host::Camera& camera;
+    host::Entity* ship = nullptr;
+};
+
+TEST_F(ScreenReaderTest, ALaserOnAPartGivesABeamAndALaneOneMountedDeeperABeamOnly) {
+    Laser(Enemy("Cruiser", {6, 3, 0}), 0.5f);
+    host::Entity& sector = scene().CreateEntity("Sector", &Enemy("Marduk", {6, -3, 0}));
+    Laser(scene().CreateEntity("Cannon", &sector), 0.5f);
+    Frames(1);
+    ScreenReader reader;
+    Glance glance;
+    reader.Read(scene(), camera, *ship, engine.clock().time, glance);
+    EXPECT_EQ(glance.beams.size(), 2u);
+    EXPECT_EQ(glance.laserLanes.size(), 1u) << "a lane in front of the cruiser only";
+}
+
+TEST_F(ScreenReaderTest, AHitFromALaserAtAnyDepthIsNamedAfterItsEnemy) {
+    struct Case {
+        const char* name;
+        int depth;  // parts between the enemy and its laser
+    };
+    for (const Case c : {Case{"Cruiser", 0}, Case{"Marduk", 2}}) {
+        host::Entity* mount = &Enemy(c.name, {6, 0, 0});
+        for (int i = 0; i < c.depth; ++i) mount = &scene().CreateEntity("Part", mount);
+        Laser_Turret_Control& laser = Laser(*mount, 1);
+        Frames(1);
+        ASSERT_NE(laser.middlePiece(), nullptr);
+        EXPECT_EQ(ScreenReader::WhatHit(scene(), ship->position().xy()), std::string("laser of ") + c.name);
+        scene().Destroy(*scene().FindRoot(c.name));
+        Frames(1);
+    }
+}
+
+}  // namespace
