@@ -9,7 +9,7 @@
 
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/render/Camera.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <benchmark/benchmark.h>
 

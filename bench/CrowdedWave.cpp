@@ -11,14 +11,14 @@
 #include "content/Pickups.hpp"
 #include "content/UiParts.hpp"
 #include "core/LevelEvents.hpp"
-#include "enemies/Drop.hpp"
+#include "level/Drop.hpp"
 #include "enemies/Enemy.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
-#include "player/Laser_Turret_Control.hpp"
+#include "combat/Health.hpp"
+#include "combat/LaserTurretControl.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +57,7 @@ struct Arena : bench_support::GameArena {
             if (enemy->bulletSource) {
                 for (host::PatternEmitter* emitter : *enemy->bulletSource)
                     if (emitter->Ended() && emitter->Fired() > 0) emitter->Restart();
-            } else if (auto* laser = enemy->entity().GetInChildren<Laser_Turret_Control>()) {
+            } else if (auto* laser = enemy->entity().GetInChildren<LaserTurretControl>()) {
                 laser->startLaser = true;
             }
         }

@@ -17,7 +17,7 @@
 #include "platform/scene/Scene.hpp"
 #include "platform/services/MemoryGameServices.hpp"
 #include "player/FirstStart.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 #include "services/Achievements.hpp"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // Hand-out from pools with many copies in use: a pool of 50 with 45 in use; and 50, 1,000 and
 // 10,000 copies in use ahead of the first free one, beside the walk from the first copy (the
 // answer the pool keeps, found the slow way) over the same copies in the same run.
-#include "enemies/Pools.hpp"
+#include "combat/Pools.hpp"
 #include "platform/engine/Engine.hpp"
 #include "support/Smoke.hpp"
 

@@ -5,7 +5,7 @@
 #include "core/Saturating.hpp"
 #include "platform/prefs/MemoryPrefsStore.hpp"
 #include "platform/services/MemoryGameServices.hpp"
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 #include "services/Achievements.hpp"
 
 #include <cmath>

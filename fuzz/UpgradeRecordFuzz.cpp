@@ -2,7 +2,7 @@
 // profile. A text that parses must format back to a text that parses to the same numbers.
 #include "FuzzCheck.hpp"
 #include "FuzzProfile.hpp"
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 
 #include <cstddef>
 #include <cstdint>

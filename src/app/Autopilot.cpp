@@ -9,7 +9,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -19,7 +19,7 @@
 #include "content/PatternLabScene.hpp"
 #include "core/DeveloperTools.hpp"
 #include "core/PrefsManager.hpp"
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 #include "localisation/Localisation.hpp"
 #include "bosses/Boss.hpp"
 #include "platform/device/Device.hpp"

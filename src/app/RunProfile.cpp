@@ -1,7 +1,7 @@
 #include "app/RunProfile.hpp"
 
 #include "core/PrefsManager.hpp"
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 
 #include <algorithm>
 

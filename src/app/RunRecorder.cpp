@@ -7,7 +7,7 @@
 #include "core/LevelEvents.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/scene/Entity.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 RunRecorder::RunRecorder(host::Engine& engine, bool fromBoss) : engine_(engine), fromBoss_(fromBoss) {
     LevelEvents::OnNewLevelCreate.Subscribe<&RunRecorder::LevelCreated>(this);
@@ -15,7 +15,7 @@ RunRecorder::RunRecorder(host::Engine& engine, bool fromBoss) : engine_(engine),
     LevelEvents::OnLevelFinish.Subscribe<&RunRecorder::LevelFinished>(this);
     LevelEvents::OnCoinPickUp.Subscribe<&RunRecorder::CoinPickedUp>(this);
     LevelEvents::OnMissionReward.Subscribe<&RunRecorder::RewardPaid>(this);
-    EventManager::OnObjectDestoyedByPlayer.Subscribe<&RunRecorder::ObjectDestroyed>(this);
+    EventManager::OnObjectDestroyedByPlayer.Subscribe<&RunRecorder::ObjectDestroyed>(this);
     Health::OnDamageTaken.Subscribe<&RunRecorder::Hit>(this);
 }
 
@@ -25,7 +25,7 @@ RunRecorder::~RunRecorder() {
     LevelEvents::OnLevelFinish.Unsubscribe<&RunRecorder::LevelFinished>(this);
     LevelEvents::OnCoinPickUp.Unsubscribe<&RunRecorder::CoinPickedUp>(this);
     LevelEvents::OnMissionReward.Unsubscribe<&RunRecorder::RewardPaid>(this);
-    EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&RunRecorder::ObjectDestroyed>(this);
+    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&RunRecorder::ObjectDestroyed>(this);
     Health::OnDamageTaken.Unsubscribe<&RunRecorder::Hit>(this);
 }
 

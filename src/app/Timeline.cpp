@@ -9,10 +9,10 @@
 #include "core/MenuEvents.hpp"
 #include "core/PrefsManager.hpp"
 #include "enemies/AsteroidAreaControl.hpp"
-#include "enemies/EnemySpawner.hpp"
+#include "level/EnemySpawner.hpp"
 #include "enemies/WavesControl.hpp"
-#include "player/Health.hpp"
-#include "player/Upgrade.hpp"
+#include "combat/Health.hpp"
+#include "core/Upgrade.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/time/Clock.hpp"
 
@@ -31,7 +31,7 @@ const char* StateName(LevelStates s) {
 
 const char* DropName(DropType d) {
     switch (d) {
-    case DropType::Plasma_Spiral: return "Plasma_Spiral";
+    case DropType::PlasmaSpiral: return "Plasma_Spiral";
     case DropType::Fireblast: return "Fireblast";
     case DropType::Overdrive: return "Overdrive";
     }
@@ -45,7 +45,7 @@ Timeline::Timeline(const host::Clock& clock, std::FILE* out) : clock_(clock), ou
     MenuEvents::LaunchShipEvent.Subscribe<&Timeline::ShipLaunched>(this);
     LevelEvents::OnStateUpdate.Subscribe<&Timeline::StateChanged>(this);
     LevelEvents::OnLevelFinish.Subscribe<&Timeline::LevelFinished>(this);
-    EventManager::OnObjectDestoyedByPlayer.Subscribe<&Timeline::ObjectDestroyed>(this);
+    EventManager::OnObjectDestroyedByPlayer.Subscribe<&Timeline::ObjectDestroyed>(this);
     EventManager::OnScoreUpdateEvent.Subscribe<&Timeline::ScoreAdded>(this);
     EventManager::OnNotificationTextUpdate.Subscribe<&Timeline::Notification>(this);
     EventManager::OnCameraShakeEvent.Subscribe<&Timeline::CameraShake>(this);
@@ -65,7 +65,7 @@ Timeline::~Timeline() {
     MenuEvents::LaunchShipEvent.Unsubscribe<&Timeline::ShipLaunched>(this);
     LevelEvents::OnStateUpdate.Unsubscribe<&Timeline::StateChanged>(this);
     LevelEvents::OnLevelFinish.Unsubscribe<&Timeline::LevelFinished>(this);
-    EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&Timeline::ObjectDestroyed>(this);
+    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&Timeline::ObjectDestroyed>(this);
     EventManager::OnScoreUpdateEvent.Unsubscribe<&Timeline::ScoreAdded>(this);
     EventManager::OnNotificationTextUpdate.Unsubscribe<&Timeline::Notification>(this);
     EventManager::OnCameraShakeEvent.Unsubscribe<&Timeline::CameraShake>(this);

@@ -3,7 +3,7 @@
 #include "core/EventManager.hpp"
 #include "core/GameRandom.hpp"
 #include "core/LevelEvents.hpp"
-#include "menu/SFX.hpp"
+#include "presentation/SFX.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -11,7 +11,7 @@
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/time/Clock.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "bosses/MardukDrone.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "platform/scene/Entity.hpp"
 #include "platform/time/Clock.hpp"
-#include "player/Laser_Turret_Control.hpp"
+#include "combat/LaserTurretControl.hpp"
 
 #include <cmath>
 #include <numbers>

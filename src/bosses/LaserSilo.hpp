@@ -11,12 +11,12 @@
 namespace host {
 class Entity;
 }
-class Laser_Turret_Control;
+class LaserTurretControl;
 
 class LaserSilo : public host::Component {
 public:
     /// The laser turret whose beam this silo fires.
-    Laser_Turret_Control* cannon = nullptr;
+    LaserTurretControl* cannon = nullptr;
     /// The entity the sweep turns (the cannon that carries the turret); null: the turret's own.
     host::Entity* mount = nullptr;
     /// Shown while charging; may be null.

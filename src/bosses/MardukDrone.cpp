@@ -1,7 +1,7 @@
 #include "bosses/MardukDrone.hpp"
 
 #include "constants/Tags.hpp"
-#include "enemies/Pools.hpp"
+#include "combat/Pools.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Entity.hpp"

@@ -15,7 +15,7 @@ public:
     host::Entity* droneSilo = nullptr;
     /// Carries a LaserSilo that drives `laserCannon`.
     host::Entity* laserSilo = nullptr;
-    /// Carries the Laser_Turret_Control whose beam the silo fires.
+    /// Carries the LaserTurretControl whose beam the silo fires.
     host::Entity* laserCannon = nullptr;
     /// Each carries a PatternEmitter.
     std::vector<host::Entity*> turrets;

@@ -2,11 +2,11 @@
 
 #include "bosses/Shamash.hpp"
 #include "constants/Tags.hpp"
-#include "enemies/Pools.hpp"
+#include "combat/Pools.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 void ShamashArmor::OnFirstFrame() {
     health_ = entity().Get<Health>();

@@ -4,7 +4,7 @@
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/Entity.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 #include "services/Achievements.hpp"
 
 #include <string_view>

@@ -7,7 +7,7 @@
 #include "enemies/AsteroidAreaControl.hpp"
 #include "enemies/LevelArea.hpp"
 #include "enemies/Obstacle.hpp"
-#include "enemies/Score.hpp"
+#include "combat/Score.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -16,7 +16,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "content/AudioSources.hpp"
 
-#include "menu/OST.hpp"
-#include "menu/SFX.hpp"
+#include "presentation/OST.hpp"
+#include "presentation/SFX.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/scene/Entity.hpp"
 

@@ -11,8 +11,8 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "presentation/BackgroudControl.hpp"
-#include "presentation/Background_Control.hpp"
+#include "presentation/BackgroundPicker.hpp"
+#include "presentation/BackgroundControl.hpp"
 
 #include <array>
 
@@ -47,7 +47,7 @@ void BuildTile(host::Entity& root, std::string_view sprite, const Layer& layer) 
     picture.SetSortingLayer(k::SortingLayers::BACKGROUND);
     picture.sortingOrder = layer.order;
     root.Add<host::BoxCollider2D>().size = kTileSize;
-    root.Add<Background_Control>().camera_SPD = layer.speed;
+    root.Add<BackgroundControl>().camera_SPD = layer.speed;
 }
 
 host::Entity* FindMainCamera(const host::Scene& scene) {
@@ -93,7 +93,7 @@ void BuildBackdrops(host::Scene& scene) {
     }
 
     host::Entity& root = scene.CreateEntity("Backgrounds");
-    auto& chooser = root.Add<BackgroudControl>();
+    auto& chooser = root.Add<BackgroundPicker>();
     for (std::string_view scheme : kSchemes) {
         host::Entity& backdrop = scene.CreateEntity("Backdrop - " + std::string(scheme), &root);
         backdrop.SetActive(false);
@@ -102,7 +102,7 @@ void BuildBackdrops(host::Scene& scene) {
             // Two tiles start the strip; the second spawns the rest.
             const std::string name = content::BackdropTile(scheme, layer.name);
             if (host::Entity* first = scene.Instantiate(name, {kFirstTileX, 0, layer.z}, 0, &backdrop))
-                first->Get<Background_Control>()->spawnNew = false;
+                first->Get<BackgroundControl>()->spawnNew = false;
             scene.Instantiate(name, {kFirstTileX + kTileSize.x, 0, layer.z}, 0, &backdrop);
         }
     }

@@ -8,7 +8,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 
 void BossFightReport::OnActivate() { Health::OnDamageTaken.Subscribe<&BossFightReport::Damaged>(this); }

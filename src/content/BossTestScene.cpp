@@ -10,8 +10,8 @@
 #include "hud/PracticeResult.hpp"
 #include "localisation/Localisation.hpp"
 #include "menu/BossPractice.hpp"
-#include "menu/UI_Button_Back.hpp"
-#include "menu/UI_Button_LoadMainMenu.hpp"
+#include "menu/UIButtonBack.hpp"
+#include "menu/UIButtonLoadMainMenu.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
@@ -84,8 +84,8 @@ void BuildChooser(host::Scene& scene, BossPractice& practice) {
         Label(Element(scene, "Text_NoBoss", window, kCentre, kCentre, {0, 60}, {640, 240}), "NoBossesYet", 44);
 
     host::Button& home = LabelledButton(scene, "Button_MainMenu", window, {0, -290}, "MainMenu");
-    home.entity().Add<UI_Button_LoadMainMenu>();
-    home.entity().Add<UI_Button_Back>();
+    home.entity().Add<UIButtonLoadMainMenu>();
+    home.entity().Add<UIButtonBack>();
     practice.chooser = chooser.ref();
 }
 

@@ -1,7 +1,7 @@
 #include "content/DamagePopUp.hpp"
 
 #include "constants/Layers.hpp"
-#include "menu/PopUp_Behavior.hpp"
+#include "menu/PopUpBehavior.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
 #include "platform/engine/Engine.hpp"
@@ -25,6 +25,6 @@ void RegisterDamagePopUp(host::Engine& engine) {
         text.alignment = host::TextAnchor::MiddleCenter;
         text.color = {1.0f, 0.765f, 0.302f, 1};  // amber: damage taken reads warm
         e.Add<host::Animator>(show);
-        e.Add<PopUp_Behavior>();
+        e.Add<PopUpBehavior>();
     });
 }

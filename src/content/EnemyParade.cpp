@@ -3,22 +3,22 @@
 #include "constants/Tags.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
-#include "enemies/Drop.hpp"
+#include "level/Drop.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/time/Clock.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 void EnemyParade::OnActivate() {
     Enemy::OnAttackStep.Subscribe<&EnemyParade::Step>(this);
-    EventManager::OnObjectDestoyedByPlayer.Subscribe<&EnemyParade::Destroyed>(this);
+    EventManager::OnObjectDestroyedByPlayer.Subscribe<&EnemyParade::Destroyed>(this);
     Health::OnDamageTaken.Subscribe<&EnemyParade::Damaged>(this);
 }
 
 void EnemyParade::OnDeactivate() {
     Enemy::OnAttackStep.Unsubscribe<&EnemyParade::Step>(this);
-    EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&EnemyParade::Destroyed>(this);
+    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&EnemyParade::Destroyed>(this);
     Health::OnDamageTaken.Unsubscribe<&EnemyParade::Damaged>(this);
 }
 

@@ -14,10 +14,10 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "enemies/Score.hpp"
-#include "player/Health.hpp"
-#include "player/LaserControl.hpp"
-#include "player/Laser_Turret_Control.hpp"
+#include "combat/Score.hpp"
+#include "combat/Health.hpp"
+#include "combat/LaserControl.hpp"
+#include "combat/LaserTurretControl.hpp"
 #include "presentation/Effect.hpp"
 
 #include <memory>
@@ -82,7 +82,7 @@ void BuildShip(host::Entity& ship, Enemy::Types type, const EnemyShipSpec& spec)
     if (laser) {
         host::Entity& mount = ship.scene().CreateEntity("Laser Turret", &ship);
         mount.localPosition = {spec.guns.front().mount.x, spec.guns.front().mount.y, 0};
-        auto& turret = mount.Add<Laser_Turret_Control>();
+        auto& turret = mount.Add<LaserTurretControl>();
         turret.laserStart = std::string(content::kLaserStart);
         turret.laserMiddle = std::string(content::kLaserBody);
         turret.laserEnd = std::string(content::kLaserEnd);

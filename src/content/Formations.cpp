@@ -7,7 +7,7 @@
 #include "content/Formations.hpp"
 
 #include "enemies/EnemyPattern.hpp"
-#include "enemies/EnemySpawner.hpp"
+#include "level/EnemySpawner.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 

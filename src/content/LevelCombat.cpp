@@ -10,14 +10,14 @@
 #include "content/PlayerShip.hpp"
 #include "content/bosses/Shamash/ShamashTemplate.hpp"
 #include "enemies/BossBulletSparks.hpp"
-#include "enemies/Drop.hpp"
-#include "enemies/Pools.hpp"
+#include "level/Drop.hpp"
+#include "combat/Pools.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Scene.hpp"
 #include "player/PowerUpVolley.hpp"
-#include "presentation/Camera_Control.hpp"
+#include "presentation/CameraControl.hpp"
 #include "presentation/PerlinShake.hpp"
 
 #include <algorithm>
@@ -67,7 +67,7 @@ void BuildShipArena(host::Scene& scene) {
     camera.tag = std::string(k::Tags::MAIN_CAMERA);
     camera.Add<host::Camera>().orthographicSize = 5;
     camera.Add<PerlinShake>();
-    camera.Add<Camera_Control>();
+    camera.Add<CameraControl>();
 
     // The ship starts 6 units left of the centre, or nearer on a narrow screen (4:3 shows only
     // 6.7 units each side), so that it starts whole in view.

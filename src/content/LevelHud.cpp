@@ -4,11 +4,11 @@
 #include "content/BossBar.hpp"
 #include "content/UiParts.hpp"
 #include "hud/BannerFade.hpp"
-#include "hud/Notification_UI.hpp"
-#include "hud/Player_HP_Update.hpp"
-#include "hud/Score_Tracker.hpp"
+#include "hud/NotificationUI.hpp"
+#include "hud/PlayerHPUpdate.hpp"
+#include "hud/ScoreTracker.hpp"
 #include "hud/TextStyle.hpp"
-#include "hud/UI_Coins.hpp"
+#include "hud/UICoins.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
 #include "platform/engine/Engine.hpp"
@@ -69,14 +69,14 @@ void BuildLevelHud(host::Scene& scene, Entity& canvas) {
 
     // Health: one icon per hit point, left to right from the top-left corner.
     Entity& health = Element(scene, "Panel_Health", hud, {0, 1}, {0, 1}, {kMargin, -kMargin}, {kIconStep * 10, kIcon});
-    auto& bar = health.Add<Player_HP_Update>();
+    auto& bar = health.Add<PlayerHPUpdate>();
     bar.UI_Life = std::string(content::kHealthIcon);
     bar.iconSpacing = kIconStep;
 
     // Score: seven digits at the top centre, revealed with the scramble when the HUD appears.
     Entity& score = Element(scene, "Text_Score", hud, {0.5f, 1}, {0.5f, 1}, {0, -24}, {kScoreWidth, 80});
     Label(score, "0000000", 64, false);
-    score.Add<Score_Tracker>();
+    score.Add<ScoreTracker>();
     score.Add<TextStyle>();
 
     // Coins: the icon, the balance to its right, left of the pause button (96 units wide).
@@ -84,7 +84,7 @@ void BuildLevelHud(host::Scene& scene, Entity& canvas) {
     Picture(Element(scene, "Icon_Coin", coins, {0, 0.5f}, {0, 0.5f}, {0, 0}, {kIcon, kIcon}), "ui_coin_icon");
     Entity& balance = Element(scene, "Text_Coins", coins, {0, 0.5f}, {0, 0.5f}, {kIcon + 12, 0}, {280 - kIcon - 12, kIcon});
     Label(balance, "", 48, false).alignment = host::TextAnchor::MiddleLeft;
-    balance.Add<UI_Coins>();
+    balance.Add<UICoins>();
 
     // The notice banner under the score; each notice scrambles in.
     Entity& banner = Element(scene, "Panel_Notification", hud, {0.5f, 1}, {0.5f, 1}, {0, -112}, {900, 110});
@@ -94,7 +94,7 @@ void BuildLevelHud(host::Scene& scene, Entity& canvas) {
     notice.Add<TextStyle>();
     banner.Add<host::Animator>(BannerController());
     banner.Add<BannerFade>();
-    banner.Add<Notification_UI>();
+    banner.Add<NotificationUI>();
 
     BuildBossBar(scene, hud);
 }

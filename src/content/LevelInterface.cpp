@@ -7,15 +7,15 @@
 #include "hud/CinematicBars.hpp"
 #include "hud/FirstMinuteHints.hpp"
 #include "hud/Toast.hpp"
-#include "hud/Pause_Control.hpp"
+#include "hud/PauseControl.hpp"
 #include "hud/RunStatistics.hpp"
 #include "hud/TextStyle.hpp"
-#include "hud/UI_Intro.hpp"
-#include "hud/UI_Outro.hpp"
-#include "hud/UI_PauseButton.hpp"
+#include "hud/UIIntro.hpp"
+#include "hud/UIOutro.hpp"
+#include "hud/UIPauseButton.hpp"
 #include "menu/FirstControlSelect.hpp"
-#include "menu/PopUps_Control.hpp"
-#include "menu/UI_Button_LoadMainMenu.hpp"
+#include "menu/PopUpsControl.hpp"
+#include "menu/UIButtonLoadMainMenu.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
 #include "platform/scene/Entity.hpp"
@@ -87,7 +87,7 @@ void BuildIntro(host::Scene& scene, Entity& canvas, Entity& intro) {
     Picture(title, "ui_title_plate");
     Label(title, "", 72, false);
 
-    auto& ui = intro.Add<UI_Intro>();
+    auto& ui = intro.Add<UIIntro>();
     ui.panel_CinematicEffect = panel.ref();
     ui.text_IntroText = title.ref();
 }
@@ -97,7 +97,7 @@ host::Button& BuildPauseButton(host::Scene& scene, Entity& canvas) {
     Entity& pause = Element(scene, "Button_Pause", canvas, {1, 1}, {1, 1}, {-32, -32}, {96, 96});
     Picture(pause, "ui_pause_button");
     auto& pauseButton = pause.Add<host::Button>();
-    pause.Add<UI_PauseButton>();
+    pause.Add<UIPauseButton>();
     return pauseButton;
 }
 
@@ -112,7 +112,7 @@ void BuildPauseMenu(host::Scene& scene, Entity& canvas, Entity& control, host::B
     host::Button& resume = LabelledButton(scene, "Button_Resume", window, {0, 130}, "Resume");
     host::Button& restart = LabelledButton(scene, "Button_Restart", window, {0, -20}, "Restart");
     host::Button& mainMenu = LabelledButton(scene, "Button_MainMenu", window, {0, -170}, "MainMenu");
-    mainMenu.entity().Add<UI_Button_LoadMainMenu>();
+    mainMenu.entity().Add<UIButtonLoadMainMenu>();
 
     const host::EntityRef pauseControl = control.ref(), menuRef = menu.ref();
     pauseButton.onClick.AddCall(pauseControl, "Pause");
@@ -142,7 +142,7 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
     host::Text& nextLabel = *next.entity().FindChild("Label")->Get<host::Text>();
     next.onClick.AddCall(control.ref(), "RestartLevel");  // next run or retry: the level scene again
     host::Button& home = LabelledButton(scene, "Button_MainMenu", window, {0, -90}, "MainMenu");
-    home.entity().Add<UI_Button_LoadMainMenu>();
+    home.entity().Add<UIButtonLoadMainMenu>();
 
     statistics.Add<host::FocusNavigator>().first = next.entity().ref();
 
@@ -167,7 +167,7 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
         *values[i] = &text;
     }
 
-    auto& ui = outro.Add<UI_Outro>();
+    auto& ui = outro.Add<UIOutro>();
     ui.panel_Statistics = statistics.ref();
     ui.textFinishState = &finish;
     ui.textNextButton = &nextLabel;
@@ -180,11 +180,11 @@ void BuildLevelInterface(host::Scene& scene, bool outro) {
 
     // The components that frame the run sit on entities that stay active all through it.
     Entity& control = scene.CreateEntity("Pause_Control", &canvas);
-    control.Add<Pause_Control>();
+    control.Add<PauseControl>();
     Entity& intro = scene.CreateEntity("UI_Intro", &canvas);
 
     // Damage numbers float over the play, under the menus.
-    Filling(scene, "Panel_PopUps", canvas).Add<PopUps_Control>()._popUp_Damage = std::string(content::kDamagePopUp);
+    Filling(scene, "Panel_PopUps", canvas).Add<PopUpsControl>()._popUp_Damage = std::string(content::kDamagePopUp);
     BuildLevelHud(scene, canvas);
     BuildIntro(scene, canvas, intro);
     host::Button& pauseButton = BuildPauseButton(scene, canvas);

@@ -5,7 +5,7 @@
 #include "content/EnemyShips.hpp"
 #include "content/Formations.hpp"
 #include "content/LevelScene.hpp"
-#include "enemies/EnemySpawner.hpp"
+#include "level/EnemySpawner.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/scene/ReadTemplate.hpp"
 #include "platform/scene/Scene.hpp"

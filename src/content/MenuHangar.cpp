@@ -6,7 +6,7 @@
 #include "constants/Tags.hpp"
 #include "menu/Hangar.hpp"
 #include "menu/HangarCamera.hpp"
-#include "menu/HangarParalax.hpp"
+#include "menu/HangarParallax.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
 #include "platform/engine/Engine.hpp"
@@ -135,5 +135,5 @@ void BuildHangar(host::Scene& scene) {
     h.tunnel = tunnel.ref();
     h.shipSilhouette = std::string(content::kHangarSilhouette);
     h.hangarCars = {std::string(content::kHangarTug), std::string(content::kHangarTanker)};
-    hangar.Add<HangarParalax>().hangarPlanes = {wall.ref(), cradle.ref(), front.ref()};
+    hangar.Add<HangarParallax>().hangarPlanes = {wall.ref(), cradle.ref(), front.ref()};
 }

@@ -5,11 +5,11 @@
 #include "content/Toasts.hpp"
 #include "content/UiParts.hpp"
 #include "menu/ButtonEventLauncher.hpp"
-#include "hud/UI_Coins.hpp"
+#include "hud/UICoins.hpp"
 #include "menu/HangarFocus.hpp"
 #include "menu/HomeStatus.hpp"
-#include "menu/UI_Button_Back.hpp"
-#include "menu/UI_Button_GoToUrl.hpp"
+#include "menu/UIButtonBack.hpp"
+#include "menu/UIButtonGoToUrl.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
@@ -105,7 +105,7 @@ void BuildSection(host::Scene& scene, const Section& s, Entity& canvas, Entity& 
     // only, from the back button).
     Entity* first = FirstButton(window);
     panel.Add<host::FocusNavigator>().first = (first ? first : &back.entity())->ref();
-    back.entity().Add<UI_Button_Back>();
+    back.entity().Add<UIButtonBack>();
     Focus(back.entity(), kHomeCamera, kHomeCameraSize);
     back.onClick.AddListener([panel = panel.ref(), home = home.ref()] { Show(panel, home); });
     panel.SetActive(false);
@@ -131,7 +131,7 @@ void BuildStatus(host::Scene& scene, Entity& home) {
     Picture(Element(scene, "Icon_Coins", plate, {0, 1}, {0, 0.5f}, {28, -44}, {52, 52}), "ui_coin_icon");
     host::Text& coins = line("Text_Coins", 92, 44, 400, 44);
     coins.color = {1, 0.82f, 0.25f, 1};  // coin gold
-    coins.entity().Add<UI_Coins>();
+    coins.entity().Add<UICoins>();
     auto& status = plate.Add<HomeStatus>();
     status.missionText = &line("Text_Mission", 28, 94, 470, 34);
     status.bestScoreText = &line("Text_BestScore", 28, 136, 470, 30);
@@ -149,11 +149,11 @@ void BuildHome(host::Scene& scene, Entity& home, Entity& dialogs) {
     button.onClick.AddListener([home = home.ref()] { Show(home, {}); });  // the launch plays alone
 
     host::Button& web = IconButton(scene, "Button_Web", home, {0, 0}, {100, 100}, "ui_glyph_web");
-    web.entity().Add<UI_Button_GoToUrl>().targetUrl = std::string(content::kProjectPage);
+    web.entity().Add<UIButtonGoToUrl>().targetUrl = std::string(content::kProjectPage);
 
     // Exit, behind its question: the back key at home.
     host::Button& exit = IconButton(scene, "Button_Quit", home, {1, 1}, {-100, -100}, "ui_glyph_exit");
-    exit.entity().Add<UI_Button_Back>();
+    exit.entity().Add<UIButtonBack>();
     exit.onClick.AddListener([question = BuildExitWindow(scene, dialogs).ref()] { Show({}, question); });
 
     BuildStatus(scene, home);

@@ -3,16 +3,16 @@
 #include "content/AudioSources.hpp"
 #include "content/UiParts.hpp"
 #include "core/DeveloperTools.hpp"
-#include "hud/UI_Coins.hpp"
+#include "hud/UICoins.hpp"
 #include "menu/AchievementsWindow.hpp"
-#include "menu/CoinsWIndow.hpp"
+#include "menu/CoinsWindow.hpp"
 #include "menu/DifficultyWindow.hpp"
 #include "menu/ExitWindow.hpp"
-#include "menu/OST_Window.hpp"
+#include "menu/OSTWindow.hpp"
 #include "menu/PanelControls.hpp"
-#include "menu/ProfileWIndow.hpp"
-#include "menu/SFX_Window.hpp"
-#include "menu/UI_Button_Back.hpp"
+#include "menu/ProfileWindow.hpp"
+#include "menu/SFXWindow.hpp"
+#include "menu/UIButtonBack.hpp"
 #include "menu/UpgradeWindow.hpp"
 #include "menu/VibrationWindow.hpp"
 #include "platform/engine/Engine.hpp"
@@ -108,7 +108,7 @@ Question QuestionDialog(host::Scene& scene, const char* name, Entity& dialogs, c
     close.onClick.AddListener([self] {
         if (Entity* e = self.Get()) e->SetActive(false);
     });
-    overlay.Add<UI_Button_Back>();  // the back key closes the question as a tap beside it does
+    overlay.Add<UIButtonBack>();  // the back key closes the question as a tap beside it does
 
     Entity& panel = Element(scene, "Window", overlay, kCentre, kCentre, {0, 0}, kDialog);
     Picture(panel, "ui_dialog_panel");
@@ -141,9 +141,9 @@ void FocusInItsMenu(Entity& button) {
 }
 
 /// The statistic on a row: its value between the name and the steppers.
-ProfileWIndow& Statistic(host::Scene& scene, Entity& row, ProfileWIndow::Type type) {
+ProfileWindow& Statistic(host::Scene& scene, Entity& row, ProfileWindow::Type type) {
     Entity& value = Element(scene, "Text_Value", row, kCentre, kCentre, At(kRow, 650, 60), {300, 100});
-    auto& w = value.Add<ProfileWIndow>();
+    auto& w = value.Add<ProfileWindow>();
     w.windowType = type;
     w.textfield = &Label(value, "", 48, false);
     w.textfield->color = {0.62f, 0.97f, 1, 1};  // accent: values read apart from their names
@@ -213,8 +213,8 @@ void UpgradeCard(host::Scene& scene, Entity& window, const Card& c) {
 
 host::Entity& BuildSettingsWindow(host::Scene& scene, Entity& parent, Entity& dialogs) {
     Entity& window = Window(scene, "Window_Settings", parent, "Settings");
-    Switch<OST_Window>(scene, "Row_Music", window, 205, "Music");
-    Switch<SFX_Window>(scene, "Row_Sound", window, 335, "SoundEffects");
+    Switch<OSTWindow>(scene, "Row_Music", window, 205, "Music");
+    Switch<SFXWindow>(scene, "Row_Sound", window, 335, "SoundEffects");
     Switch<VibrationWindow>(scene, "Row_Vibration", window, 465, "Vibration");
 
     Entity& controls = Row(scene, "Row_Controls", window, 595, "Controls", 470);
@@ -236,19 +236,19 @@ host::Entity& BuildSettingsWindow(host::Scene& scene, Entity& parent, Entity& di
 host::Entity& BuildProfileWindow(host::Scene& scene, Entity& parent, Entity& dialogs) {
     Entity& window = Window(scene, "Window_Profile", parent, "Profile");
     Entity& coins = Row(scene, "Row_TotalCoins", window, 205, "TotalCoins", 460);
-    ProfileWIndow& total = Statistic(scene, coins, ProfileWIndow::Type::TotalCoins);
+    ProfileWindow& total = Statistic(scene, coins, ProfileWindow::Type::TotalCoins);
     Entity& kills = Row(scene, "Row_Destroyed", window, 335, "Destroyed", 460);
-    Statistic(scene, kills, ProfileWIndow::Type::Destroyed);
+    Statistic(scene, kills, ProfileWindow::Type::Destroyed);
     Entity& completed = Row(scene, "Row_Completed", window, 465, "Completed", 460);
-    Statistic(scene, completed, ProfileWIndow::Type::Completed);
+    Statistic(scene, completed, ProfileWindow::Type::Completed);
     // The steppers set coins and difficulty at will: developer tools, not the player's.
     if (const auto* tools = scene.engine().Find<DeveloperTools>(); tools && tools->enabled) {
-        Stepper<CoinsWIndow>(scene, coins);
+        Stepper<CoinsWindow>(scene, coins);
         Stepper<DifficultyWindow>(scene, completed);
     }
 
     Question reset = QuestionDialog(scene, "Dialog_Reset", dialogs, "ResetProgress", "ResetQuestion");
-    reset.yes.onClick.AddCall(total.entity().ref(), "ResetProgres");
+    reset.yes.onClick.AddCall(total.entity().ref(), "ResetProgress");
     reset.no.onClick.AddListener([dialog = reset.overlay.ref()] {
         if (Entity* e = dialog.Get()) host::SendPointerClick(*e);
     });
@@ -270,7 +270,7 @@ host::Entity& BuildUpgradeWindow(host::Scene& scene, Entity& parent) {
     Entity& balance = Element(scene, "Text_Coins", window, kCentre, kCentre, At(kWindow, 1080, 62), {160, 80});
     Label(balance, "", 48, false).alignment = host::TextAnchor::MiddleLeft;
     balance.Get<host::Text>()->color = {1, 0.82f, 0.25f, 1};
-    balance.Add<UI_Coins>();
+    balance.Add<UICoins>();
     for (const Card& c : kCards) UpgradeCard(scene, window, c);
     return window;
 }

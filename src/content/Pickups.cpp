@@ -9,7 +9,7 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
-#include "player/Drop_Control.hpp"
+#include "player/DropControl.hpp"
 
 #include <string>
 
@@ -32,7 +32,7 @@ void PowerUp(host::Engine& engine, std::string_view name, std::string_view sprit
     engine.templates().Register(std::string(name), [sprite, type](host::Entity& root) {
         // Drawn at 0.54 and spun at a scale of 1.3: 0.70 across, the badge's radius 0.25.
         Build(root, sprite, 0.54f, 0.19f, "sfx_powerup");
-        root.Add<Drop_Control>().dropType = type;
+        root.Add<DropControl>().dropType = type;
     });
 }
 
@@ -43,7 +43,7 @@ void RegisterPickups(host::Engine& engine) {
         Build(root, "coin", 0.4f, 0.2f, "sfx_coin");
         root.Add<Coin>();
     });
-    PowerUp(engine, content::kPowerUpPlasmaSpiral, "powerup_plasma_spiral", DropType::Plasma_Spiral);
+    PowerUp(engine, content::kPowerUpPlasmaSpiral, "powerup_plasma_spiral", DropType::PlasmaSpiral);
     PowerUp(engine, content::kPowerUpFireblast, "powerup_fireblast", DropType::Fireblast);
     PowerUp(engine, content::kPowerUpOverdrive, "powerup_overdrive", DropType::Overdrive);
 }

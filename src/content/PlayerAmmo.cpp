@@ -12,7 +12,7 @@
 #include "platform/scene/Entity.hpp"
 #include "player/Ammo.hpp"
 #include "player/PowerUpVolley.hpp"
-#include "player/Projectile_Ammo.hpp"
+#include "player/ProjectileAmmo.hpp"
 
 #include <string>
 
@@ -44,7 +44,7 @@ void Build(host::Entity& root, const Bolt& bolt) {
     ammo.ammo_Damage = bolt.damage;
     ammo.hitEffect = std::string(content::kHitSpark);
     ammo.hitSfxs = {"sfx_hit"};
-    if (bolt.launches) root.Add<Projectile_Ammo>();
+    if (bolt.launches) root.Add<ProjectileAmmo>();
 }
 
 }  // namespace

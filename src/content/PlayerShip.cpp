@@ -21,11 +21,11 @@
 #include "player/Drone.hpp"
 #include "player/DronesController.hpp"
 #include "player/Fireblast.hpp"
-#include "player/Health.hpp"
-#include "player/HurtCore.hpp"
-#include "player/Plasma_Spiral.hpp"
+#include "combat/Health.hpp"
+#include "combat/HurtCore.hpp"
+#include "player/PlasmaSpiral.hpp"
 #include "player/PlayerParts.hpp"
-#include "player/Turret_Control.hpp"
+#include "player/TurretControl.hpp"
 #include "presentation/HitRumble.hpp"
 
 #include <array>
@@ -85,7 +85,7 @@ host::Entity& Gun(host::Entity& ship, int index, host::Vec2 mount, const std::sh
     host::Entity& muzzle = ship.scene().CreateEntity("Muzzle", &gun);
     muzzle.localPosition = {0.14f, 0, 0};
 
-    auto& turret = gun.Add<Turret_Control>();
+    auto& turret = gun.Add<TurretControl>();
     turret.shootingPoint = &muzzle;
     turret.Ammo = std::string(content::kPlayerBullet);
     turret.Overdrive_Ammo = std::string(content::kPlayerBulletOverdrive);
@@ -133,7 +133,7 @@ host::Entity& DroneShip(host::Entity& ship, int index, host::Entity& followed) {
     ShipSprite(e, "player_drone", {0.40f, 0.24f}, kHullOrder);
     host::Entity& muzzle = ship.scene().CreateEntity("Muzzle", &e);
     muzzle.localPosition = {0.2f, 0, 0};
-    auto& gun = e.Add<Turret_Control>();
+    auto& gun = e.Add<TurretControl>();
     gun.shootingPoint = &muzzle;
     gun.Ammo = std::string(content::kPlayerBullet);
     gun.Overdrive_Ammo = std::string(content::kPlayerBulletOverdrive);
@@ -174,7 +174,7 @@ void RegisterPlayerShip(host::Engine& engine) {
         // The power-up volleys leave from the nose.
         host::Entity& volleys = ship.scene().CreateEntity("Power-ups", &ship);
         volleys.localPosition = {0.5f, 0, 0};
-        volleys.Add<Plasma_Spiral>();
+        volleys.Add<PlasmaSpiral>();
         volleys.Add<Fireblast>();
 
         // Escorts, off until their upgrade levels switch them on: defenders circle the ship, and

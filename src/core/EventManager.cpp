@@ -8,7 +8,7 @@ constinit EventOf<EventManager::ControlsChange> EventManager::OnControlsChange;
 constinit EventOf<EventManager::DamageUpdate> EventManager::OnDamageAppliedOnScreenEvent;
 constinit EventOf<EventManager::ScoreUpdate> EventManager::OnScoreUpdateEvent;
 constinit EventOf<EventManager::NotificationTextUpdate> EventManager::OnNotificationTextUpdate;
-constinit EventOf<EventManager::ObjectDestruction> EventManager::OnObjectDestoyedByPlayer;
+constinit EventOf<EventManager::ObjectDestruction> EventManager::OnObjectDestroyedByPlayer;
 constinit EventOf<EventManager::OSTisActive> EventManager::OnOSTstateChange;
 constinit EventOf<EventManager::SFXisActive> EventManager::OnSFXstateChange;
 constinit EventOf<EventManager::CameraEvent> EventManager::OnCameraShakeEvent;
@@ -21,7 +21,7 @@ void EventManager::PickUpDrop(DropType arg) {
     OnDropPickupEvent.Raise(arg);
 
     switch (arg) {
-    case DropType::Plasma_Spiral: UpdateNotification("Plasma_Spiral"); return;
+    case DropType::PlasmaSpiral: UpdateNotification("Plasma_Spiral"); return;
     case DropType::Fireblast: UpdateNotification("Fireblast"); return;
     case DropType::Overdrive: UpdateNotification("Overdrive"); return;
     }
@@ -36,7 +36,7 @@ void EventManager::ChangeControls(ControlType type) { OnControlsChange.Raise(typ
 void EventManager::ReceiveDamage(float argDmg, host::Vec3 dmgPos) { OnDamageAppliedOnScreenEvent.Raise(argDmg, dmgPos); }
 void EventManager::UpdateScore(int argScore) { OnScoreUpdateEvent.Raise(argScore); }
 void EventManager::UpdateNotification(std::string_view arg) { OnNotificationTextUpdate.Raise(arg); }
-void EventManager::ObjectDestroyed(host::Entity* arg, bool yes) { OnObjectDestoyedByPlayer.Raise(arg, yes); }
+void EventManager::ObjectDestroyed(host::Entity* arg, bool yes) { OnObjectDestroyedByPlayer.Raise(arg, yes); }
 void EventManager::ChangeOST(bool newState) { OnOSTstateChange.Raise(newState); }
 void EventManager::ChangeSFX(bool newState) { OnSFXstateChange.Raise(newState); }
 void EventManager::BeginCameraShake(float duration) { OnCameraShakeEvent.Raise(duration); }

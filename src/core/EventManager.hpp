@@ -3,7 +3,7 @@
 // music and sound switches, camera shake and focus.
 //
 // Components subscribe on activation and unsubscribe the same (target, method) on deactivation:
-//   EventManager::OnScoreUpdateEvent.Subscribe<&Score_Tracker::UpdateScore>(this);
+//   EventManager::OnScoreUpdateEvent.Subscribe<&ScoreTracker::UpdateScore>(this);
 // Raises deliver synchronously, in subscription order, to the handlers present at the raise.
 // The lists are process-wide and survive scene loads.
 #include "core/Event.hpp"
@@ -39,7 +39,7 @@ public:
     static EventOf<DamageUpdate> OnDamageAppliedOnScreenEvent;
     static EventOf<ScoreUpdate> OnScoreUpdateEvent;
     static EventOf<NotificationTextUpdate> OnNotificationTextUpdate;
-    static EventOf<ObjectDestruction> OnObjectDestoyedByPlayer;
+    static EventOf<ObjectDestruction> OnObjectDestroyedByPlayer;
     static EventOf<OSTisActive> OnOSTstateChange;
     static EventOf<SFXisActive> OnSFXstateChange;
     static EventOf<CameraEvent> OnCameraShakeEvent;

@@ -1,6 +1,6 @@
 #pragma once
 // Types the event hubs carry, declared here so the hubs need none of the classes that own them.
-// The owning classes alias them: Level::LevelStates, Controls::Type, Drop_Control::Drop_TYPES.
+// The owning classes alias them: Level::LevelStates, Controls::Type, DropControl::DropTypes.
 #include "core/Generic.hpp"
 
 #include <array>
@@ -18,7 +18,7 @@ enum class LevelStates : int { initializing = 0, start = 1, waves = 2, boss = 3,
 enum class ControlType : int { Absolute = 0, Relative = 1 };
 
 /// The power-ups a destroyed enemy may leave.
-enum class DropType : int { Plasma_Spiral = 0, Fireblast = 1, Overdrive = 2 };
+enum class DropType : int { PlasmaSpiral = 0, Fireblast = 1, Overdrive = 2 };
 
 template<>
 struct EnumValues<LevelStates> {
@@ -33,5 +33,5 @@ struct EnumValues<ControlType> {
 
 template<>
 struct EnumValues<DropType> {
-    static constexpr std::array values{DropType::Plasma_Spiral, DropType::Fireblast, DropType::Overdrive};
+    static constexpr std::array values{DropType::PlasmaSpiral, DropType::Fireblast, DropType::Overdrive};
 };

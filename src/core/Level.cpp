@@ -25,7 +25,7 @@ void Level::SubscribeToEvents() {
     LevelEvents::OnLevelFinish.Subscribe<&Level::LevelFinished>(this);
     LevelEvents::OnStateRequest.Subscribe<&Level::ReturnState>(this);
     LevelEvents::OnEnemySpawn.Subscribe<&Level::EnemySpawn>(this);
-    EventManager::OnObjectDestoyedByPlayer.Subscribe<&Level::EnemyDestroyed>(this);
+    EventManager::OnObjectDestroyedByPlayer.Subscribe<&Level::EnemyDestroyed>(this);
     LevelEvents::OnBossDeath.Subscribe<&Level::BossDeathHandler>(this);
 }
 
@@ -33,7 +33,7 @@ void Level::UnsubscribeFromEvents() {
     LevelEvents::OnLevelFinish.Unsubscribe<&Level::LevelFinished>(this);
     LevelEvents::OnStateRequest.Unsubscribe<&Level::ReturnState>(this);
     LevelEvents::OnEnemySpawn.Unsubscribe<&Level::EnemySpawn>(this);
-    EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&Level::EnemyDestroyed>(this);
+    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&Level::EnemyDestroyed>(this);
     LevelEvents::OnBossDeath.Unsubscribe<&Level::BossDeathHandler>(this);
 }
 

@@ -4,7 +4,7 @@
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/Saturating.hpp"
-#include "enemies/Pools.hpp"
+#include "combat/Pools.hpp"
 #include "platform/bulletml/PatternBullet.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/scene/Entity.hpp"

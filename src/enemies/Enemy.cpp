@@ -4,7 +4,7 @@
 #include "core/EventManager.hpp"
 #include "core/GameRandom.hpp"
 #include "enemies/GentleStart.hpp"
-#include "enemies/Pools.hpp"
+#include "combat/Pools.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/log/Log.hpp"
@@ -13,8 +13,8 @@
 #include "platform/render/Renderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
-#include "player/Laser_Turret_Control.hpp"
+#include "combat/Health.hpp"
+#include "combat/LaserTurretControl.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -163,7 +163,7 @@ host::Routine Enemy::LaunchPattern() {
         for (host::PatternEmitter* emitter : *bulletSource)
             while (!emitter->Ended()) co_await host::NextFrame{};
         OnAttackStep.Raise(&entity(), AttackStep::PatternsEnded);
-    } else if (auto* laser = entity().GetInChildren<Laser_Turret_Control>()) {
+    } else if (auto* laser = entity().GetInChildren<LaserTurretControl>()) {
         laser->startLaser = true;
         OnAttackStep.Raise(&entity(), AttackStep::LaserOn);
         co_await host::WaitForSeconds{kLaserTime};

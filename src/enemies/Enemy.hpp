@@ -5,7 +5,7 @@
 // round again. A ship that leaves the view alive is reported escaped and switched off.
 //
 // A ship is armed either with pattern emitters on child entities (`bulletSource`) or, when it
-// has no emitter array at all, with a Laser_Turret_Control on itself or a child.
+// has no emitter array at all, with a LaserTurretControl on itself or a child.
 #include "core/Event.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/scene/Component.hpp"

@@ -18,11 +18,11 @@ constexpr float kShipSpacing = 0.2f;
 }  // namespace
 
 void WavesControl::OnActivate() {
-    EventManager::OnObjectDestoyedByPlayer.Subscribe<&WavesControl::DeactivateDeadShip>(this);
+    EventManager::OnObjectDestroyedByPlayer.Subscribe<&WavesControl::DeactivateDeadShip>(this);
 }
 
 void WavesControl::OnDeactivate() {
-    EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&WavesControl::DeactivateDeadShip>(this);
+    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&WavesControl::DeactivateDeadShip>(this);
 }
 
 void WavesControl::OnFirstFrame() { gameDifficulty = scene().System<host::PatternManager>().Difficulty(); }

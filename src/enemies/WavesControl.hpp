@@ -3,7 +3,7 @@
 // banner ("Waves left:12", or "Final wave!"), then makes 8 + 10 x difficulty groups of ships
 // allowed at the difficulty, every ship an inactive copy at its group's entry point (just beyond
 // the right, top or bottom edge of the view) with a release time, an attack flag and a flight
-// direction. The records follow the ships' deaths (EventManager.OnObjectDestoyedByPlayer, which
+// direction. The records follow the ships' deaths (EventManager.OnObjectDestroyedByPlayer, which
 // also reports ships that left the view alive) and WaveIsFinished says when all have flown.
 //
 // The builder releases nothing itself: a driver counts the records down each frame (ReadyToSpawn)

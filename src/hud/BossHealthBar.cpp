@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <algorithm>
 #include <cmath>

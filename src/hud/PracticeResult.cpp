@@ -7,7 +7,7 @@
 #include "platform/scene/Entity.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <string>
 

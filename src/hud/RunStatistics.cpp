@@ -7,7 +7,7 @@
 #include "core/PrefsManager.hpp"
 #include "core/Saturating.hpp"
 #include "hud/MissionText.hpp"
-#include "hud/Score_Tracker.hpp"
+#include "hud/ScoreTracker.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -16,7 +16,7 @@
 
 void RunStatistics::OnActivate() {
     EventManager::OnScoreUpdateEvent.Subscribe<&RunStatistics::AddScore>(this);
-    EventManager::OnObjectDestoyedByPlayer.Subscribe<&RunStatistics::ObjectDestroyed>(this);
+    EventManager::OnObjectDestroyedByPlayer.Subscribe<&RunStatistics::ObjectDestroyed>(this);
     LevelEvents::OnCoinPickUp.Subscribe<&RunStatistics::CoinPickedUp>(this);
     LevelEvents::OnStateUpdate.Subscribe<&RunStatistics::StateChanged>(this);
     LevelEvents::OnLevelFinish.Subscribe<&RunStatistics::Finished>(this);
@@ -24,7 +24,7 @@ void RunStatistics::OnActivate() {
 
 void RunStatistics::OnDeactivate() {
     EventManager::OnScoreUpdateEvent.Unsubscribe<&RunStatistics::AddScore>(this);
-    EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&RunStatistics::ObjectDestroyed>(this);
+    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&RunStatistics::ObjectDestroyed>(this);
     LevelEvents::OnCoinPickUp.Unsubscribe<&RunStatistics::CoinPickedUp>(this);
     LevelEvents::OnStateUpdate.Unsubscribe<&RunStatistics::StateChanged>(this);
     LevelEvents::OnLevelFinish.Unsubscribe<&RunStatistics::Finished>(this);
@@ -98,12 +98,12 @@ void RunStatistics::Fill(int best) {
     auto put = [](host::Text* text, const std::string& value) {
         if (text) text->text = value;
     };
-    put(textScore, Score_Tracker::Format(score_));
+    put(textScore, ScoreTracker::Format(score_));
     put(textKills, std::to_string(kills_));
     put(textCoins, std::to_string(coins_));
     put(textEscaped, std::to_string(escaped_));
     put(textTime, FormatTime(seconds()));
-    put(textBest, Score_Tracker::Format(best));
+    put(textBest, ScoreTracker::Format(best));
     put(textReward, "+" + std::to_string(reward_));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hangar home's status: the mission the next launch flies ("Mission 3") and that mission's
 // best score ("Best score 12400"), each in its text widget; written on activation and after
-// every GUIEvents.ForceUpdateUI. The coin balance beside them is a UI_Coins.
+// every GUIEvents.ForceUpdateUI. The coin balance beside them is a UICoins.
 #include "platform/scene/Component.hpp"
 
 namespace host {

@@ -4,7 +4,7 @@
 // GUIEvents.ForceUpdateUI (raised after any purchase), so every active panel follows the coins.
 // A purchase spends the coins, writes the record, then raises UpdateCoins and ForceUpdateUI; it
 // plays the purchase sound and flashes the card.
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/EntityRef.hpp"
 #include "platform/time/Routine.hpp"

@@ -2,7 +2,7 @@
 
 #include "constants/Tags.hpp"
 #include "core/GameRandom.hpp"
-#include "enemies/Pools.hpp"
+#include "combat/Pools.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/bulletml/PatternBullet.hpp"
 #include "platform/log/Log.hpp"
@@ -10,8 +10,8 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
-#include "player/HurtCore.hpp"
+#include "combat/Health.hpp"
+#include "combat/HurtCore.hpp"
 
 namespace {
 

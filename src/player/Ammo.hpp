@@ -19,7 +19,7 @@ class Pools;
 
 class Ammo : public host::Component {
 public:
-    /// Launch force along the bullet's facing (see Projectile_Ammo).
+    /// Launch force along the bullet's facing (see ProjectileAmmo).
     float ammo_Speed = 1;
     /// Damage per hit.
     float ammo_Damage = 1;

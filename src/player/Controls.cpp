@@ -11,7 +11,7 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Entity.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Seeds the four upgrade records on a fresh profile, before its first frame (it must run before
 // the first reader of an upgrade). A record once written is never seeded again.
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 #include "platform/scene/Component.hpp"
 
 class FirstStart : public host::Component {

@@ -2,7 +2,7 @@
 
 #include "constants/Tags.hpp"
 #include "core/EventManager.hpp"
-#include "enemies/Pools.hpp"
+#include "combat/Pools.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Entity.hpp"

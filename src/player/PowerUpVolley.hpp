@@ -1,5 +1,5 @@
 #pragma once
-// The base of the power-up volleys on the player's ship (Plasma_Spiral, Fireblast): it hears the
+// The base of the power-up volleys on the player's ship (PlasmaSpiral, Fireblast): it hears the
 // pick-ups while active and fires bolts from its entity. A bolt is a copy from the pool
 // "Fireblast - Ammo", turned, moved to the entity, switched on and pushed along its heading by an
 // ordinary force for one physics step.

@@ -1,6 +1,6 @@
 #pragma once
 // Entities that come into use one per upgrade level (the ship's guns, defenders, drones).
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 
 #include <string_view>
 #include <vector>

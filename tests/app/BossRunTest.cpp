@@ -9,7 +9,7 @@
 #include "core/LevelEvents.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/random/Random.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 #include "support/GameRun.hpp"
 #include "support/InterfaceFixture.hpp"
 

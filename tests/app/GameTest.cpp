@@ -2,7 +2,7 @@
 #include "core/PrefsManager.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/prefs/RecordFile.hpp"
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/PrefsManager.hpp"
 #include "platform/prefs/MemoryPrefsStore.hpp"
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 
 #include <gtest/gtest.h>
 

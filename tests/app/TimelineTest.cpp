@@ -1,9 +1,9 @@
 #include "app/Timeline.hpp"
 #include "core/GUIEvents.hpp"
 #include "enemies/AsteroidAreaControl.hpp"
-#include "enemies/EnemySpawner.hpp"
+#include "level/EnemySpawner.hpp"
 #include "enemies/WavesControl.hpp"
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 #include "support/GameFixture.hpp"
 
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "bosses/Boss.hpp"
 #include "core/PrefsManager.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <gmock/gmock.h>
 

@@ -8,8 +8,8 @@
 #include "core/PrefsManager.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
-#include "player/Health.hpp"
-#include "player/Laser_Turret_Control.hpp"
+#include "combat/Health.hpp"
+#include "combat/LaserTurretControl.hpp"
 
 #include <gmock/gmock.h>
 
@@ -144,7 +144,7 @@ TEST_P(LaserSiloTest, WarnsThenFiresForItsTimeSweepingWithinItsAngle) {
     const float sweep = GetParam();
     host::Entity& mount = scene().CreateEntity("Cannon");
     host::Entity& muzzle = scene().CreateEntity("Muzzle", &mount);
-    auto& turret = muzzle.Add<Laser_Turret_Control>();
+    auto& turret = muzzle.Add<LaserTurretControl>();
     host::Entity& glow = scene().CreateEntity("Glow", &muzzle);
     glow.SetActive(false);
     auto& silo = scene().CreateEntity("Laser Silo").Add<LaserSilo>();
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Sweep, LaserSiloTest, testing::Values(0.0f, 30.0f));
 
 TEST_F(MardukPartsTest, StoppingALaserSiloDropsItsShot) {
     host::Entity& mount = scene().CreateEntity("Cannon");
-    auto& turret = mount.Add<Laser_Turret_Control>();
+    auto& turret = mount.Add<LaserTurretControl>();
     auto& silo = scene().CreateEntity("Laser Silo").Add<LaserSilo>();
     silo.cannon = &turret;
     silo.sweepAngle = 20;

@@ -11,7 +11,7 @@
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 #include "services/Achievements.hpp"
 
 #include <gmock/gmock.h>

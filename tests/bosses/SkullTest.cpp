@@ -9,7 +9,7 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/bulletml/PatternManager.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 #include "services/Achievements.hpp"
 
 #include <gmock/gmock.h>

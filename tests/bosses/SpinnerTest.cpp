@@ -8,7 +8,7 @@
 #include "bosses/Spinner.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/bulletml/PatternManager.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 #include "services/Achievements.hpp"
 
 #include <gmock/gmock.h>

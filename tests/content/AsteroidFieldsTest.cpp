@@ -9,7 +9,7 @@
 #include "enemies/AsteroidAreaControl.hpp"
 #include "enemies/Obstacle.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <gmock/gmock.h>
 

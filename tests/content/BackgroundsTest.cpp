@@ -10,7 +10,7 @@
 #include "platform/render/VisualRandom.hpp"
 #include "platform/scene/Scene.hpp"
 #include "support/EngineFixture.hpp"
-#include "presentation/Camera_Control.hpp"
+#include "presentation/CameraControl.hpp"
 #include "presentation/PerlinShake.hpp"
 #include "support/LogCapture.hpp"
 
@@ -39,7 +39,7 @@ protected:
             camera.tag = "MainCamera";
             camera.Add<host::Camera>().orthographicSize = 5;
             camera.Add<PerlinShake>();
-            camera.Add<Camera_Control>();
+            camera.Add<CameraControl>();
             BuildBackdrops(scene);
         });
     }

@@ -9,7 +9,7 @@
 #include "content/bosses/Gate/GateTemplate.hpp"
 #include "content/bosses/Marduk/MardukTemplate.hpp"
 #include "hud/BossHealthBar.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <algorithm>
 #include <cmath>

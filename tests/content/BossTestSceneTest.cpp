@@ -10,7 +10,7 @@
 #include "platform/random/Random.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 #include "support/InterfaceFixture.hpp"
 
 #include <string>

@@ -8,7 +8,7 @@
 #include "content/EnemyShips.hpp"
 #include "core/PrefsManager.hpp"
 #include "platform/bulletml/PatternManager.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <gmock/gmock.h>
 

@@ -9,10 +9,10 @@
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "enemies/Score.hpp"
-#include "player/Health.hpp"
-#include "player/LaserControl.hpp"
-#include "player/Laser_Turret_Control.hpp"
+#include "combat/Score.hpp"
+#include "combat/Health.hpp"
+#include "combat/LaserControl.hpp"
+#include "combat/LaserTurretControl.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -60,7 +60,7 @@ TEST_F(EnemyShipsTest, EveryTemplateIsACompleteShipOfItsClass) {
 
         if (!enemy->bulletSource) {
             ++lasers[entry.type];
-            auto* turret = ship->GetInChildren<Laser_Turret_Control>();
+            auto* turret = ship->GetInChildren<LaserTurretControl>();
             ASSERT_NE(turret, nullptr);
             for (const std::string& piece : {turret->laserStart, turret->laserMiddle, turret->laserEnd})
                 EXPECT_TRUE(engine.templates().Has(piece)) << piece;

@@ -8,9 +8,9 @@
 #include "content/Effects.hpp"
 #include "content/LevelScene.hpp"
 #include "enemies/Enemy.hpp"
-#include "enemies/EnemySpawner.hpp"
+#include "level/EnemySpawner.hpp"
 #include "core/LevelManager.hpp"
-#include "enemies/Score.hpp"
+#include "combat/Score.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/input/InputSystem.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -18,10 +18,10 @@
 #include "player/BlastersController.hpp"
 #include "player/Controls.hpp"
 #include "player/FirstStart.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 #include "player/PlayerParts.hpp"
-#include "player/Turret_Control.hpp"
-#include "presentation/Camera_Control.hpp"
+#include "player/TurretControl.hpp"
+#include "presentation/CameraControl.hpp"
 #include "presentation/PerlinShake.hpp"
 
 #include <gmock/gmock.h>
@@ -57,7 +57,7 @@ TEST_F(LevelCombatTest, TheSceneHoldsPoolsCameraShipAndSpawner) {
     // The shake hears a request before the nudge (see the scene builder).
     const auto& parts = camera->components();
     auto at = [&](auto* c) { return std::find_if(parts.begin(), parts.end(), [&](auto& p) { return p.get() == c; }); };
-    EXPECT_LT(at(camera->Get<PerlinShake>()), at(camera->Get<Camera_Control>()));
+    EXPECT_LT(at(camera->Get<PerlinShake>()), at(camera->Get<CameraControl>()));
 
     EXPECT_NE(ship->Get<Health>(), nullptr);
     EXPECT_NE(ship->Get<Controls>(), nullptr);
@@ -67,7 +67,7 @@ TEST_F(LevelCombatTest, TheSceneHoldsPoolsCameraShipAndSpawner) {
     auto* blasters = ship->Get<BlastersController>();
     ASSERT_EQ(blasters->blasters.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(blasters->blasters[i]->Get<Turret_Control>()->Ammo, "Player Bullet");
+        EXPECT_EQ(blasters->blasters[i]->Get<TurretControl>()->Ammo, "Player Bullet");
         EXPECT_EQ(blasters->blasters[i]->activeSelf(), i == 0) << "a new profile has one gun";
     }
     EXPECT_TRUE(ship->Get<Health>()->isInvulnerable);  // until `waves`
@@ -133,11 +133,11 @@ TEST_F(ArmedLevelCombatTest, TheAutopilotsGunsDestroyTheSpawnersShips) {
         int* n;
         void Destroyed(Entity* e, bool byPlayer) { *n += e->Get<Enemy>() != nullptr && byPlayer; }
     } counter{&destroyed};
-    EventManager::OnObjectDestoyedByPlayer.Subscribe<&Counter::Destroyed>(&counter);
+    EventManager::OnObjectDestroyedByPlayer.Subscribe<&Counter::Destroyed>(&counter);
 
     level->SetState(LevelStates::waves);
     RunFor(30);
-    EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&Counter::Destroyed>(&counter);
+    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&Counter::Destroyed>(&counter);
 
     EXPECT_GE(destroyed, 3) << "ship at " << ship->position().x << ", " << ship->position().y;
     EXPECT_EQ(PrefsManager::Kills(), destroyed);

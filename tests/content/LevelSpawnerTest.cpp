@@ -5,8 +5,8 @@
 
 #include "content/Formations.hpp"
 #include "content/bosses/Gate/GateTemplate.hpp"
-#include "enemies/EnemySpawner.hpp"
-#include "player/Health.hpp"
+#include "level/EnemySpawner.hpp"
+#include "combat/Health.hpp"
 
 #include <gmock/gmock.h>
 
@@ -72,14 +72,14 @@ TEST_P(LevelSpawnerTest, AWholeLevelRunsItsWavesDownToTheGate) {
         void Gone(Entity*, bool byPlayer) { escaped += byPlayer ? 0 : 1; }
     } tap{&formations};
     EnemySpawner::OnFormationStart.Subscribe<&Tap::Formation>(&tap);
-    EventManager::OnObjectDestoyedByPlayer.Subscribe<&Tap::Gone>(&tap);
+    EventManager::OnObjectDestroyedByPlayer.Subscribe<&Tap::Gone>(&tap);
 
     level->SetState(LevelStates::waves);
     scene().FindWithTag("Player")->Get<Health>()->health = 1e6f;  // the run is about the spawner
     // A fighter formation a wave, one every 2 - d s, then the first ship gone after the last wave.
     RunFor(waves * 2.1 + 10);
     EnemySpawner::OnFormationStart.Unsubscribe<&Tap::Formation>(&tap);
-    EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&Tap::Gone>(&tap);
+    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&Tap::Gone>(&tap);
     EXPECT_GT(tap.escaped, 0) << "ships that fly through unhit are reported gone";
 
     EXPECT_EQ(level->wavesLeft, 0);

@@ -15,8 +15,8 @@
 #include "core/PrefsManager.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/render/Camera.hpp"
-#include "player/Health.hpp"
-#include "player/Laser_Turret_Control.hpp"
+#include "combat/Health.hpp"
+#include "combat/LaserTurretControl.hpp"
 
 #include <gmock/gmock.h>
 

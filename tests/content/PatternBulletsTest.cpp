@@ -6,7 +6,7 @@
 #include "platform/bulletml/PatternBullet.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/bulletml/PatternManager.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 namespace {
 

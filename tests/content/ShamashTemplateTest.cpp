@@ -16,7 +16,7 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <gmock/gmock.h>
 

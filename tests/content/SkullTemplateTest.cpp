@@ -10,7 +10,7 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/render/Camera.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <gmock/gmock.h>
 

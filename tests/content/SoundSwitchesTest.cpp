@@ -2,8 +2,8 @@
 // every template, sits on an entity whose OST (music) or SFX (sound effects) component mutes it.
 #include "constants/Scenes.hpp"
 #include "content/Content.hpp"
-#include "menu/OST.hpp"
-#include "menu/SFX.hpp"
+#include "presentation/OST.hpp"
+#include "presentation/SFX.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "support/InterfaceFixture.hpp"

@@ -8,7 +8,7 @@
 #include "content/bosses/Spinner/SpinnerTemplate.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/render/Camera.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <gmock/gmock.h>
 

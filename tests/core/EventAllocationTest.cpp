@@ -37,7 +37,7 @@ TEST(EventAllocation, RaisingAllocatesNothing) {
 
     const std::size_t before = testing_support::AllocationCount();
     ev.Raise(3);
-    EventManager::PickUpDrop(DropType::Plasma_Spiral);
+    EventManager::PickUpDrop(DropType::PlasmaSpiral);
     EventManager::PickUpDrop(static_cast<DropType>(12345));
     EventManager::UpdateNotification("a notification text longer than any small-string buffer");
     const LevelStates state = LevelEvents::RequestLevelState();

@@ -57,7 +57,7 @@ struct Everything {
         EventManager::OnDamageAppliedOnScreenEvent.Subscribe<&Everything::Damage>(this);
         EventManager::OnScoreUpdateEvent.Subscribe<&Everything::Score>(this);
         EventManager::OnNotificationTextUpdate.Subscribe<&Everything::Text>(this);
-        EventManager::OnObjectDestoyedByPlayer.Subscribe<&Everything::Destroyed>(this);
+        EventManager::OnObjectDestroyedByPlayer.Subscribe<&Everything::Destroyed>(this);
         EventManager::OnOSTstateChange.Subscribe<&Everything::OST>(this);
         EventManager::OnSFXstateChange.Subscribe<&Everything::SFX>(this);
         EventManager::OnCameraShakeEvent.Subscribe<&Everything::Shake>(this);
@@ -85,7 +85,7 @@ protected:
         EventManager::OnDamageAppliedOnScreenEvent.Clear();
         EventManager::OnScoreUpdateEvent.Clear();
         EventManager::OnNotificationTextUpdate.Clear();
-        EventManager::OnObjectDestoyedByPlayer.Clear();
+        EventManager::OnObjectDestroyedByPlayer.Clear();
         EventManager::OnOSTstateChange.Clear();
         EventManager::OnSFXstateChange.Clear();
         EventManager::OnCameraShakeEvent.Clear();
@@ -186,7 +186,7 @@ TEST_P(PickUpDrop, NoDropListenerNoNotification) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, PickUpDrop,
-                         testing::Values(DropCase{DropType::Plasma_Spiral, "Plasma_Spiral"},
+                         testing::Values(DropCase{DropType::PlasmaSpiral, "Plasma_Spiral"},
                                          DropCase{DropType::Fireblast, "Fireblast"},
                                          DropCase{DropType::Overdrive, "Overdrive"},
                                          DropCase{static_cast<DropType>(7), "7"}),

@@ -2,7 +2,7 @@
 // save of play.
 #include "core/PrefsManager.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 #include "support/GameFixture.hpp"
 #include "support/TempDir.hpp"
 

@@ -9,8 +9,8 @@
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "player/Health.hpp"
-#include "player/Laser_Turret_Control.hpp"
+#include "combat/Health.hpp"
+#include "combat/LaserTurretControl.hpp"
 
 #include <gmock/gmock.h>
 
@@ -79,7 +79,7 @@ protected:
         enemy.type = type;
         enemy.buildUpEffect = "Build Up";
         if (documents.empty()) {
-            auto& laser = e.Add<Laser_Turret_Control>();
+            auto& laser = e.Add<LaserTurretControl>();
             laser.laserStart = laser.laserMiddle = laser.laserEnd = "Beam";
         } else {
             enemy.bulletSource.emplace();

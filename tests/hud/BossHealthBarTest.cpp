@@ -7,7 +7,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 #include "support/InterfaceFixture.hpp"
 
 #include <gtest/gtest.h>

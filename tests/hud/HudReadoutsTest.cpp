@@ -2,9 +2,9 @@
 // one point), the notices in the player's language and the scramble reveal.
 #include "content/LevelHud.hpp"
 #include "core/EventManager.hpp"
-#include "hud/Notification_UI.hpp"
-#include "hud/Player_HP_Update.hpp"
-#include "hud/Score_Tracker.hpp"
+#include "hud/NotificationUI.hpp"
+#include "hud/PlayerHPUpdate.hpp"
+#include "hud/ScoreTracker.hpp"
 #include "hud/TextStyle.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -31,7 +31,7 @@ protected:
         t.text = text;
         return t;
     }
-    std::size_t Icons(const Player_HP_Update& bar) {
+    std::size_t Icons(const PlayerHPUpdate& bar) {
         std::size_t alive = 0;
         for (const host::EntityRef& ref : bar.lifeNodes()) alive += static_cast<bool>(ref);
         EXPECT_EQ(alive, bar.lifeNodes().size());
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(HudReadoutsTest, TheScoreSumsItsEventsWithAtLeastSevenDigits) {
     host::Text& text = TextEntity("Score", "0000000");
-    text.entity().Add<Score_Tracker>();
+    text.entity().Add<ScoreTracker>();
     Frames(1);
     struct Step {
         int points;
@@ -58,7 +58,7 @@ TEST_F(HudReadoutsTest, TheScoreSumsItsEventsWithAtLeastSevenDigits) {
 
 TEST_F(HudReadoutsTest, HealthShowsOneIconPerWholePointLeftWhateverEachHitTakes) {
     host::Entity& panel = scene().CreateEntity("Health", canvas);
-    auto& bar = panel.Add<Player_HP_Update>();
+    auto& bar = panel.Add<PlayerHPUpdate>();
     bar.UI_Life = std::string(content::kHealthIcon);
     bar.iconSpacing = 68;
     Frames(1);
@@ -95,7 +95,7 @@ TEST_F(HudReadoutsTest, NoticesShowInThePlayersLanguageAndPlayTheBanner) {
     for (const Case& c : cases) {
         host::Device::SetLanguageOverride(c.language);
         Localisation::Unload();
-        EXPECT_EQ(Notification_UI::Localised(c.raised), c.shown) << c.language << ": " << c.raised;
+        EXPECT_EQ(NotificationUI::Localised(c.raised), c.shown) << c.language << ": " << c.raised;
     }
 
     // On the level's banner: the text, the "Show" state, and the notice revealed by its effect.

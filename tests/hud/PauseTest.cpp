@@ -1,6 +1,6 @@
 #include "core/LevelEvents.hpp"
-#include "hud/Pause_Control.hpp"
-#include "hud/UI_PauseButton.hpp"
+#include "hud/PauseControl.hpp"
+#include "hud/UIPauseButton.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
@@ -22,7 +22,7 @@ protected:
     void Build() {
         engine.RegisterScene("Level", [this](host::Scene& s) {
             host::Entity& control = s.CreateEntity("Pause_Control");
-            pauseControl = &control.Add<Pause_Control>();
+            pauseControl = &control.Add<PauseControl>();
             host::Entity& canvas = s.CreateEntity("Canvas");
             canvas.Add<host::Canvas>();
             host::Entity& e = s.CreateEntity("Button_Pause", &canvas);
@@ -32,13 +32,13 @@ protected:
             button = &e.Add<host::Button>();
             button->onClick.AddCall(control.ref(), "Pause");
             button->onClick.AddListener([this] { ++clicks; });
-            e.Add<UI_PauseButton>();
+            e.Add<UIPauseButton>();
             ++loads;
         });
         engine.LoadScene("Level");
     }
 
-    Pause_Control* pauseControl = nullptr;
+    PauseControl* pauseControl = nullptr;
     host::Button* button = nullptr;
     int clicks = 0;
     int loads = 0;

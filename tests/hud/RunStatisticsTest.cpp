@@ -5,7 +5,7 @@
 #include "core/MissionReward.hpp"
 #include "core/PrefsManager.hpp"
 #include "hud/RunStatistics.hpp"
-#include "hud/Score_Tracker.hpp"
+#include "hud/ScoreTracker.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/GameFixture.hpp"
 
@@ -68,7 +68,7 @@ TEST_F(RunStatisticsTest, WhatLandsAfterTheFinishCountsOnThePanelAsOnTheHud) {
     PrefsManager::SetDifficulty(0.01f);
     auto& hud = scene().CreateEntity("Score");
     hud.Add<host::Text>();
-    auto& tracker = hud.Add<Score_Tracker>();
+    auto& tracker = hud.Add<ScoreTracker>();
     RunStatistics& stats = Run(300);
     host::Entity& wreck = scene().CreateEntity("Late wreck");
     for (int i = 0; i < 2; ++i) {

@@ -1,10 +1,10 @@
 // The small interface components: the back key as a tap, the web-page button, and the damage
 // pop-ups with their placement over the world.
 #include "core/EventManager.hpp"
-#include "menu/PopUp_Behavior.hpp"
-#include "menu/PopUps_Control.hpp"
-#include "menu/UI_Button_Back.hpp"
-#include "menu/UI_Button_GoToUrl.hpp"
+#include "menu/PopUpBehavior.hpp"
+#include "menu/PopUpsControl.hpp"
+#include "menu/UIButtonBack.hpp"
+#include "menu/UIButtonGoToUrl.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
 #include "platform/device/Device.hpp"
@@ -39,12 +39,12 @@ protected:
 
 TEST_F(PopUpsAndButtonsTest, TheBackKeyTapsTheControlThatMeansBackAndOnlyOnce) {
     host::Entity& close = ButtonEntity("Close");
-    close.Add<UI_Button_Back>();
+    close.Add<UIButtonBack>();
     host::Entity& next = ButtonEntity("Next window's close");
-    next.Add<UI_Button_Back>();
+    next.Add<UIButtonBack>();
     next.SetActive(false);
     host::Entity& plain = ButtonEntity("No handlers", false);  // ignores the key
-    plain.Add<UI_Button_Back>();
+    plain.Add<UIButtonBack>();
     std::vector<std::string> taps;
     close.Get<host::Button>()->onClick.AddListener([&] {
         taps.push_back("close");
@@ -66,10 +66,10 @@ TEST_F(PopUpsAndButtonsTest, TheBackKeyTapsTheControlThatMeansBackAndOnlyOnce) {
 
 TEST_F(PopUpsAndButtonsTest, AControlCoveredByAWindowLeavesTheBackKeyToTheWindow) {
     host::Entity& under = ButtonEntity("Under");
-    under.Add<UI_Button_Back>();
+    under.Add<UIButtonBack>();
     host::Entity& cover = ButtonEntity("Question");  // over it, drawn later
     cover.Get<host::RectTransform>()->sizeDelta = {400, 400};
-    cover.Add<UI_Button_Back>();
+    cover.Add<UIButtonBack>();
     cover.SetActive(false);
     std::vector<std::string> taps;
     under.Get<host::Button>()->onClick.AddListener([&] { taps.push_back("under"); });
@@ -89,7 +89,7 @@ TEST_F(PopUpsAndButtonsTest, TheWebButtonOpensItsAddressAndOnlyWebAddressesAreOp
         return true;
     });
     host::Entity& web = ButtonEntity("Web");
-    web.Add<UI_Button_GoToUrl>().targetUrl = "https://starwake.example/";
+    web.Add<UIButtonGoToUrl>().targetUrl = "https://starwake.example/";
     Frames(1);
     Tap(web);
     EXPECT_EQ(opened, std::vector<std::string>{"https://starwake.example/"});
@@ -118,18 +118,18 @@ protected:
             e.Add<host::RectTransform>().sizeDelta = {200, 80};
             e.Add<host::Text>();
             e.Add<host::Animator>(fade);
-            e.Add<PopUp_Behavior>();
+            e.Add<PopUpBehavior>();
         });
         layer = &scene().CreateEntity("PopUps", canvas);
         auto& rect = layer->Add<host::RectTransform>();
         rect.SetAnchors({0, 0}, {1, 1});
         rect.sizeDelta = {0, 0};
-        popUps = &layer->Add<PopUps_Control>();
+        popUps = &layer->Add<PopUpsControl>();
         popUps->_popUp_Damage = "PopUp";
         Frames(1);
     }
     host::Entity* layer = nullptr;
-    PopUps_Control* popUps = nullptr;
+    PopUpsControl* popUps = nullptr;
 };
 
 TEST_F(PopUpsTest, AWorldPointMapsToTheLayerMeasuredFromItsCentre) {

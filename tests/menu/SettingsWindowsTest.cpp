@@ -1,6 +1,6 @@
 #include "core/EventManager.hpp"
 #include "core/PrefsManager.hpp"
-#include "menu/ProfileWIndow.hpp"
+#include "menu/ProfileWindow.hpp"
 #include "menu/SwitchWindow.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/ui/Button.hpp"
@@ -299,7 +299,7 @@ TEST(ProfileReset, NothingOfTheOldProfileStaysOnDisk) {
             for (host::Entity* e : root->SelfAndDescendants())
                 if (e->name == "Row_TotalCoins") reset = e->FindChild("Text_Value");
         ASSERT_NE(reset, nullptr);
-        reset->Get<ProfileWIndow>()->ResetProgres();  // outside a frame the splash loads at once
+        reset->Get<ProfileWindow>()->ResetProgress();  // outside a frame the splash loads at once
         // The store is not flushed again here: the reset itself saved.
         host::FilePrefsStore reread(dir.path());
         EXPECT_FALSE(reread.HasKey("Coins"));

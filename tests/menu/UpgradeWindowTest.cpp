@@ -1,6 +1,6 @@
 #include "core/GUIEvents.hpp"
 #include "menu/UpgradeWindow.hpp"
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "support/MenuWindowsFixture.hpp"

@@ -7,7 +7,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/Controls.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "player/DefendersController.hpp"
 #include "player/Drone.hpp"
 #include "player/DronesController.hpp"
-#include "player/Upgrade.hpp"
+#include "core/Upgrade.hpp"
 
 #include <gtest/gtest.h>
 

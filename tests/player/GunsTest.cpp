@@ -10,10 +10,10 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/Ammo.hpp"
 #include "player/BlastersController.hpp"
-#include "player/Health.hpp"
-#include "player/Projectile_Ammo.hpp"
-#include "player/Turret_Control.hpp"
-#include "player/Upgrade.hpp"
+#include "combat/Health.hpp"
+#include "player/ProjectileAmmo.hpp"
+#include "player/TurretControl.hpp"
+#include "core/Upgrade.hpp"
 
 #include <gmock/gmock.h>
 
@@ -61,12 +61,12 @@ protected:
             ammo.ammo_Damage = 1;
             ammo.hitEffect = "Spark";
             ammo.hitSfxs = {"hit_a", "hit_b"};
-            root.Add<Projectile_Ammo>();
+            root.Add<ProjectileAmmo>();
             root.Add<ShotLog>(&shots);
         });
     }
     /// A gun at `at` with a muzzle 0.14 units ahead, firing "Bolt" (overdrive: "Hot Bolt").
-    Turret_Control& Gun(const std::string& name = "Gun", Vec3 at = {-5, 0, 0}, float rotation = 0) {
+    TurretControl& Gun(const std::string& name = "Gun", Vec3 at = {-5, 0, 0}, float rotation = 0) {
         scene().BeginBuilding();
         Entity& gun = scene().CreateEntity(name);
         gun.localPosition = at;
@@ -78,7 +78,7 @@ protected:
         gun.Add<host::AudioSource>().clip = "shot";
         Entity& muzzle = scene().CreateEntity("Muzzle", &gun);
         muzzle.localPosition = {0.14f, 0, 0};
-        auto& turret = gun.Add<Turret_Control>();
+        auto& turret = gun.Add<TurretControl>();
         turret.shootingPoint = &muzzle;
         turret.Ammo = "Bolt";
         turret.Overdrive_Ammo = "Hot Bolt";
@@ -86,8 +86,8 @@ protected:
         return turret;
     }
     /// A gun at (-5, 0) firing bursts of three, 0.1 s apart, run to its first shot.
-    Turret_Control& FirstShotOfABurst(float rotation) {
-        Turret_Control& gun = Gun("Gun", {-5, 0, 0}, rotation);
+    TurretControl& FirstShotOfABurst(float rotation) {
+        TurretControl& gun = Gun("Gun", {-5, 0, 0}, rotation);
         gun.ammoPerShot = 3;
         gun.delayPerAmmo = 0.1f;
         gun.RoF = 10;
@@ -145,7 +145,7 @@ TEST_F(GunsTest, KeepsItsBeatIntoBossAndStopsAtEnd) {
 TEST_F(GunsTest, AGunSwitchedOnDuringWavesFiresAtOnceAndOnlyOnce) {
     Level& level = MakeLevel();
     level.SetState(LevelStates::waves);
-    Turret_Control& gun = Gun();
+    TurretControl& gun = Gun();
     LevelEvents::UpdateLevelState(LevelStates::boss);  // already firing: not scheduled twice
     RunFor(1.01);
     EXPECT_EQ(ShotTimes().size(), 3u);
@@ -155,8 +155,8 @@ TEST_F(GunsTest, AGunSwitchedOnDuringWavesFiresAtOnceAndOnlyOnce) {
 }
 
 TEST_F(GunsTest, OverdriveLastsTenSecondsFromTheLastPickUpOnEveryGun) {
-    Turret_Control& a = Gun("A", {-5, 1, 0});
-    Turret_Control& b = Gun("B", {-5, -1, 0});
+    TurretControl& a = Gun("A", {-5, 1, 0});
+    TurretControl& b = Gun("B", {-5, -1, 0});
     Level& level = MakeLevel();
     Frames(1);
     level.SetState(LevelStates::waves);
@@ -194,7 +194,7 @@ TEST_F(GunsTest, AnOverdriveEndingAfterTheLevelEndedStartsTheGunsAgain) {
 }
 
 TEST_F(GunsTest, ABurstMovesItsOneBulletBackToTheMuzzle) {
-    Turret_Control& gun = FirstShotOfABurst(30);
+    TurretControl& gun = FirstShotOfABurst(30);
     ASSERT_EQ(shots.size(), 1u);
     Entity* bullet = pools->poolsList().front()->pooledObjects.front().Get();
     const Vec3 muzzle = gun.shootingPoint->position();

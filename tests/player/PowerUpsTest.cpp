@@ -6,7 +6,7 @@
 #include "platform/physics/Rigidbody2D.hpp"
 #include "player/Fireblast.hpp"
 #include "player/PowerUpVolley.hpp"
-#include "player/Plasma_Spiral.hpp"
+#include "player/PlasmaSpiral.hpp"
 
 #include <gmock/gmock.h>
 
@@ -53,7 +53,7 @@ protected:
         if (withPools) MakePools({std::string(kFireblastAmmo)}, 20);
         Entity& e = scene().CreateEntity("Power-ups");
         e.localPosition = {1, 2, 0};
-        e.Add<Plasma_Spiral>();
+        e.Add<PlasmaSpiral>();
         e.Add<Fireblast>();
         Frames(1);
     }
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(PowerUpsTest, SpiralsTurnBothWaysFromStraightAheadTwoTurnsEach) {
     Emitter();
-    EventManager::PickUpDrop(DropType::Plasma_Spiral);
+    EventManager::PickUpDrop(DropType::PlasmaSpiral);
     // The first bolts of both spirals leave inside the pick-up, together, straight ahead.
     ASSERT_EQ(launches.size(), 2u);
     EXPECT_EQ(launches[0].rotation, 0);
@@ -124,8 +124,8 @@ TEST_F(PowerUpsTest, EachVolleyAnswersOnlyItsOwnPickUpAndASecondRunsAlongside) {
     EventManager::PickUpDrop(DropType::Overdrive);
     RunFor(0.5);
     EXPECT_TRUE(launches.empty());
-    EventManager::PickUpDrop(DropType::Plasma_Spiral);
-    EventManager::PickUpDrop(DropType::Plasma_Spiral);
+    EventManager::PickUpDrop(DropType::PlasmaSpiral);
+    EventManager::PickUpDrop(DropType::PlasmaSpiral);
     EventManager::PickUpDrop(DropType::Fireblast);
     EXPECT_EQ(launches.size(), 2u + 2u + 20u);
     RunFor(1.2);

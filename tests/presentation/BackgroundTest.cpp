@@ -5,9 +5,9 @@
 #include "platform/render/VisualRandom.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Image.hpp"
-#include "presentation/BackgroudControl.hpp"
-#include "presentation/Background_Control.hpp"
-#include "presentation/ChangeBackgorunds.hpp"
+#include "presentation/BackgroundPicker.hpp"
+#include "presentation/BackgroundControl.hpp"
+#include "presentation/ChangeBackgrounds.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 
@@ -27,7 +27,7 @@ protected:
         engine.templates().Register("Tile", [this](Entity& root) {
             root.tag = "Background";
             root.Add<host::BoxCollider2D>().size = {20, 12};
-            auto& control = root.Add<Background_Control>();
+            auto& control = root.Add<BackgroundControl>();
             control.camera_SPD = speed;
         });
     }
@@ -67,7 +67,7 @@ TEST_F(BackgroundTileTest, ATileCentredAtZeroSpawnsItsSuccessorAtTwentyWhenItFir
     EXPECT_FLOAT_EQ(next->position().z, 4);
     EXPECT_EQ(next->name, "Far tile");
     EXPECT_EQ(next->parent(), &strip);
-    EXPECT_TRUE(next->Get<Background_Control>()->spawnNew);
+    EXPECT_TRUE(next->Get<BackgroundControl>()->spawnNew);
     RunFor(1);  // the contact goes on, and the copy does not reach the camera: no other copy
     EXPECT_EQ(Tiles().size(), 2u);
 }
@@ -95,7 +95,7 @@ TEST_F(BackgroundTileTest, AScrollingStripStaysEdgeToEdgeOverTheViewAndDropsTile
 TEST_F(BackgroundTileTest, ATileWithoutSpawnNewScrollsAndDiesButSpawnsNothing) {
     Camera(0, 24);
     Entity* tile = scene().Instantiate("Tile", {0, 0, 0});
-    tile->Get<Background_Control>()->spawnNew = false;
+    tile->Get<BackgroundControl>()->spawnNew = false;
     const host::EntityRef ref = tile->ref();
     RunFor(1);
     EXPECT_EQ(Tiles().size(), 1u);
@@ -120,7 +120,7 @@ TEST_F(BackgroundTileTest, OnlyTheCamerasColliderCountsAndATileNotMadeFromATempl
     handMade.tag = "Background";
     handMade.localPosition = {100, 0, 0};
     handMade.Add<host::BoxCollider2D>().size = {20, 12};
-    handMade.Add<Background_Control>().camera_SPD = 0;
+    handMade.Add<BackgroundControl>().camera_SPD = 0;
     Camera(100, 24);
     RunFor(0.5);
     EXPECT_EQ(log.Count(host::LogLevel::Warning, {"Hand-made tile", "no template"}), 1);
@@ -141,7 +141,7 @@ TEST_F(BackdropChoiceTest, OneOfTheBackdropsIsActivatedAndTheOthersKeepTheirStat
             b.SetActive(false);
             options.push_back(&b);
         }
-        auto& control = root.Add<BackgroudControl>();
+        auto& control = root.Add<BackgroundPicker>();
         for (Entity* b : options) control.backgrounds.push_back(b->ref());
         Frames(1);
         int active = 0;
@@ -159,7 +159,7 @@ TEST_F(BackdropChoiceTest, OneOfTheBackdropsIsActivatedAndTheOthersKeepTheirStat
 
 TEST_F(BackdropChoiceTest, AnEmptyListChoosesNothingAndSaysSo) {
     testing_support::LogCapture log;
-    scene().CreateEntity("Backgrounds").Add<BackgroudControl>();
+    scene().CreateEntity("Backgrounds").Add<BackgroundPicker>();
     Frames(1);
     EXPECT_EQ(log.Count(host::LogLevel::Warning, {"Backgrounds", "no backgrounds"}), 1);
 }
@@ -170,7 +170,7 @@ TEST_F(ChangeBackgroundsTest, ChangeCyclesThroughTheImagesStartingWithTheSecond)
     Entity& picture = scene().CreateEntity("Picture");
     auto& sprite = picture.Add<host::SpriteRenderer>();
     sprite.SetSprite("bg_0");
-    auto& change = scene().CreateEntity("Switch").Add<ChangeBackgorunds>();
+    auto& change = scene().CreateEntity("Switch").Add<ChangeBackgrounds>();
     change.images = {host::SpriteId::Of("bg_0"), host::SpriteId::Of("bg_1"), host::SpriteId::Of("bg_2")};
     change.background = picture.ref();
     std::vector<std::string> shown;
@@ -185,7 +185,7 @@ TEST_F(ChangeBackgroundsTest, AnImageWidgetCanBeTheBackgroundAndNothingToShowIsR
     testing_support::LogCapture log;
     Entity& panel = scene().CreateEntity("Panel");
     auto& image = panel.Add<host::Image>();
-    auto& change = scene().CreateEntity("Switch").Add<ChangeBackgorunds>();
+    auto& change = scene().CreateEntity("Switch").Add<ChangeBackgrounds>();
     change.background = panel.ref();
     change.Change();
     change.Change();

@@ -1,9 +1,9 @@
 // The camera shake: noise offsets that fade over the second half, the rest position, restarts,
-// pauses, and the upward nudge of Camera_Control.
+// pauses, and the upward nudge of CameraControl.
 #include "support/CombatFixture.hpp"
 
 #include "core/EventManager.hpp"
-#include "presentation/Camera_Control.hpp"
+#include "presentation/CameraControl.hpp"
 #include "presentation/PerlinShake.hpp"
 
 #include <gmock/gmock.h>
@@ -108,7 +108,7 @@ TEST_F(PerlinShakeTest, TheTestSwitchPlaysOneShakeOfTheSetDuration) {
 TEST_F(PerlinShakeTest, CameraControlNudgesItsEntityUp) {
     host::Entity& rig = scene().CreateEntity("Rig");
     rig.localPosition = {2, 3, 4};
-    rig.Add<Camera_Control>();
+    rig.Add<CameraControl>();
     Frames(1);
     for (int i = 0; i < 20; ++i) {
         const Vec3 before = rig.localPosition;
@@ -123,7 +123,7 @@ TEST_F(PerlinShakeTest, CameraControlNudgesItsEntityUp) {
 TEST_F(PerlinShakeTest, ANudgedMainCameraStillReturnsToItsRest) {
     // The level scene's camera: the shake listens before the nudge, so every shake starts from
     // the camera's rest and the nudge is overwritten by the shake's next frame.
-    camera->Add<Camera_Control>();
+    camera->Add<CameraControl>();
     for (int i = 0; i < 5; ++i) {
         EventManager::BeginCameraShake(0.3f);
         RunFor(0.35);

@@ -8,7 +8,7 @@
 #include "core/Level.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/LevelManager.hpp"
-#include "enemies/Pools.hpp"
+#include "combat/Pools.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -36,7 +36,7 @@ struct Journal {
         EventManager::OnPlayerHealthChangeEvent.Subscribe<&Journal::Health>(this);
         EventManager::OnCameraShakeEvent.Subscribe<&Journal::Shake>(this);
         EventManager::OnScoreUpdateEvent.Subscribe<&Journal::Score>(this);
-        EventManager::OnObjectDestoyedByPlayer.Subscribe<&Journal::Destroyed>(this);
+        EventManager::OnObjectDestroyedByPlayer.Subscribe<&Journal::Destroyed>(this);
         LevelEvents::OnLevelFinish.Subscribe<&Journal::Finish>(this);
         LevelEvents::OnBossDeath.Subscribe<&Journal::BossDied>(this);
     }
@@ -44,7 +44,7 @@ struct Journal {
         EventManager::OnPlayerHealthChangeEvent.Unsubscribe<&Journal::Health>(this);
         EventManager::OnCameraShakeEvent.Unsubscribe<&Journal::Shake>(this);
         EventManager::OnScoreUpdateEvent.Unsubscribe<&Journal::Score>(this);
-        EventManager::OnObjectDestoyedByPlayer.Unsubscribe<&Journal::Destroyed>(this);
+        EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&Journal::Destroyed>(this);
         LevelEvents::OnLevelFinish.Unsubscribe<&Journal::Finish>(this);
         LevelEvents::OnBossDeath.Unsubscribe<&Journal::BossDied>(this);
     }

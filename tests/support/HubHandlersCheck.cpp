@@ -8,7 +8,7 @@
 #include "core/LevelEvents.hpp"
 #include "core/MenuEvents.hpp"
 #include "enemies/Enemy.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 #include "services/Achievements.hpp"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ class HubHandlersCheck : public testing::EmptyTestEventListener {
         check("EventManager::OnDamageAppliedOnScreenEvent", EventManager::OnDamageAppliedOnScreenEvent);
         check("EventManager::OnScoreUpdateEvent", EventManager::OnScoreUpdateEvent);
         check("EventManager::OnNotificationTextUpdate", EventManager::OnNotificationTextUpdate);
-        check("EventManager::OnObjectDestoyedByPlayer", EventManager::OnObjectDestoyedByPlayer);
+        check("EventManager::OnObjectDestroyedByPlayer", EventManager::OnObjectDestroyedByPlayer);
         check("EventManager::OnOSTstateChange", EventManager::OnOSTstateChange);
         check("EventManager::OnSFXstateChange", EventManager::OnSFXstateChange);
         check("EventManager::OnCameraShakeEvent", EventManager::OnCameraShakeEvent);

@@ -3,16 +3,16 @@
 #include "constants/Tags.hpp"
 #include "content/Pickups.hpp"
 #include "enemies/Coin.hpp"
-#include "enemies/ObjectPooler.hpp"
-#include "enemies/Pools.hpp"
+#include "combat/ObjectPooler.hpp"
+#include "combat/Pools.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Drop_Control.hpp"
-#include "player/Health.hpp"
-#include "player/Laser_Turret_Control.hpp"
+#include "player/DropControl.hpp"
+#include "combat/Health.hpp"
+#include "combat/LaserTurretControl.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +50,7 @@ template<class Visit>
 void ForEachLaser(host::Entity& entity, Visit&& visit, bool onPart = true) {
     for (host::Entity* child : entity.children()) {
         if (!child->activeInHierarchy() || child->tag == k::Tags::ENEMY) continue;
-        if (auto* laser = child->Get<Laser_Turret_Control>()) visit(*child, *laser, onPart);
+        if (auto* laser = child->Get<LaserTurretControl>()) visit(*child, *laser, onPart);
         ForEachLaser(*child, visit, false);
     }
 }
@@ -71,7 +71,7 @@ void ScreenReader::ReadEnemy(host::Entity& enemy, double time, Glance& out) {
     out.bodies.push_back({box, velocity});
     if (const auto* health = enemy.Get<Health>(); health && !health->isInvulnerable && health->health > 0)
         out.targets.push_back({box.center(), velocity, box.size().y * 0.5f});
-    ForEachLaser(enemy, [&](const host::Entity& mount, const Laser_Turret_Control& laser, bool onPart) {
+    ForEachLaser(enemy, [&](const host::Entity& mount, const LaserTurretControl& laser, bool onPart) {
         if (host::Entity* beam = laser.middlePiece(); laser.startLaser && beam) out.beams.push_back({BoxOf(*beam), velocity});
         // A ship's laser fires whenever the ship lines up: the band in front of it is a threat. A
         // laser mounted deeper fires in its boss's phase, and only its beam counts.
@@ -130,7 +130,7 @@ void ScreenReader::Read(host::Scene& scene, const host::Camera& camera, const ho
                 }
             }
     for (const host::Entity* root : scene.Roots())
-        if (const auto* drop = root->activeInHierarchy() ? root->Get<Drop_Control>() : nullptr)
+        if (const auto* drop = root->activeInHierarchy() ? root->Get<DropControl>() : nullptr)
             if (!drop->isTriggered() && out.view.Contains(root->position().xy())) out.pickups.push_back(root->position().xy());
 
     seen_.swap(seenNext_);
@@ -155,7 +155,7 @@ std::string ScreenReader::WhatHit(host::Scene& scene, host::Vec2 ship) {
     }
     for (host::Entity* enemy : scene.FindAllWithTag(k::Tags::ENEMY)) {
         consider(DistanceToBox(ship, BoxOf(*enemy)), [&] { return "rammed " + enemy->name; });
-        ForEachLaser(*enemy, [&](const host::Entity&, const Laser_Turret_Control& laser, bool) {
+        ForEachLaser(*enemy, [&](const host::Entity&, const LaserTurretControl& laser, bool) {
             if (host::Entity* beam = laser.middlePiece())
                 consider(DistanceToBox(ship, BoxOf(*beam)) * 0.5f, [&] { return "laser of " + enemy->name; });
         });

@@ -5,7 +5,7 @@
 // can hurt (bullets and beams the ship's hurt core, hulls and asteroids its hull), and earlier moments weigh more (there is less time to change course); the worst
 // moment is the path's danger.
 #include "app/autopilot/Glance.hpp"
-#include "player/HurtCore.hpp"
+#include "combat/HurtCore.hpp"
 
 #include <array>
 #include <cstdint>

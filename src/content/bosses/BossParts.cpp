@@ -5,12 +5,12 @@
 #include "constants/SortingLayers.hpp"
 #include "constants/Tags.hpp"
 #include "content/Effects.hpp"
-#include "enemies/Score.hpp"
+#include "combat/Score.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <string>
 

@@ -90,7 +90,7 @@ public:
 protected:
     /// Registers a public operation callable by name (scheduler, buttons, animation events).
     void ExposeOperation(std::string name, std::function<void()> operation);
-    /// Shorthand: ExposeOperation("Pause", &Pause_Control::Pause).
+    /// Shorthand: ExposeOperation("Pause", &PauseControl::Pause).
     template <class T>
     void Expose(std::string name, void (T::*method)()) {
         T* self = static_cast<T*>(this);

@@ -13,7 +13,7 @@
 // nearest button that way (Nearest), confirm (Enter, Space, A) clicks the focused button
 // through the ordinary click path (SendPointerClick, as a tap would), and the back key clicks
 // `back` and is taken from the rest of the frame (Input::ConsumeBack), so what would pause on
-// it (UI_PauseButton) does not see it. Without `back` the back key goes on as usual.
+// it (UIPauseButton) does not see it. Without `back` the back key goes on as usual.
 //
 // The focus ring (ringColor, ringWidth canvas units, ringMargin outside the button) is drawn
 // over the navigator's canvas while the player uses keys (Input::keysInUse); the first step

@@ -5,7 +5,7 @@
 
 #include "app/autopilot/ScreenReader.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
-#include "player/Laser_Turret_Control.hpp"
+#include "combat/LaserTurretControl.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@ protected:
         ship->SetPosition({-6, 0, 0});
     }
     /// A firing laser on `parent`, `x` units right of the ship's x on its height.
-    Laser_Turret_Control& Laser(host::Entity& parent, float x) {
+    LaserTurretControl& Laser(host::Entity& parent, float x) {
         host::Entity& mount = scene().CreateEntity("Laser", &parent);
         mount.SetPosition({-6 + x, 0, 0});
-        auto& laser = mount.Add<Laser_Turret_Control>();
+        auto& laser = mount.Add<LaserTurretControl>();
         laser.laserMiddle = "Beam";
         laser.startLaser = true;
         return laser;
@@ -59,7 +59,7 @@ TEST_F(ScreenReaderTest, AHitFromALaserAtAnyDepthIsNamedAfterItsEnemy) {
     for (const Case c : {Case{"Cruiser", 0}, Case{"Marduk", 2}}) {
         host::Entity* mount = &Enemy(c.name, {6, 0, 0});
         for (int i = 0; i < c.depth; ++i) mount = &scene().CreateEntity("Part", mount);
-        Laser_Turret_Control& laser = Laser(*mount, 1);
+        LaserTurretControl& laser = Laser(*mount, 1);
         Frames(1);
         ASSERT_NE(laser.middlePiece(), nullptr);
         EXPECT_EQ(ScreenReader::WhatHit(scene(), ship->position().xy()), std::string("laser of ") + c.name);

@@ -6,14 +6,14 @@
 #include "content/Effects.hpp"
 #include "content/bosses/BossParts.hpp"
 #include "content/bosses/Gate/GateTemplate.hpp"
-#include "enemies/Score.hpp"
+#include "combat/Score.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <string>
 

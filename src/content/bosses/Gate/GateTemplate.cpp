@@ -12,7 +12,7 @@
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <string>
 

@@ -5,12 +5,12 @@
 #include "content/Effects.hpp"
 #include "content/bosses/BossParts.hpp"
 #include "content/bosses/Marduk/MardukTemplate.hpp"
-#include "enemies/Score.hpp"
+#include "combat/Score.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "platform/scene/Entity.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <string>
 

@@ -10,13 +10,13 @@
 #include "content/Effects.hpp"
 #include "content/bosses/BossParts.hpp"
 #include "content/bosses/Marduk/MardukTemplate.hpp"
-#include "enemies/Score.hpp"
+#include "combat/Score.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
-#include "player/Laser_Turret_Control.hpp"
+#include "combat/Health.hpp"
+#include "combat/LaserTurretControl.hpp"
 
 #include <string>
 
@@ -57,7 +57,7 @@ host::Entity& marduk_parts::BuildSector(host::Entity& root, const SectorSpec& sp
     host::Entity& cannon = Part(plate, "Laser_Cannon", spec.cannon, nullptr, {}, 0);
     Part(cannon, "Barrel", {-0.5f, 0}, "enemy_marduk_cannon", {1.2f, 0.44f}, 4);
     host::Entity& muzzle = Part(cannon, "Muzzle", {-1.05f, 0}, nullptr, {}, 0);
-    auto& turret = muzzle.Add<Laser_Turret_Control>();
+    auto& turret = muzzle.Add<LaserTurretControl>();
     turret.laserStart = std::string(content::kLaserStart);
     turret.laserMiddle = std::string(content::kLaserBody);
     turret.laserEnd = std::string(content::kLaserEnd);

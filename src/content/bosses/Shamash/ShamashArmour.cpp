@@ -8,12 +8,12 @@
 #include "content/Effects.hpp"
 #include "content/bosses/BossParts.hpp"
 #include "content/bosses/Shamash/ShamashTemplate.hpp"
-#include "enemies/Score.hpp"
+#include "combat/Score.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "presentation/Debris.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
-#include "player/Health.hpp"
+#include "combat/Health.hpp"
 
 #include <cmath>
 #include <numbers>

@@ -1,0 +1,84 @@
+#include "combat/Pools.hpp"
+
+#include "constants/Tags.hpp"
+#include "core/PrefsManager.hpp"
+#include "platform/bulletml/PatternBullet.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/scene/Scene.hpp"
+
+#include <algorithm>
+
+namespace {
+
+constexpr host::Vec3 kBulletTemplateSpot{0, 100, 0};
+constexpr host::Vec3 kBulletParking{0, 300, 0};
+
+}  // namespace
+
+host::PatternManager& Pools::Manager() {
+    if (!bulletManager) bulletManager = &scene().System<host::PatternManager>();
+    return *bulletManager;
+}
+
+void Pools::OnFirstFrame() {
+    poolsList_.clear();
+    host::PatternManager& manager = Manager();
+    manager.SetSpawnHook([this](const host::PatternManager::BulletRecord& b, std::string_view name) {
+        return HandleBulletSpawn(b, name);
+    });
+    manager.SetDestroyHook([this](const host::PatternManager::BulletRecord& b) { HandleBulletDestroyed(b); });
+    manager.SetPlayerPositionQuery([this](host::Entity*) {
+        // Aimed fire aims where it hurts: the ship's core, else the ship.
+        host::Entity* player = scene().FindWithTag(k::Tags::PLAYER_CORE);
+        if (!player || !player->activeInHierarchy()) player = scene().FindWithTag(k::Tags::PLAYER);
+        return player ? player->position().xy() : host::Vec2{};
+    });
+    manager.SetStoredDifficulty([] { return PrefsManager::Difficulty(); });
+    hooked_ = true;
+
+    for (const PoolEntry& entry : prefabsToPool) {
+        auto pool = std::make_unique<ObjectPooler>(scene());
+        pool->InitializePool(entry.prefab, entry.size);
+        poolsList_.push_back(std::move(pool));
+    }
+    for (const auto& entry : manager.bulletBank()) {
+        auto pool = std::make_unique<ObjectPooler>(scene());
+        const auto sized = std::find_if(bulletPools.begin(), bulletPools.end(),
+                                        [&](const PoolEntry& p) { return p.prefab == entry.templateName; });
+        pool->InitializePool(entry.templateName, sized == bulletPools.end() ? kBulletPoolSize : sized->size);
+        // Copies made when the pool grows start out of sight, where the template was moved to.
+        pool->grownCopyPosition = kBulletTemplateSpot;
+        poolsList_.push_back(std::move(pool));
+    }
+}
+
+void Pools::OnDestroy() {
+    if (!hooked_) return;
+    hooked_ = false;
+    Manager().SetSpawnHook(nullptr);
+    Manager().SetDestroyHook(nullptr);
+    Manager().SetPlayerPositionQuery(nullptr);
+}
+
+host::Entity* Pools::GetObjectFromPool(std::string_view obj) {
+    for (auto& pool : poolsList_)
+        if (pool->GetPooledObjectName() == obj) return pool->GetPooledObject();
+    return nullptr;
+}
+
+host::PatternBullet* Pools::HandleBulletSpawn(const host::PatternManager::BulletRecord& bullet, std::string_view bulletName) {
+    host::Entity* e = GetObjectFromPool(bulletName);
+    if (!e) return nullptr;
+    auto* component = e->Get<host::PatternBullet>();
+    if (!component) component = &e->Add<host::PatternBullet>();
+    e->SetPosition({bullet.position.x, bullet.position.y, e->position().z});
+    e->SetActive(true);
+    return component;
+}
+
+void Pools::HandleBulletDestroyed(const host::PatternManager::BulletRecord& bullet) {
+    host::Entity* e = bullet.entity;
+    if (!e) return;  // a bullet without an entity (a record only)
+    e->SetPosition(kBulletParking);
+    e->SetActive(false);
+}

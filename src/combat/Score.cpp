@@ -1,0 +1,7 @@
+#include "combat/Score.hpp"
+
+#include "core/EventManager.hpp"
+
+Score::Score() { Expose("StartScoreUpdateEvent", &Score::StartScoreUpdateEvent); }
+
+void Score::StartScoreUpdateEvent() { EventManager::UpdateScore(score); }

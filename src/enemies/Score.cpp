@@ -1,7 +1,0 @@
-#include "enemies/Score.hpp"
-
-#include "core/EventManager.hpp"
-
-Score::Score() { Expose("StartScoreUpdateEvent", &Score::StartScoreUpdateEvent); }
-
-void Score::StartScoreUpdateEvent() { EventManager::UpdateScore(score); }

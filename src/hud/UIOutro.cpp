@@ -1,0 +1,22 @@
+#include "hud/UIOutro.hpp"
+
+#include "core/LevelEvents.hpp"
+#include "hud/MissionText.hpp"
+#include "localisation/Localisation.hpp"
+#include "platform/scene/Entity.hpp"
+#include "platform/ui/Text.hpp"
+
+void UIOutro::OnActivate() { LevelEvents::OnLevelFinish.Subscribe<&UIOutro::ShowPanel>(this); }
+
+void UIOutro::OnDeactivate() { LevelEvents::OnLevelFinish.Unsubscribe<&UIOutro::ShowPanel>(this); }
+
+void UIOutro::ShowPanel(bool outcome) {
+    if (textFinishState) textFinishState->text = MissionText::Title(outcome ? "Complete" : "Fail");
+    if (textNextButton) textNextButton->text = Localisation::GetString(outcome ? "Next" : "Restart");
+    StartRoutine(Delay(PanelDelay));
+}
+
+host::Routine UIOutro::Delay(float delay) {
+    co_await host::WaitForSeconds{delay};
+    if (host::Entity* panel = panel_Statistics.Get()) panel->SetActive(true);
+}

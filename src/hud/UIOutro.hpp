@@ -1,0 +1,34 @@
+#pragma once
+// The level's close: when the run finishes, writes the outcome ("Mission.N.Complete" or
+// "Mission.N.Fail") and the continue button's label ("Next" or "Restart"), and opens the
+// statistics panel 2 s of game time later. A second finish in one run (the ship destroyed after
+// a boss kill) rewrites both texts and opens the panel again 2 s after it.
+#include "platform/scene/Component.hpp"
+#include "platform/scene/EntityRef.hpp"
+#include "platform/time/Routine.hpp"
+
+namespace host {
+class Text;
+}
+
+class UIOutro : public host::Component {
+public:
+    /// Seconds of game time between the finish and the statistics panel.
+    static constexpr float PanelDelay = 2.0f;
+
+    /// The end-of-run panel, activated PanelDelay after the finish.
+    host::EntityRef panel_Statistics;
+    /// Outcome title (set in the scene; lives as long as this component).
+    host::Text* textFinishState = nullptr;
+    /// Label of the continue button (set in the scene; lives as long as this component).
+    host::Text* textNextButton = nullptr;
+
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    /// Handler of LevelEvents.OnLevelFinish. The mission number is the stored difficulty at
+    /// this moment, so it depends on whether the level manager raised it already.
+    void ShowPanel(bool outcome);
+    /// Waits `delay` seconds of game time, then activates the statistics panel.
+    host::Routine Delay(float delay);
+};

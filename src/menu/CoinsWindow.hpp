@@ -1,0 +1,15 @@
+#pragma once
+// The coin stepper, a developer tool (shown with --developer): stored coins +/- 1000, never
+// below 0 and stopping at the top of int; the total of all coins moves by the same amount.
+#include "core/PrefsManager.hpp"
+#include "core/Saturating.hpp"
+#include "menu/StepperWindow.hpp"
+
+#include <algorithm>
+
+class CoinsWindow : public StepperWindow {
+protected:
+    void Step(int direction) override {
+        PrefsManager::SetCoins(std::max(0, Saturating::Add(PrefsManager::Coins(), direction * 1000)));
+    }
+};

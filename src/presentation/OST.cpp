@@ -1,0 +1,17 @@
+#include "presentation/OST.hpp"
+
+#include "core/EventManager.hpp"
+#include "core/PrefsManager.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/scene/Entity.hpp"
+
+void OST::OnActivate() {
+    EventManager::OnOSTstateChange.Subscribe<&OST::ChangeOST_State>(this);
+    ChangeOST_State(PrefsManager::OST());
+}
+
+void OST::OnDeactivate() { EventManager::OnOSTstateChange.Unsubscribe<&OST::ChangeOST_State>(this); }
+
+void OST::ChangeOST_State(bool newState) {
+    if (auto* source = entity().Get<host::AudioSource>()) source->SetMute(!newState);
+}

@@ -1,0 +1,17 @@
+#include "presentation/SFX.hpp"
+
+#include "core/EventManager.hpp"
+#include "core/PrefsManager.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/scene/Entity.hpp"
+
+void SFX::OnActivate() {
+    EventManager::OnSFXstateChange.Subscribe<&SFX::ChangeSFX_State>(this);
+    ChangeSFX_State(PrefsManager::SFX());
+}
+
+void SFX::OnDeactivate() { EventManager::OnSFXstateChange.Unsubscribe<&SFX::ChangeSFX_State>(this); }
+
+void SFX::ChangeSFX_State(bool newState) {
+    if (auto* source = entity().Get<host::AudioSource>()) source->SetMute(!newState);
+}
