@@ -195,7 +195,7 @@ const Option kOptions[] = {
      "open a hangar section once the menu shows, as a tap on its tab\n(Upgrades, Settings, Profile, Achievements)",
      nullptr, [](CommandLine& cl, const std::string& v) { return Text(v, cl.openSection, "--open needs a section name"); }},
     {"--achievements", "", "", "list every achievement with its state and exit", &CommandLine::listAchievements},
-    {"--list-content", "", "", "list the boss templates with their unlock difficulties and the\nupgrades' fresh records, and exit",
+    {"--list-content", "", "", "count the patterns, enemy ships, formations, bosses and\nachievements; list the ships, the bosses with their unlock\ndifficulties and the upgrades' fresh records; and exit",
      &CommandLine::listContent},
     {"--watch-screen", "", "", "tell the texts on the screen in windowed play too (headless runs do)",
      &CommandLine::watchScreen},

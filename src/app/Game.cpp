@@ -10,12 +10,15 @@
 #include "app/RunSeries.hpp"
 #include "app/ScreenWatcher.hpp"
 #include "app/Timeline.hpp"
+#include "constants/Resources.hpp"
 #include "constants/Scenes.hpp"
 #include "content/AchievementIds.hpp"
 #include "content/BossFightScene.hpp"
 #include "content/BossTestScene.hpp"
 #include "content/Content.hpp"
 #include "content/EnemyParadeScene.hpp"
+#include "content/EnemyShips.hpp"
+#include "content/Formations.hpp"
 #include "content/PatternLabScene.hpp"
 #include "core/DeveloperTools.hpp"
 #include "core/PrefsManager.hpp"
@@ -391,6 +394,16 @@ int PlayRuns(const CommandLine& cl, std::FILE* out) {
 /// upgrade's fresh record ("upgrade Armor level 3 of 10, costs 50 x 5 x (level + 1)"), for
 /// tools such as the balance harness.
 int ListContent(std::FILE* out) {
+    std::fprintf(out, "patterns %zu (assets/patterns)\n", k::Resources::PATTERNS.size());
+    const std::vector<content::EnemyShipEntry> ships = content::EnemyShips();
+    std::fprintf(out, "enemy ships %zu", ships.size());
+    const char* separator = ": ";
+    for (const content::EnemyShipEntry& ship : ships) {
+        std::fprintf(out, "%s%s", separator, std::string(ship.spec->name).c_str());
+        separator = ", ";
+    }
+    std::fprintf(out, "\nformations %zu\n", content::Formations().size());
+    std::fprintf(out, "bosses %zu\nachievements %d\n", Game::BossUnlocks().size(), Achievements::COUNT);
     for (const auto& [name, unlock] : Game::BossUnlocks())
         std::fprintf(out, "boss %s unlocks at %.2f\n", name.c_str(), static_cast<double>(unlock));
     for (Upgrade::Type type : Upgrade::kTypes) {

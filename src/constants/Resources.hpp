@@ -1,87 +1,12 @@
 #pragma once
 // Resource paths of the game's bullet-pattern documents (assets/patterns/NAME.xml is
-// "patterns/NAME"): the ship classes' documents, then the bosses'.
-#include <array>
-#include <string_view>
+// "patterns/NAME"), listed by the build from the folder itself.
+#include "constants/PatternDocuments.hpp"
 
 namespace k {
 
 struct Resources {
-    static constexpr std::array<std::string_view, 73> PATTERNS = {
-        "patterns/Fighter_1",
-        "patterns/Fighter_2",
-        "patterns/Fighter_3",
-        "patterns/Fighter_4",
-        "patterns/Fighter_5",
-        "patterns/Fighter_6",
-        "patterns/Fighter_7",
-        "patterns/Fighter_8",
-        "patterns/Fighter_9",
-        "patterns/Fighter_10",
-        "patterns/Fighter_11",
-        "patterns/Fighter_12",
-        "patterns/Fighter_13",
-        "patterns/Fighter_14",
-        "patterns/Fighter_15",
-        "patterns/Fighter_16",
-        "patterns/Fighter_17",
-        "patterns/Fighter_18",
-        "patterns/Frigate_1",
-        "patterns/Frigate_2",
-        "patterns/Frigate_3",
-        "patterns/Frigate_4",
-        "patterns/Frigate_5",
-        "patterns/Frigate_6",
-        "patterns/Frigate_7",
-        "patterns/Frigate_8",
-        "patterns/Frigate_9",
-        "patterns/Frigate_10",
-        "patterns/Frigate_11",
-        "patterns/Frigate_12",
-        "patterns/Frigate_13",
-        "patterns/Frigate_14",
-        "patterns/Cruiser_1",
-        "patterns/Cruiser_2",
-        "patterns/Cruiser_3",
-        "patterns/Cruiser_4",
-        "patterns/Cruiser_5",
-        "patterns/Cruiser_6",
-        "patterns/Cruiser_7",
-        "patterns/Cruiser_8",
-        "patterns/Cruiser_9",
-        "patterns/Cruiser_10",
-        "patterns/Cruiser_11",
-        "patterns/Cruiser_12",
-        "patterns/Turret_1",
-        "patterns/Turret_2",
-        "patterns/Turret_3",
-        "patterns/Turret_4",
-        "patterns/Turret_5",
-        "patterns/Turret_6",
-        "patterns/Turret_7",
-        "patterns/Turret_8",
-        "patterns/Turret_9",
-        "patterns/Turret_10",
-        "patterns/Gate_Turret_Top",
-        "patterns/Gate_Turret_Top_2",
-        "patterns/Gate_Turret_Bot",
-        "patterns/Gate_Turret_Bot_2",
-        "patterns/Gate_Reactor",
-        "patterns/Gate_Turret_Core",
-        "patterns/Gate_Turret_Body",
-        "patterns/Skull_1",
-        "patterns/Skull_2",
-        "patterns/Skull_3",
-        "patterns/Spinner_Attack_1",
-        "patterns/Spinner_TopDown",
-        "patterns/Spinner_FreeMovement_Top",
-        "patterns/Spinner_FreeMovement_Bot",
-        "patterns/Shamash_1",
-        "patterns/Shamash_2",
-        "patterns/Marduk_Turret",
-        "patterns/Marduk_Turret_Rage",
-        "patterns/Marduk_Core",
-    };
+    static constexpr const auto& PATTERNS = kPatternDocuments;
 };
 
 }  // namespace k

@@ -115,15 +115,15 @@ void BuildPauseMenu(host::Scene& scene, Entity& canvas, Entity& control, host::B
     mainMenu.entity().Add<UIButtonLoadMainMenu>();
 
     const host::EntityRef pauseControl = control.ref(), menuRef = menu.ref();
-    pauseButton.onClick.AddCall(pauseControl, "Pause");
+    pauseButton.onClick.AddCall<&PauseControl::Pause>(pauseControl);
     pauseButton.onClick.AddListener([menuRef] {
         if (Entity* m = menuRef.Get()) m->SetActive(true);
     });
-    resume.onClick.AddCall(pauseControl, "Unpause");
+    resume.onClick.AddCall<&PauseControl::Unpause>(pauseControl);
     resume.onClick.AddListener([menuRef] {
         if (Entity* m = menuRef.Get()) m->SetActive(false);
     });
-    restart.onClick.AddCall(pauseControl, "RestartLevel");
+    restart.onClick.AddCall<&PauseControl::RestartLevel>(pauseControl);
 
     // Keys and pads walk it; the back key resumes, as a second press of Escape or Start should.
     auto& keys = menu.Add<host::FocusNavigator>();
@@ -140,7 +140,7 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
     host::Text& finish = Label(header, "", 60, false);
     host::Button& next = LabelledButton(scene, "Button_Continue", window, {0, -230}, "", false);
     host::Text& nextLabel = *next.entity().FindChild("Label")->Get<host::Text>();
-    next.onClick.AddCall(control.ref(), "RestartLevel");  // next run or retry: the level scene again
+    next.onClick.AddCall<&PauseControl::RestartLevel>(control.ref());  // next run or retry: the level scene again
     host::Button& home = LabelledButton(scene, "Button_MainMenu", window, {0, -90}, "MainMenu");
     home.entity().Add<UIButtonLoadMainMenu>();
 

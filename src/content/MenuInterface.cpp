@@ -76,7 +76,7 @@ HangarFocus& Focus(Entity& control, Vec3 camera, float size) {
     auto& focus = control.Add<HangarFocus>();
     focus.targetPosition = camera;
     focus.targetCameraSize = size;
-    control.Get<host::Button>()->onClick.AddCall(control.ref(), "StartCameraFocusEvent");
+    control.Get<host::Button>()->onClick.AddCall<&HangarFocus::StartCameraFocusEvent>(control.ref());
     return focus;
 }
 
@@ -145,7 +145,7 @@ void BuildHome(host::Scene& scene, Entity& home, Entity& dialogs) {
     Label(Element(scene, "Label", launch, kCentre, kCentre, {-40, 2}, {400, 120}), "Launch", 64);
     launch.Add<ButtonEventLauncher>();
     home.Add<host::FocusNavigator>().first = launch.ref();  // keys and pads start on the launch
-    button.onClick.AddCall(launch.ref(), "EventLaunchShip");
+    button.onClick.AddCall<&ButtonEventLauncher::EventLaunchShip>(launch.ref());
     button.onClick.AddListener([home = home.ref()] { Show(home, {}); });  // the launch plays alone
 
     host::Button& web = IconButton(scene, "Button_Web", home, {0, 0}, {100, 100}, "ui_glyph_web");

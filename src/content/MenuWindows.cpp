@@ -248,7 +248,7 @@ host::Entity& BuildProfileWindow(host::Scene& scene, Entity& parent, Entity& dia
     }
 
     Question reset = QuestionDialog(scene, "Dialog_Reset", dialogs, "ResetProgress", "ResetQuestion");
-    reset.yes.onClick.AddCall(total.entity().ref(), "ResetProgress");
+    reset.yes.onClick.AddCall<&ProfileWindow::ResetProgress>(total.entity().ref());
     reset.no.onClick.AddListener([dialog = reset.overlay.ref()] {
         if (Entity* e = dialog.Get()) host::SendPointerClick(*e);
     });

@@ -185,7 +185,9 @@ TEST_F(ShipStartTest, TheShipStartsWholeInViewFromFourThirdsOn) {
                 EXPECT_GE(r.min.x, view.min.x) << part->name;
                 EXPECT_LE(r.max.x, view.max.x) << part->name;
             }
-        if (screen.width * 9 >= screen.height * 16) EXPECT_EQ(ship->position().x, -6.0f);
+        if (screen.width * 9 >= screen.height * 16) {
+            EXPECT_EQ(ship->position().x, -6.0f);
+        }
     }
 }
 

@@ -75,16 +75,18 @@ async function drag(from, to, steps = 20, lift = true, held = null) {
 
 /// The centre of the ship's bright cyan canopy and engine glow in a screenshot, in CSS pixels: all
 /// of that colour, or with `patch` the densest patch of it (the ship's shots, once it fires, and
-/// the banners' marks share the colour, a few pixels each).
-async function shipCentre(patch = false) {
+/// the banners' marks share the colour, a few pixels each). With `around` (CSS pixels) only the
+/// colour within 120 pixels of that point counts, so a dense stream of shots elsewhere is not
+/// taken for the ship.
+async function shipCentre(patch = false, around = null) {
   const png = await page.screenshot({ encoding: 'base64' });
-  return page.evaluate(async (data, ratio, patch) => {
+  return page.evaluate(async (data, ratio, patch, around) => {
     const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
     const canvas = new OffscreenCanvas(image.width, image.height);
     const g = canvas.getContext('2d');
     g.drawImage(image, 0, 0);
     const { data: px } = g.getImageData(0, 0, image.width, image.height);
-    const cyan = [];
+    let cyan = [];
     // Left out: the health shields (top left), the pause button (top right) and the hint banner's
     // marks (bottom), also cyan.
     for (let y = 0; y < image.height * 0.85; ++y)
@@ -92,6 +94,10 @@ async function shipCentre(patch = false) {
         const i = (y * image.width + x) * 4;
         if (px[i] < 140 && px[i + 1] > 200 && px[i + 2] > 220) cyan.push([x, y]);
       }
+    if (around) {
+      const r = 120 * ratio, ax = around.x * ratio, ay = around.y * ratio;
+      cyan = cyan.filter(([x, y]) => Math.abs(x - ax) <= r && Math.abs(y - ay) <= r);
+    }
     if (!cyan.length) return null;
     if (!patch) {
       return { x: cyan.reduce((a, p) => a + p[0], 0) / cyan.length / ratio,
@@ -109,7 +115,7 @@ async function shipCentre(patch = false) {
     const near = cyan.filter(([x, y]) => Math.abs(x - cx) < 2 * cell && Math.abs(y - cy) < cell);
     const sx = near.reduce((a, p) => a + p[0], 0), sy = near.reduce((a, p) => a + p[1], 0);
     return { x: sx / near.length / ratio, y: sy / near.length / ratio, pixels: near.length };
-  }, png, phone.deviceScaleFactor, patch);
+  }, png, phone.deviceScaleFactor, patch, around);
 }
 
 async function readPrefs() {
@@ -160,18 +166,21 @@ try {
   // (Down the screen: steered by it, the ship, high up now, would move by well over 100 pixels.)
   // The ship eases to where the first finger leads: wait until it holds still (a slow page takes
   // longer) before the second finger comes.
-  let held = await shipCentre(true);
+  let held = await shipCentre(true, after);
   for (let tries = 0; tries < 20; ++tries) {
     await sleep(250);
-    const now = await shipCentre(true);
+    const now = await shipCentre(true, held ?? after);
     const settled = held && now && Math.hypot(now.x - held.x, now.y - held.y) < 6;
     held = now;
     if (settled) break;
   }
   await drag([750, 100], [650, 330], 20, true, [370, 240]);
   await sleep(300);
-  const still = await shipCentre(true);
-  if (!held || !still || Math.hypot(still.x - held.x, still.y - held.y) > 50)
+  const still = await shipCentre(true, held);
+  // Steered by the sweep (-100, +230) the ship would follow it by some 150 pixels; a hit's camera
+  // shake moves it a few tens of pixels in any direction. So only the way along the sweep counts.
+  const along = still && held ? ((still.x - held.x) * -100 + (still.y - held.y) * 230) / Math.hypot(100, 230) : 0;
+  if (!held || !still || along > 80)
     fail(`a second finger moved the ship from (${held?.x.toFixed(0)}, ${held?.y.toFixed(0)}) to ` +
          `(${still?.x.toFixed(0)}, ${still?.y.toFixed(0)})`);
   console.log('a second finger sweeping the screen leaves the ship where the first holds it');

@@ -1,5 +1,6 @@
 #include "platform/anim/Animator.hpp"
 
+#include "platform/log/Assert.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/time/Clock.hpp"
@@ -184,6 +185,15 @@ void Animator::ResetRun() {
 void Animator::OnActivate() {
     if (!Resolve()) return;
     ResetRun();
+}
+
+void Animator::OnFirstFrame() {
+    if (!Resolve()) return;
+    for (const StateRun& s : states_)
+        for (const C::Event* e : s.events)
+            STARWAKE_ASSERT(entity().HasOperation(e->operation),
+                            Where() + ", state \"" + s.source->name + "\": no component exposes the operation \"" +
+                                e->operation + "\" of its animation event");
 }
 
 // Parameters ---------------------------------------------------------------------------------

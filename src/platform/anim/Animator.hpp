@@ -80,6 +80,9 @@ public:
     }
 
     void OnActivate() override;
+    /// Every animation event's operation must exist on the entity by its first frame (when all
+    /// its components are made): a misspelt name fails here, loudly, not as a warning later.
+    void OnFirstFrame() override;
     void OnFrame() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/scene/Component.hpp"
 
+#include "platform/log/Assert.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 
@@ -26,8 +27,15 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 void Component::StopRoutine(RoutineHandle handle) { scene().routines().Stop(handle); }
 void Component::StopAllRoutines() { scene().routines().StopAll(this); }
 
-void Component::Invoke(std::string_view operation, float delay) { scene().scheduler().Schedule(this, operation, delay); }
+// A component schedules only its own operations, so a name it does not have is a typo: caught
+// where it is scheduled, not as a warning when it falls due.
+void Component::Invoke(std::string_view operation, float delay) {
+    STARWAKE_ASSERT(HasOperation(operation), "Invoke of \"" + std::string(operation) + "\", which this component does not expose");
+    scene().scheduler().Schedule(this, operation, delay);
+}
 void Component::InvokeRepeating(std::string_view operation, float delay, float rate) {
+    STARWAKE_ASSERT(HasOperation(operation),
+                    "InvokeRepeating of \"" + std::string(operation) + "\", which this component does not expose");
     scene().scheduler().ScheduleRepeating(this, operation, delay, rate);
 }
 void Component::CancelInvoke(std::string_view operation) { scene().scheduler().Cancel(this, operation); }

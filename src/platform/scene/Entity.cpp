@@ -153,6 +153,12 @@ Component* Entity::Remember(ComponentTypeId type, bool (*is)(Component*)) const 
     return found;
 }
 
+bool Entity::HasOperation(std::string_view operation) const {
+    for (const auto& c : components_)
+        if (c->HasOperation(operation)) return true;
+    return false;
+}
+
 bool Entity::SendMessage(std::string_view operation) {
     // An operation may load a scene, which outside a frame frees this entity at once.
     SceneGuard guard(*scene_);

@@ -136,6 +136,8 @@ public:
     /// Calls the named operation on every component that has it; false when none has. Stops
     /// early when an operation loaded a scene outside a frame (this entity is gone then).
     bool SendMessage(std::string_view operation);
+    /// Whether some component of this entity exposes `operation`.
+    bool HasOperation(std::string_view operation) const;
 
 private:
     friend class Scene;

@@ -1,6 +1,8 @@
 #pragma once
 // The click listeners of a button, called in the order they were added. A listener added or
 // removed while the event is being invoked takes effect from the next click.
+#include "platform/log/Log.hpp"
+#include "platform/scene/Entity.hpp"
 #include "platform/scene/EntityRef.hpp"
 
 #include <cstdint>
@@ -22,6 +24,21 @@ public:
     /// binds a button to a component's public operation. A target that is gone by then is
     /// skipped; one without the operation logs a warning.
     Id AddCall(EntityRef target, std::string operation);
+    /// Calls `Method` (`&Component::Operation`) on the first component of its class on `target`:
+    /// bound by type, so a misspelt or missing operation fails to build. A target that is gone by
+    /// then is skipped; one without that component logs a warning.
+    template <auto Method>
+    Id AddCall(EntityRef target) {
+        using T = typename MethodClass<decltype(Method)>::type;
+        return AddListener([target] {
+            Entity* e = target.Get();
+            if (!e) return;
+            if (T* c = e->template Get<T>())
+                (c->*Method)();
+            else
+                Log::Warning("click bound to a component that entity \"" + e->name + "\" does not have");
+        });
+    }
     void RemoveListener(Id id);
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t listenerCount() const { return listeners_.size(); }
@@ -31,6 +48,13 @@ public:
     void Invoke(Scene* owner = nullptr) const;
 
 private:
+    template <class M>
+    struct MethodClass;
+    template <class T>
+    struct MethodClass<void (T::*)()> {
+        using type = T;
+    };
+
     struct Entry {
         Id id;
         Listener call;

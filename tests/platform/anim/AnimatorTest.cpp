@@ -152,7 +152,7 @@ TEST_F(AnimatorTest, EventsCallOperationsAtTheirTimesOnEveryRun) {
     auto c = std::make_shared<C>();
     c->name = "Pulse";
     c->states = {{.name = "Pulse", .duration = 0.1f, .loop = true,
-                  .events = {{0.05f, "Flash"}, {0, "Done"}, {0.1f, "Missing"}}}};
+                  .events = {{0.05f, "Flash"}, {0, "Done"}}}};
     Make(c);
     Step();
     EXPECT_THAT(journal, ElementsAre("Done"));  // the event at 0 fires on entry
@@ -166,10 +166,15 @@ TEST_F(AnimatorTest, EventsCallOperationsAtTheirTimesOnEveryRun) {
     journal.clear();
     Frames(1, 0.25f);
     EXPECT_THAT(journal, ElementsAre("Flash", "Done", "Flash", "Done", "Flash"));
-    // The operation nobody has is reported once, naming the state.
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_THAT(problems[0], testing::HasSubstr("\"Missing\""));
-    EXPECT_THAT(problems[0], testing::HasSubstr("state \"Pulse\""));
+    EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(AnimatorTest, AnEventWhoseOperationNoComponentExposesFailsAtTheFirstFrame) {
+    auto c = std::make_shared<C>();
+    c->name = "Pulse";
+    c->states = {{.name = "Pulse", .duration = 0.1f, .loop = true, .events = {{0.05f, "Flash"}, {0.1f, "Flahs"}}}};
+    Make(c);
+    EXPECT_DEATH((host::Log::SetSink(oldSink), Step()), "state \"Pulse\": no component exposes the operation \"Flahs\"");
 }
 
 TEST_F(AnimatorTest, StateLeftAndStateEndedNotifyListenersAndPerAnimatorBehaviours) {

@@ -168,13 +168,13 @@ TEST(SchedulerTest, DelaysRepeatsCancelsAndCallsByName) {
     g.CancelInvoke("Shoot");
     EXPECT_FALSE(g.IsInvoking("Shoot"));
     g.Invoke("Shoot", 0);
-    g.Invoke("Missing", 0);
-    auto old = host::Log::SetSink([](host::LogLevel, std::string_view) {});
     engine.Frame(dt);
-    host::Log::SetSink(old);
     EXPECT_EQ(g.shots.size(), 5u);
     for (int i = 0; i < 100; ++i) engine.Frame(dt);
     EXPECT_EQ(g.shots.size(), 5u);
+    // A misspelt name is caught where it is scheduled, not when it falls due.
+    EXPECT_DEATH(g.Invoke("Shot", 0), "does not expose");
+    EXPECT_DEATH(g.InvokeRepeating("Shot", 0, 1), "does not expose");
 }
 
 }  // namespace
