@@ -25,7 +25,6 @@ const std::array kRows{
                    [](int v) { PrefsManager::SetVibration(v != 0); }},
     SettingRowSpec{"Row_Controls", "Controls", Kind::Choice, options::kControls, kControlChoices, true,
                    [](int v) { PrefsManager::SetControl(static_cast<ControlType>(v)); }},
-    SettingRowSpec{"Row_Scratch", "Scratch", Kind::Switch, options::kScratch},
 };
 
 }  // namespace

@@ -15,7 +15,5 @@ inline constexpr ProfileOption kSoundEffects{"SFX", 1};
 inline constexpr ProfileOption kVibration{"Vibration", 1};
 /// The steering mode: a ControlType.
 inline constexpr ProfileOption kControls{"ControlType", 0};
-/// A scratch toggle, off (0) by default.
-inline constexpr ProfileOption kScratch{"Scratch", 0};
 
 }  // namespace options
