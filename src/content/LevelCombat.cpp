@@ -17,7 +17,6 @@
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Scene.hpp"
 #include "player/PowerUpVolley.hpp"
-#include "presentation/CameraControl.hpp"
 #include "presentation/PerlinShake.hpp"
 
 #include <algorithm>
@@ -57,17 +56,14 @@ void BuildShipArena(host::Scene& scene) {
     // A boss's death turns its bullets in flight into score sparks.
     pools.Add<BossBulletSparks>().effect = std::string(content::kScoreSpark);
 
-    // The camera shows 10 world units of height. The shake must hear a request before the
-    // nudge: it takes the camera's position of that moment as its rest, and a nudge made first
-    // would become part of the rest, so the camera would climb with every shake.
-    // The camera rides on a rig that stays put while the camera shakes.
+    // The camera shows 10 world units of height. It rides on a rig that stays put while the
+    // camera shakes.
     host::Entity& rig = scene.CreateEntity("Camera Rig");
     rig.localPosition = {0, 0, -10};
     host::Entity& camera = scene.CreateEntity("Main Camera", &rig);
     camera.tag = std::string(k::Tags::MAIN_CAMERA);
     camera.Add<host::Camera>().orthographicSize = 5;
     camera.Add<PerlinShake>();
-    camera.Add<CameraControl>();
 
     // The ship starts 6 units left of the centre, or nearer on a narrow screen (4:3 shows only
     // 6.7 units each side), so that it starts whole in view.

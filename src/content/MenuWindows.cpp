@@ -1,6 +1,7 @@
 #include "content/MenuWindows.hpp"
 
 #include "content/AudioSources.hpp"
+#include "content/SettingsTable.hpp"
 #include "content/UiParts.hpp"
 #include "core/DeveloperTools.hpp"
 #include "hud/UICoins.hpp"
@@ -8,24 +9,24 @@
 #include "menu/CoinsWindow.hpp"
 #include "menu/DifficultyWindow.hpp"
 #include "menu/ExitWindow.hpp"
-#include "menu/OSTWindow.hpp"
-#include "menu/PanelControls.hpp"
 #include "menu/ProfileWindow.hpp"
-#include "menu/SFXWindow.hpp"
+#include "menu/SettingRow.hpp"
+#include "menu/SettingsPages.hpp"
 #include "menu/UIButtonBack.hpp"
 #include "menu/UpgradeWindow.hpp"
-#include "menu/VibrationWindow.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FocusNavigator.hpp"
+#include "platform/ui/GridLayout.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/PointerClick.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 
 #include <array>
+#include <span>
 #include <string>
 
 // Panels are laid out in their sprite's pixels from the top-left corner (as docs/art.md gives
@@ -44,6 +45,11 @@ constexpr Vec2 kOption{300, 100};
 constexpr Vec2 kOptionLabel{270, 80};
 constexpr float kStepperScale = 0.8125f;  // 104 of the icon button's 128 units
 constexpr Vec2 kCard{560, 300};
+/// The rows of the settings and profile windows, under the header band.
+constexpr auto kRows = host::GridLayout::Column({600, 205}, 130);
+/// Settings rows a page, above the exit button.
+constexpr int kRowsPerPage = 4;
+constexpr float kSettingNameWidth = 470;
 
 /// A point given from the top-left corner of a box of `size`, as an offset from its centre.
 constexpr Vec2 At(Vec2 size, float x, float y) { return {x - size.x / 2, size.y / 2 - y}; }
@@ -56,9 +62,10 @@ Entity& Window(host::Scene& scene, const char* name, Entity& parent, const char*
     return window;
 }
 
-/// A row of a window, centred at `y` from the panel's top, with its name on the left.
-Entity& Row(host::Scene& scene, const char* name, Entity& window, float y, const char* key, float nameWidth) {
-    Entity& row = Element(scene, name, window, kCentre, kCentre, At(kWindow, 600, y), kRow);
+/// Row `index` of a window (laid out by kRows), with its name on the left.
+Entity& Row(host::Scene& scene, const char* name, Entity& window, int index, const char* key, float nameWidth) {
+    const Vec2 centre = kRows.At(index);
+    Entity& row = Element(scene, name, window, kCentre, kCentre, At(kWindow, centre.x, centre.y), kRow);
     Picture(row, "ui_row_plate");
     Entity& label = Element(scene, "Text_Name", row, {0, 0.5f}, {0, 0.5f}, {30, 0}, {nameWidth, 100});
     Label(label, key, 42).alignment = host::TextAnchor::MiddleLeft;
@@ -66,9 +73,10 @@ Entity& Row(host::Scene& scene, const char* name, Entity& window, float y, const
 }
 
 /// An option button on a row, centred at `x` from the row's left edge.
-host::Button& Option(host::Scene& scene, const char* name, Entity& row, float x, const char* key, float fontSize = 36) {
-    return SpriteButton(scene, name, row, At(kRow, x, 60), kOption, "ui_button_small", key, fontSize,
-                            kOptionLabel);
+host::Button& Option(host::Scene& scene, const char* name, Entity& row, float x, const char* key, float fontSize,
+                     bool localised) {
+    return SpriteButton(scene, name, row, At(kRow, x, 60), kOption, "ui_button_small", key, fontSize, kOptionLabel,
+                        localised);
 }
 host::Text& OptionText(host::Button& option) { return *option.entity().FindChild("Label")->Get<host::Text>(); }
 
@@ -77,19 +85,6 @@ host::Button& GlyphButton(host::Scene& scene, const char* name, Entity& row, flo
     host::Button& button = IconButton(scene, name, row, kCentre, At(kRow, x, 60), glyph);
     button.entity().localScale = {kStepperScale, kStepperScale, 1};  // inside the row's height
     return button;
-}
-
-template <class W>
-W& Switch(host::Scene& scene, const char* name, Entity& window, float y, const char* key) {
-    Entity& row = Row(scene, name, window, y, key, 470);
-    host::Button& on = Option(scene, "Button_On", row, 640, "On");
-    host::Button& off = Option(scene, "Button_Off", row, 960, "Off");
-    auto& w = row.Add<W>();
-    w.textON = &OptionText(on);
-    w.textOFF = &OptionText(off);
-    w.buttonON = &on;
-    w.buttonOFF = &off;
-    return w;
 }
 
 struct Question {
@@ -162,17 +157,18 @@ struct Card {
     const char* key;
     const char* effect;  // what a level gives: a hit point, a gun, a defender or a drone more
     const char* icon;
-    float x, y;  // centre in the window
 };
 constexpr std::array kCards{
-    Card{Upgrade::Type::Armor, "Armor", "Effect_Armor", "ui_upgrade_armor", 310, 310},
-    Card{Upgrade::Type::MainGun, "MainGun", "Effect_MainGun", "ui_upgrade_main_gun", 890, 310},
-    Card{Upgrade::Type::Defenders, "Defenders", "Effect_Defenders", "ui_upgrade_defenders", 310, 630},
-    Card{Upgrade::Type::Drones, "Drones", "Effect_Drones", "ui_upgrade_drones", 890, 630},
+    Card{Upgrade::Type::Armor, "Armor", "Effect_Armor", "ui_upgrade_armor"},
+    Card{Upgrade::Type::MainGun, "MainGun", "Effect_MainGun", "ui_upgrade_main_gun"},
+    Card{Upgrade::Type::Defenders, "Defenders", "Effect_Defenders", "ui_upgrade_defenders"},
+    Card{Upgrade::Type::Drones, "Drones", "Effect_Drones", "ui_upgrade_drones"},
 };
+/// The cards two a line, filling the window under the header band.
+constexpr host::GridLayout kCardGrid{{310, 310}, {580, 320}, 2};
 
-void UpgradeCard(host::Scene& scene, Entity& window, const Card& c) {
-    Entity& card = Element(scene, std::string("Upgrade_") + c.key, window, kCentre, kCentre, At(kWindow, c.x, c.y), kCard);
+void UpgradeCard(host::Scene& scene, Entity& window, const Card& c, Vec2 place) {
+    Entity& card = Element(scene, std::string("Upgrade_") + c.key, window, kCentre, kCentre, At(kWindow, place.x, place.y), kCard);
     Picture(card, "ui_upgrade_card");
     Picture(Element(scene, "Icon", card, kCentre, kCentre, At(kCard, 110, 110), {128, 128}), c.icon);
     auto text = [&](const char* name, Vec2 centre, Vec2 size, const char* key, float fontSize, bool localised) -> host::Text& {
@@ -209,20 +205,72 @@ void UpgradeCard(host::Scene& scene, Entity& window, const Card& c) {
     w.flashAlpha = 0.45f;
 }
 
+/// A row of the settings window from its table row, at place `index` of its page.
+Entity& SettingsRow(host::Scene& scene, Entity& window, const content::SettingRowSpec& spec, int index) {
+    using Kind = content::SettingRowSpec::Kind;
+    Entity& row = Row(scene, spec.name, window, index, spec.labelKey, kSettingNameWidth);
+    auto& setting = row.Add<SettingRow>();
+    setting.option = spec.option;
+    setting.apply = spec.apply;
+    setting.localisedChoices = spec.localisedChoices;
+    for (const auto& c : spec.choices) setting.choices.push_back({c.value, c.text});
+    if (spec.kind == Kind::Switch) setting.choices = {{1, "On"}, {0, "Off"}};
+
+    if (setting.choices.size() == 2) {
+        // A button a value, as many as fit beside the name.
+        const float fontSize = spec.kind == Kind::Switch ? 36 : 32;
+        constexpr std::array kButtonAt{640.0f, 960.0f};
+        for (std::size_t i = 0; i < setting.choices.size(); ++i) {
+            SettingRow::Choice& c = setting.choices[i];
+            c.button = &Option(scene, ("Button_" + c.text).c_str(), row, kButtonAt[i], c.text.c_str(), fontSize,
+                               spec.localisedChoices);
+            c.label = &OptionText(*c.button);
+        }
+        return row;
+    }
+    // Stepped: minus, the value, plus; a slider's bar under the value.
+    setting.minus = &GlyphButton(scene, "Button_Minus", row, 590, "ui_glyph_minus");
+    setting.plus = &GlyphButton(scene, "Button_Plus", row, 1010, "ui_glyph_plus");
+    const bool slider = spec.kind == Kind::Slider;
+    Entity& value = Element(scene, "Text_Value", row, kCentre, kCentre, At(kRow, 800, slider ? 50 : 60),
+                            {300, slider ? 76.0f : 100.0f});
+    setting.valueText = &Label(value, "", 42, false);
+    setting.valueText->color = {0.62f, 0.97f, 1, 1};  // accent, as the profile's values
+    if (slider) {
+        setting.unit = "%";
+        constexpr Vec2 kTrack{280, 10};
+        Entity& track = Element(scene, "Bar", row, kCentre, kCentre, At(kRow, 800, 98), kTrack);
+        track.Add<host::Image>().color = {0.1f, 0.14f, 0.22f, 1};
+        Entity& fill = Element(scene, "Fill", track, {0, 0.5f}, {0, 0.5f}, {0, 0}, kTrack);
+        fill.Add<host::Image>().color = {0.62f, 0.97f, 1, 1};
+        setting.fill = fill.Get<host::RectTransform>();
+        setting.fillWidth = kTrack.x;
+    }
+    return row;
+}
+
+/// A round button that turns the settings' pages, on the exit button's line at `x`.
+host::Button& PageButton(host::Scene& scene, Entity& window, const char* name, float x, const char* glyph) {
+    return IconButton(scene, name, window, kCentre, At(kWindow, x, 750), glyph);
+}
+
 }  // namespace
 
 host::Entity& BuildSettingsWindow(host::Scene& scene, Entity& parent, Entity& dialogs) {
-    Entity& window = Window(scene, "Window_Settings", parent, "Settings");
-    Switch<OSTWindow>(scene, "Row_Music", window, 205, "Music");
-    Switch<SFXWindow>(scene, "Row_Sound", window, 335, "SoundEffects");
-    Switch<VibrationWindow>(scene, "Row_Vibration", window, 465, "Vibration");
+    return BuildSettingsWindowOf(scene, parent, dialogs, content::SettingsTable());
+}
 
-    Entity& controls = Row(scene, "Row_Controls", window, 595, "Controls", 470);
-    auto& panel = controls.Add<PanelControls>();
-    panel.absolute = &Option(scene, "Button_Absolute", controls, 640, "Absolute", 32);
-    panel.relative = &Option(scene, "Button_Relative", controls, 960, "Relative", 32);
-    panel.absoluteText = &OptionText(*panel.absolute);
-    panel.relativeText = &OptionText(*panel.relative);
+host::Entity& BuildSettingsWindowOf(host::Scene& scene, Entity& parent, Entity& dialogs,
+                                  std::span<const content::SettingRowSpec> rows) {
+    Entity& window = Window(scene, "Window_Settings", parent, "Settings");
+    auto& pages = window.Add<SettingsPages>();
+    pages.perPage = kRowsPerPage;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        pages.rows.push_back(SettingsRow(scene, window, rows[i], static_cast<int>(i) % kRowsPerPage).ref());
+    if (rows.size() > static_cast<std::size_t>(kRowsPerPage)) {
+        pages.previous = &PageButton(scene, window, "Button_PreviousPage", 190, "ui_glyph_back");
+        pages.next = &PageButton(scene, window, "Button_NextPage", 1010, "ui_glyph_play");
+    }
 
     Entity& exit = BuildExitWindow(scene, dialogs);
     host::Button& open = LabelledButton(scene, "Button_Exit", window, At(kWindow, 600, 750), "Exit");
@@ -235,11 +283,11 @@ host::Entity& BuildSettingsWindow(host::Scene& scene, Entity& parent, Entity& di
 
 host::Entity& BuildProfileWindow(host::Scene& scene, Entity& parent, Entity& dialogs) {
     Entity& window = Window(scene, "Window_Profile", parent, "Profile");
-    Entity& coins = Row(scene, "Row_TotalCoins", window, 205, "TotalCoins", 460);
+    Entity& coins = Row(scene, "Row_TotalCoins", window, 0, "TotalCoins", 460);
     ProfileWindow& total = Statistic(scene, coins, ProfileWindow::Type::TotalCoins);
-    Entity& kills = Row(scene, "Row_Destroyed", window, 335, "Destroyed", 460);
+    Entity& kills = Row(scene, "Row_Destroyed", window, 1, "Destroyed", 460);
     Statistic(scene, kills, ProfileWindow::Type::Destroyed);
-    Entity& completed = Row(scene, "Row_Completed", window, 465, "Completed", 460);
+    Entity& completed = Row(scene, "Row_Completed", window, 2, "Completed", 460);
     Statistic(scene, completed, ProfileWindow::Type::Completed);
     // The steppers set coins and difficulty at will: developer tools, not the player's.
     if (const auto* tools = scene.engine().Find<DeveloperTools>(); tools && tools->enabled) {
@@ -271,7 +319,7 @@ host::Entity& BuildUpgradeWindow(host::Scene& scene, Entity& parent) {
     Label(balance, "", 48, false).alignment = host::TextAnchor::MiddleLeft;
     balance.Get<host::Text>()->color = {1, 0.82f, 0.25f, 1};
     balance.Add<UICoins>();
-    for (const Card& c : kCards) UpgradeCard(scene, window, c);
+    for (std::size_t i = 0; i < kCards.size(); ++i) UpgradeCard(scene, window, kCards[i], kCardGrid.At(static_cast<int>(i)));
     return window;
 }
 
@@ -280,12 +328,12 @@ host::Entity& BuildAchievementsWindow(host::Scene& scene, Entity& parent) {
     auto& list = window.Add<AchievementsWindow>();
     // Two columns of eight rows under the header band (y 0-130 of the panel).
     constexpr Vec2 kEntry{550, 80};
-    constexpr int kPerColumn = 8;
+    constexpr host::GridLayout kEntries{{315, 170}, {570, 86}, 8, true};
     for (int i = 0; i < Achievements::COUNT; ++i) {
         const auto a = static_cast<Achievement>(i);
         const std::string name(Achievements::Name(a));
-        const float x = i < kPerColumn ? 315 : 885, y = 170 + 86 * static_cast<float>(i % kPerColumn);
-        Entity& row = Element(scene, "Row_" + name, window, kCentre, kCentre, At(kWindow, x, y), kEntry);
+        const Vec2 centre = kEntries.At(i);
+        Entity& row = Element(scene, "Row_" + name, window, kCentre, kCentre, At(kWindow, centre.x, centre.y), kEntry);
         AchievementsWindow::Row& r = list.rows[static_cast<std::size_t>(i)];
         r.plate = &Picture(row, "ui_row_plate");
         auto text = [&](const char* element, Vec2 at, Vec2 size, const char* key, float fontSize, bool localised,

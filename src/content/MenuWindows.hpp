@@ -3,14 +3,22 @@
 // reference pixels) and centred on it; each returns its root so that the menu scene can place
 // it in a hangar section. The question dialogs (exit, reset) are full-screen overlays built
 // inactive on `dialogs` (best the canvas itself, last among its children, so they cover all).
+#include <span>
+
 namespace host {
 class Entity;
 class Scene;
 }  // namespace host
+namespace content {
+struct SettingRowSpec;
+}
 
-/// Music, sound effects, vibration and control mode switches, and the exit button that opens
-/// the exit question. A 1200x860 panel.
+/// The rows of the settings table (content/SettingsTable.hpp), four a page with page buttons
+/// when there are more, and the exit button that opens the exit question. A 1200x860 panel.
 host::Entity& BuildSettingsWindow(host::Scene& scene, host::Entity& parent, host::Entity& dialogs);
+/// The same window built from `rows`.
+host::Entity& BuildSettingsWindowOf(host::Scene& scene, host::Entity& parent, host::Entity& dialogs,
+                                  std::span<const content::SettingRowSpec> rows);
 /// The profile's statistics (coins collected, enemies destroyed, completion) and the progress
 /// reset behind its question; with the DeveloperTools service enabled (--developer), the coin
 /// and difficulty steppers beside the statistics too. A 1200x860 panel.

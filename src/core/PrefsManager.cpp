@@ -1,6 +1,7 @@
 #include "core/PrefsManager.hpp"
 
 #include "core/EventManager.hpp"
+#include "core/ProfileOptions.hpp"
 #include "core/Saturating.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/prefs/DamagedPrefs.hpp"
@@ -52,6 +53,29 @@ host::PrefsStore* PrefsManager::Store() { return Bound(); }
 // coalesced save of play.
 void PrefsManager::SaveNow() {
     if (host::PrefsStore* s = Bound()) s->Flush();
+}
+
+int PrefsManager::Option(const ProfileOption& option) {
+    const std::string key(option.key);
+    host::PrefsStore* s = Bound();
+    if (!s) return option.defaultValue;
+    const host::PrefsKind kind = s->KindOf(key);
+    if (kind != host::PrefsKind::Missing && kind != host::PrefsKind::Int)
+        Replace(*s, key.c_str(), "is not an int", std::to_string(option.defaultValue));
+    else if (kind == host::PrefsKind::Int && !option.Holds(s->GetInt(key, option.defaultValue)))
+        Replace(*s, key.c_str(), "is no value of this setting", std::to_string(option.defaultValue));
+    if (!s->HasKey(key)) s->SetInt(key, option.defaultValue);
+    return s->GetInt(key, option.defaultValue);
+}
+
+void PrefsManager::SetOption(const ProfileOption& option, int value) {
+    const std::string key(option.key);
+    if (!option.Holds(value)) {
+        host::Log::Warning("\"" + key + "\" " + std::to_string(value) + " not stored: no value of this setting");
+        return;
+    }
+    SetInt(key.c_str(), value);
+    SaveNow();
 }
 
 float PrefsManager::Difficulty() {
@@ -141,9 +165,7 @@ void PrefsManager::SetControlsSelected(bool value) {
     SaveNow();
 }
 
-ControlType PrefsManager::Control() {
-    return static_cast<ControlType>(GetIntWithDefault("ControlType", static_cast<int>(ControlType::Absolute)));
-}
+ControlType PrefsManager::Control() { return static_cast<ControlType>(Option(options::kControls)); }
 
 void PrefsManager::SetControl(ControlType value) {
     // Listeners see the new type while the store still holds the old one.
@@ -152,20 +174,20 @@ void PrefsManager::SetControl(ControlType value) {
     SaveNow();
 }
 
-bool PrefsManager::Vibration() { return GetIntWithDefault("Vibration", 1) != 0; }
+bool PrefsManager::Vibration() { return Option(options::kVibration) != 0; }
 void PrefsManager::SetVibration(bool value) {
     SetInt("Vibration", value ? 1 : 0);
     SaveNow();
 }
 
-bool PrefsManager::OST() { return GetIntWithDefault("OST", 1) != 0; }
+bool PrefsManager::OST() { return Option(options::kMusic) != 0; }
 void PrefsManager::SetOST(bool value) {
     SetInt("OST", value ? 1 : 0);
     SaveNow();
     EventManager::ChangeOST(value);
 }
 
-bool PrefsManager::SFX() { return GetIntWithDefault("SFX", 1) != 0; }
+bool PrefsManager::SFX() { return Option(options::kSoundEffects) != 0; }
 void PrefsManager::SetSFX(bool value) {
     SetInt("SFX", value ? 1 : 0);
     SaveNow();

@@ -12,6 +12,7 @@
 // Process-wide: the application binds the preferences store at start-up. Unbound, every
 // getter answers its default and setters are dropped with a warning.
 #include "core/GameTypes.hpp"
+#include "core/ProfileOption.hpp"
 
 #include <string_view>
 
@@ -32,6 +33,14 @@ public:
     /// Writes the profile to disk at once (the setters of settings and purchases do this
     /// themselves). A failed save is logged by the store; the changes stay pending.
     static void SaveNow();
+
+    /// The stored value of `option`, after storing its default when it is missing. A value of
+    /// another type or one the option cannot take is set aside (one warning) and replaced by
+    /// the default.
+    static int Option(const ProfileOption& option);
+    /// Stores `value` and saves at once; a value the option cannot take is not stored (a
+    /// warning says so).
+    static void SetOption(const ProfileOption& option, int value);
 
     /// "Difficulty", default 0.01; stores min(value, 1); NaN and values below kLowestDifficulty
     /// are not stored (a warning says so).
@@ -55,16 +64,16 @@ public:
     /// "ControlsSelected", stored 0 or 1, default false.
     static bool ControlsSelected();
     static void SetControlsSelected(bool value);
-    /// "ControlType", default Absolute; setting raises ChangeControls before storing.
+    /// "ControlType", default Absolute (options::kControls); setting raises ChangeControls before storing.
     static ControlType Control();
     static void SetControl(ControlType value);
-    /// "Vibration", default true.
+    /// "Vibration", default true (options::kVibration).
     static bool Vibration();
     static void SetVibration(bool value);
-    /// "OST" (music), default true; setting stores, then raises ChangeOST.
+    /// "OST" (music), default true (options::kMusic); setting stores, then raises ChangeOST.
     static bool OST();
     static void SetOST(bool value);
-    /// "SFX" (sound effects), default true; setting stores, then raises ChangeSFX.
+    /// "SFX" (sound effects), default true (options::kSoundEffects); setting stores, then raises ChangeSFX.
     static bool SFX();
     static void SetSFX(bool value);
 

@@ -10,7 +10,10 @@
 
 void PerlinShake::OnActivate() { EventManager::OnCameraShakeEvent.Subscribe<&PerlinShake::PlayShake>(this); }
 
-void PerlinShake::OnDeactivate() { EventManager::OnCameraShakeEvent.Unsubscribe<&PerlinShake::PlayShake>(this); }
+void PerlinShake::OnDeactivate() {
+    EventManager::OnCameraShakeEvent.Unsubscribe<&PerlinShake::PlayShake>(this);
+    Offset({});
+}
 
 void PerlinShake::OnFrame() {
     if (!test) return;
@@ -20,8 +23,13 @@ void PerlinShake::OnFrame() {
 
 void PerlinShake::PlayShake(float arg) {
     duration = arg;
+    // Both draws come from the game's generator, in this order, whatever the scale, so that a
+    // setting that calms the camera leaves the game itself as it is.
+    host::Random& random = GameRandom(engine());
+    const float randomStart = random.Range(-1000.0f, 1000.0f);
+    const float kick = random.Range(5.0f, 10.0f) / 100;
     if (shake_) StopRoutine(shake_);
-    shake_ = StartRoutine(Shake());
+    shake_ = StartRoutine(Shake(randomStart, kick));
 }
 
 double PerlinShake::Noise(double x, double y, double z) {
@@ -29,27 +37,29 @@ double PerlinShake::Noise(double x, double y, double z) {
     return (noise.Noise(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)) + 1.0) / 2.0;
 }
 
-host::Routine PerlinShake::Shake() {
+void PerlinShake::Offset(host::Vec3 offset) {
+    if (host::Entity* e = view_.Get())
+        if (auto* camera = e->Get<host::Camera>()) camera->drawOffset = offset;
+}
+
+host::Routine PerlinShake::Shake(float randomStart, float kick) {
     host::Camera* camera = host::Camera::Main(scene());
     if (!camera) co_return;
-    // The camera is another entity, which may go while the shake runs.
-    const host::EntityRef view = camera->entity().ref();
+    if (view_.Get() != &camera->entity()) {
+        Offset({});
+        view_ = camera->entity().ref();  // another entity, which may go while the shake runs
+    }
     float elapsed = 0;
-    const host::Vec3 rest = camera->entity().localPosition;
-    const float randomStart = GameRandom(engine()).Range(-1000.0f, 1000.0f);
-
     while (elapsed < duration) {
         elapsed += clock().deltaTime;
         const float p = elapsed / duration;
         const float fade = 1 - std::clamp(2 * p - 1, 0.0f, 1.0f);
         const double x = randomStart + p * speed;
-        const double nx = Noise(x, 0, 0);
-        const double ny = Noise(0, x, 0);
-        host::Entity* e = view.Get();
-        if (!e) co_return;
-        e->localPosition = {static_cast<float>((2 * nx - 1) * fade * magnitude),
-                            static_cast<float>((2 * ny - 1) * fade * magnitude), rest.z};
+        const float nx = static_cast<float>((2 * Noise(x, 0, 0) - 1) * fade * magnitude);
+        const float ny = static_cast<float>((2 * Noise(0, x, 0) - 1) * fade * magnitude);
+        Offset(host::Vec3{nx, ny + kick, 0} * scale);
+        kick = 0;  // the kick is the request's step only
         co_await host::NextFrame{};
     }
-    if (host::Entity* e = view.Get()) e->localPosition = rest;
+    Offset({});
 }

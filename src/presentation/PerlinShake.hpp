@@ -1,15 +1,19 @@
 #pragma once
-// Shakes the main camera (the camera tagged "MainCamera") on every camera-shake request: smooth
-// noise offsets of up to `magnitude` world units, at full strength for the first half of the
-// shake and fading to nothing by its end, then the camera goes back to where it rested. The
-// latest request wins: it restarts the shake from where the camera is at that moment.
+// The camera shake, the one owner of the main camera's (the camera tagged "MainCamera") shake
+// offset. On every camera-shake request it plays smooth noise offsets of up to `magnitude`
+// world units, at full strength for the first half of the shake and fading to nothing by its
+// end, plus an upward kick of 0.05 to 0.1 units in the request's own step. The latest request
+// wins: it restarts the shake.
 //
-// During a shake the camera's local x and y are the offsets themselves (not added to the rest
-// position). The shake runs on game time, so a paused game holds it.
+// The offset is the camera's drawing offset (host::Camera::drawOffset): it adds to wherever the
+// camera is placed, for the picture only, so what the game sees of the view (which enemies are
+// in sight, where a finger points) never shakes. It is back at zero once the shake has run out
+// or this component is deactivated. `scale` multiplies the whole offset (0: the camera stays
+// still). The shake runs on game time, so a paused game holds it.
+#include "platform/math/Vec.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/scene/EntityRef.hpp"
 #include "platform/time/Routine.hpp"
-
-#include <cstdint>
 
 class PerlinShake : public host::Component {
 public:
@@ -17,8 +21,10 @@ public:
     float duration = 0.5f;
     /// Noise units travelled over one whole shake.
     float speed = 1;
-    /// Largest offset in world units.
+    /// Largest noise offset in world units.
     float magnitude = 0.1f;
+    /// The strength of every offset, from 0 (none) to 1 (full).
+    float scale = 1;
     /// A manual trigger: the next frame plays a shake of `duration` and clears it.
     bool test = false;
 
@@ -27,11 +33,16 @@ public:
     void OnFrame() override;
 
     void PlayShake(float arg);
-    host::Routine Shake();
+    host::Routine Shake(float randomStart, float kick);
+
 
     /// The smooth noise of the shake: deterministic, about [0, 1] with 0.5 at lattice points.
     static double Noise(double x, double y, double z);
 
 private:
+    /// Gives the shaken camera the drawing offset `offset`.
+    void Offset(host::Vec3 offset);
+
     host::RoutineHandle shake_;
+    host::EntityRef view_;
 };

@@ -326,9 +326,9 @@ TEST(Game, TheWholeLoopTwiceBuysUpgradesWinsTheLevelAndContinuesAfterTheOutro) {
         host::FilePrefsStore store(dir.path());
         return store.GetFloat("Difficulty", -1);
     };
-    // Seed 3: one whose first level the bot wins with what it buys, and not the next in the
+    // Seed 4: one whose first level the bot wins with what it buys, and not the next in the
     // same 180 s (a level takes it some 105 s).
-    const std::vector<std::string> args = {"--autopilot", "--seconds", "180", "--seed", "3", "--language", "English"};
+    const std::vector<std::string> args = {"--autopilot", "--seconds", "180", "--seed", "4", "--language", "English"};
     const std::string first = RunHeadless(args, dir.path());
     ExpectInOrder(first, {"scene \"Scene - Splash\"", "scene \"Scene - Menu\"", "shop:", "the ship launches from the hangar",
                           "scene \"Scene - Test\"", "level run created: 31 waves at difficulty 0.01", "level completed",

@@ -10,7 +10,6 @@
 #include "platform/render/VisualRandom.hpp"
 #include "platform/scene/Scene.hpp"
 #include "support/EngineFixture.hpp"
-#include "presentation/CameraControl.hpp"
 #include "presentation/PerlinShake.hpp"
 #include "support/LogCapture.hpp"
 
@@ -39,7 +38,6 @@ protected:
             camera.tag = "MainCamera";
             camera.Add<host::Camera>().orthographicSize = 5;
             camera.Add<PerlinShake>();
-            camera.Add<CameraControl>();
             BuildBackdrops(scene);
         });
     }

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Camera.hpp"
+
 #include <gmock/gmock.h>
 
 #include <string>
@@ -80,11 +82,11 @@ TEST_F(BossFightTest, TheEntryShakesAndSoundsTheBarNamesTheGateAndTheDeathSounds
     Load(std::string(content::kGate));
     // The entry's shake shows: the camera strays from its rest well beyond a pixel (0.01 units)
     // while the Gate comes in (its guns wait for the end of the entry, so nothing else shakes).
-    const host::Entity& camera = *scene().FindWithTag("MainCamera");
+    const host::Camera& camera = *scene().FindWithTag("MainCamera")->Get<host::Camera>();
     float stray = 0;
     for (int i = 0; i < 5 * 60; ++i) {
         Frames(1);
-        stray = std::max(stray, std::hypot(camera.localPosition.x, camera.localPosition.y));
+        stray = std::max(stray, std::hypot(camera.drawOffset.x, camera.drawOffset.y));
     }
     EXPECT_GT(stray, 0.03f);
     EXPECT_THAT(Clips(), testing::Contains("sfx_boss_entry"));

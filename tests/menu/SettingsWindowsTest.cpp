@@ -1,7 +1,7 @@
 #include "core/EventManager.hpp"
 #include "core/PrefsManager.hpp"
 #include "menu/ProfileWindow.hpp"
-#include "menu/SwitchWindow.hpp"
+#include "menu/SettingRow.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "support/LogCapture.hpp"
@@ -17,8 +17,8 @@ using testing::ElementsAre;
 
 namespace {
 
-bool White(const host::Text& t) { return t.color == SwitchWindow::kChosen; }
-bool Grey(const host::Text& t) { return t.color == SwitchWindow::kOther; }
+bool White(const host::Text& t) { return t.color == SettingRow::kChosen; }
+bool Grey(const host::Text& t) { return t.color == SettingRow::kOther; }
 
 class SettingsWindowsTest : public testing_support::MenuWindowsFixture {
 protected:
@@ -74,7 +74,7 @@ TEST_F(SettingsWindowsTest, EverySwitchStoresItsChoiceAppliesItAtOnceAndRelights
 
         TapPart(row + "/Button_Off");
         EXPECT_EQ(prefs.GetInt(c.key, -1), 0);
-        EXPECT_EQ(Part(row + "/Button_On").Get<host::Button>()->normalColor, SwitchWindow::kOtherButton);
+        EXPECT_EQ(Part(row + "/Button_On").Get<host::Button>()->normalColor, SettingRow::kOtherButton);
         EXPECT_TRUE(Grey(TextOf(row + "/Button_On/Label")));
         EXPECT_TRUE(White(TextOf(row + "/Button_Off/Label")));
         if (source) {
@@ -115,24 +115,41 @@ TEST_F(SettingsWindowsTest, MutedVoicesGoSilentAtOnceAndSourcesActivatedWhileOff
     EXPECT_THAT(started, ElementsAre("music_menu muted", "sfx_button_click"));
 }
 
-TEST_F(SettingsWindowsTest, TheControlSwitchStoresAndAnnouncesTheModeAndLogsIt) {
+TEST_F(SettingsWindowsTest, TheControlSwitchStoresAndAnnouncesTheMode) {
     Show(Window::Settings);
-    testing_support::LogCapture log;
     TapPart("Row_Controls/Button_Relative");
     EXPECT_EQ(prefs.GetInt("ControlType", -1), 1);
     EXPECT_THAT(announced, ElementsAre("Relative"));
     EXPECT_TRUE(White(TextOf("Row_Controls/Button_Relative/Label")));
     EXPECT_TRUE(Grey(TextOf("Row_Controls/Button_Absolute/Label")));
-    EXPECT_EQ(log.Count(host::LogLevel::Info, {"Relative"}), 1);
     TapPart("Row_Controls/Button_Absolute");
     EXPECT_EQ(prefs.GetInt("ControlType", -1), 0);
     EXPECT_TRUE(White(TextOf("Row_Controls/Button_Absolute/Label")));
+}
 
-    // A stored value that is no control type changes no colour.
-    prefs.SetInt("ControlType", 7);
-    Show(Window::Settings);
-    EXPECT_TRUE(White(TextOf("Row_Controls/Button_Absolute/Label")));
-    EXPECT_TRUE(White(TextOf("Row_Controls/Button_Relative/Label")));
+TEST_F(SettingsWindowsTest, AStoredValueNoSettingCanHoldShowsTheDefaultAfterOneWarning) {
+    struct Case {
+        const char* key;
+        const char* row;
+        const char* shown;  // the button lit for the default
+    };
+    const Case cases[] = {{"ControlType", "Row_Controls", "Button_Absolute"}, {"OST", "Row_Music", "Button_On"},
+                          {"Vibration", "Row_Vibration", "Button_On"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        for (bool text : {false, true}) {
+            prefs.DeleteAll();
+            if (text)
+                prefs.SetString(c.key, "loud");
+            else
+                prefs.SetInt(c.key, 7);
+            testing_support::LogCapture log;
+            Show(Window::Settings);
+            EXPECT_TRUE(White(TextOf(std::string(c.row) + "/" + c.shown + "/Label")));
+            EXPECT_EQ(log.Count(host::LogLevel::Warning, {c.key}), 1);
+            EXPECT_TRUE(prefs.HasKey(std::string(c.key) + ".damaged"));  // kept aside, not lost
+        }
+    }
 }
 
 TEST_F(SettingsWindowsTest, ASwitchShowsAChangeMadeElsewhereOnlyAtItsNextClick) {

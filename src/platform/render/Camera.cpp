@@ -18,6 +18,10 @@ CameraView Camera::View() const {
     return CameraView(entity().position(), entity().rotation(), orthographicSize, screenSize());
 }
 
+CameraView Camera::DrawnView() const {
+    return CameraView(entity().position() + drawOffset, entity().rotation(), orthographicSize, screenSize());
+}
+
 Camera* Camera::Main(const Scene& scene) {
     const RenderWorld* world = scene.FindSystem<RenderWorld>();
     return world ? world->MainCamera() : nullptr;

@@ -30,8 +30,15 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
+    /// World units added to the camera's position for drawing only (a camera shake): the
+    /// visibility of renderers and the conversions between screen and world leave it out, so
+    /// what the game does never depends on it.
+    Vec3 drawOffset;
+
     /// The view as it is now (position, rotation, size, screen).
     CameraView View() const;
+    /// The view the world is drawn with: View() moved by drawOffset.
+    CameraView DrawnView() const;
     ScreenSize screenSize() const;
     /// Width over height of the screen.
     float aspect() const { return View().aspect(); }

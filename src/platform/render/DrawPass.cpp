@@ -18,7 +18,7 @@ void DrawPass::Draw(Scene* scene) {
         if (!camera && !world->cameras().empty()) camera = world->cameras().front();
     }
     std::optional<CameraView> view;
-    if (camera) view.emplace(camera->View());
+    if (camera) view.emplace(camera->DrawnView());
 
     backend_.BeginFrame(camera ? camera->backgroundColor : Color::Black());
     // Drawing changes nothing in the game (draw calls are const), so a back end that shows
