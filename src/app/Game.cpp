@@ -465,6 +465,10 @@ int PlayReplay(const CommandLine& cl, std::FILE* out) {
     saves.prefs = std::move(prefs);
     saves.services = std::move(services);
     SavesBinding bound(saves);
+    std::vector<Achievement> unshown;
+    for (const std::string& name : replay.header.unshown)
+        if (Achievement a{}; Achievements::FromName(name, a)) unshown.push_back(a);
+    Achievements::RestoreUnshown(unshown);
     CommandLine run = cl;
     run.seed = replay.header.seed;
     return RunEngine(run, out, std::nullopt, std::nullopt, *saves.prefs, nullptr, std::nullopt, &replay);

@@ -29,6 +29,8 @@ struct ReplayHeader {
     /// FilePrefsStore::Encode of the profile.
     std::string profile;
     std::vector<std::string> achievements;
+    /// The system names of the unlocks not yet shown to the player, oldest first.
+    std::vector<std::string> unshown;
     TrackStart start;
 };
 

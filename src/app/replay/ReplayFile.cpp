@@ -3,6 +3,7 @@
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/prefs/RecordFile.hpp"
 #include "platform/random/Random.hpp"
+#include "services/Achievements.hpp"
 
 #include <bit>
 #include <charconv>
@@ -104,6 +105,7 @@ std::string ReplayFile::Encode(const Replay& replay) {
     file.Add('q', {h.visualRandom});
     file.Add('p', {h.profile});
     for (const std::string& id : h.achievements) file.Add('a', {id});
+    for (const std::string& name : h.unshown) file.Add('u', {name});
     file.Add('i', {StartBytes(h.start)});
     file.Add('t', {std::to_string(replay.ticks), replay.track});
     file.Add('h', {Words(replay.secondHashes)});
@@ -138,6 +140,19 @@ std::optional<ReplayFile::Error> ReplayFile::Decode(std::string_view bytes, Repl
                 return error;
             }
             h.achievements.emplace_back(r.fields[0].bytes);
+            continue;
+        }
+        if (r.tag == 'u') {
+            Achievement a{};
+            if (r.fields.size() != 1 || !Achievements::FromName(r.fields[0].bytes, a)) {
+                in.Fail(r.offset, "an unshown unlock record needs an achievement's name");
+                return error;
+            }
+            if (h.unshown.size() >= kMostAchievements) {
+                in.Fail(r.offset, "more than " + std::to_string(kMostAchievements) + " unshown unlocks");
+                return error;
+            }
+            h.unshown.emplace_back(r.fields[0].bytes);
             continue;
         }
         if (kOnce.find(r.tag) == std::string_view::npos) {

@@ -4,6 +4,7 @@
 //     v <game version> <content hash>           r <seed> <scene> <loaded in a frame 0|1>
 //     c <the clock, floats as their bits>       g / q <gameplay / visual generator state>
 //     p <the profile, a prefs file>             a <achievement id> (one each)
+//     u <an unlock not yet shown> (one each, oldest first)
 //     i <the input as the scene was built>      t <ticks> <input track>
 //     h <the per-second state hashes>           e <end> <final hash> <score> <mission>
 //

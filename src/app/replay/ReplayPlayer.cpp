@@ -27,12 +27,16 @@ void ReplayPlayer::Start(host::Engine& engine) {
     } else {
         engine.LoadScene(replay_.header.scene);
     }
+    if (!built_ && !engine.SceneLoadPending()) {
+        if (say_) say_("replay of scene \"" + replay_.header.scene + "\" cannot be played: the game has no such scene");
+        departure_ = 0;
+        over_ = true;
+    }
 }
 
 void ReplayPlayer::SceneBuilding(host::Engine& engine, const std::string& name) {
     if (built_) return;
     built_ = true;
-    if (name != replay_.header.scene) return;  // LoadScene failed over to nothing else: the run will not match
     // Exactly as the recorder found them at this point of the load.
     engine.clock() = replay_.header.clock;
     if (auto* random = engine.Find<host::Random>()) random->Restore(replay_.header.random);
@@ -66,7 +70,11 @@ void ReplayPlayer::EndFrame(host::Engine& engine) {
                 agreed_ = played_;
         }
     }
-    if (played_ == replay_.ticks && replay_.end == ReplayEnd::Stopped) End(engine);
+    if (played_ < replay_.ticks) return;
+    // The recording left the scene during its last tick: a playback still in it has departed.
+    if (replay_.end == ReplayEnd::SceneLeft)
+        Depart(played_, "the run's scene goes on after tick " + std::to_string(played_) + ", where the recording left it");
+    End(engine);
 }
 
 void ReplayPlayer::SceneEnding(host::Engine& engine) {

@@ -3,8 +3,6 @@
 #include "app/replay/ReplayFile.hpp"
 #include "app/replay/StateHash.hpp"
 #include "constants/Scenes.hpp"
-#include "content/BossFightScene.hpp"
-#include "content/BossTestScene.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/Saturating.hpp"
@@ -30,8 +28,9 @@ ReplayRecorder::~ReplayRecorder() {
 }
 
 bool ReplayRecorder::IsRunScene(const std::string& name) {
-    return name == k::Scenes::SCENE___TEST || name == k::Scenes::SCENE___BOSS_TEST || name == content::kBossFightScene ||
-           name == content::kBossRunScene;
+    // The scenes of the game's own list: the labs' scenes are built from command-line settings
+    // a replay does not keep.
+    return name == k::Scenes::SCENE___TEST || name == k::Scenes::SCENE___BOSS_TEST;
 }
 
 void ReplayRecorder::SceneBuilding(host::Engine& engine, const std::string& name) {
@@ -52,6 +51,7 @@ void ReplayRecorder::SceneBuilding(host::Engine& engine, const std::string& name
     for (int i = 0; i < Achievements::COUNT; ++i)
         if (Achievements::IsUnlocked(static_cast<Achievement>(i)))
             h.achievements.push_back(Achievements::Identifier(static_cast<Achievement>(i)));
+    for (Achievement a : Achievements::UnshownList()) h.unshown.emplace_back(Achievements::Name(a));
     const host::Input* input = engine.Find<host::Input>();
     h.start = {input ? input->state() : host::Input::State{}, render_.screenSize()};
     track_.emplace(h.start);

@@ -1,6 +1,6 @@
 #pragma once
-// Records every run as it is played: from the moment a run's scene (the level, the boss
-// practice, a boss fight) is about to be built, it keeps the header (generators, clock, profile,
+// Records every run as it is played: from the moment a run's scene (the level or the boss
+// practice) is about to be built, it keeps the header (generators, clock, profile,
 // input, screen), then, last of the input back ends, the input each tick ended its input phase
 // with, a state hash each second, and the final hash when the scene is left or the session
 // stops. Each finished replay goes to `keep`. The game never sees it: it draws nothing, raises

@@ -40,6 +40,8 @@ std::string Random::State() const {
 
 bool Random::Restore(std::string_view bytes) {
     if (bytes.size() != kStateBytes) return false;
+    // The last word is the position within the state words: no more than their number.
+    if (WordAt(bytes, kStateBytes - 4) > std::mt19937::state_size) return false;
     std::ostringstream text;
     for (std::size_t at = 4; at < kStateBytes; at += 4) text << WordAt(bytes, at) << ' ';
     std::istringstream in(text.str());
