@@ -29,6 +29,9 @@ public:
     /// run their ticks without drawing.
     virtual bool shown() const { return true; }
     virtual bool headless() const = 0;
+    /// Headless: the screen size the game sees from now on (a replay's); a window and a
+    /// screenshot keep their own.
+    virtual void SetScreenSize(host::ScreenSize /*size*/) {}
 };
 
 /// The display a headless run simulates: frames of 1/rate seconds, or with `jitter` each drawn

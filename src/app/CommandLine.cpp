@@ -194,6 +194,9 @@ const Option kOptions[] = {
     {"--open", "", "SECTION",
      "open a hangar section once the menu shows, as a tap on its tab\n(Upgrades, Settings, Profile, Achievements)",
      nullptr, [](CommandLine& cl, const std::string& v) { return Text(v, cl.openSection, "--open needs a section name"); }},
+    {"--replay", "", "FILE",
+     "play a recorded run back (headless: its timeline and whether it is the\nsame game; in a window: Space pauses, +/- or Up/Down change the\nspeed from 0.5x to 4x, Right skips to the boss, Escape stops)",
+     nullptr, [](CommandLine& cl, const std::string& v) { return Text(v, cl.replay, "--replay needs a file name"); }},
     {"--achievements", "", "", "list every achievement with its state and exit", &CommandLine::listAchievements},
     {"--list-content", "", "", "count the patterns, enemy ships, formations, bosses and\nachievements; list the ships, the bosses with their unlock\ndifficulties and the upgrades' fresh records; and exit",
      &CommandLine::listContent},
@@ -261,6 +264,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if ((cl.frameRate || cl.frameJitter) && ((!cl.headless && !cl.runs) || cl.screenshot))
         cl.error = "--frame-rate and --frame-jitter simulate a display: they need --headless or --runs (a window keeps "
                    "to its own)";
+    if (cl.replay && (cl.level || cl.runs || cl.boss || cl.bossPractice || cl.enemy || cl.pattern || cl.screenshot ||
+                      cl.autopilot || cl.autopilotRam || cl.openSection || cl.difficulty || cl.tier || cl.hangar || cl.seed))
+        cl.error = "--replay plays what the file holds: it takes no scene, autopilot, seed or profile of its own";
     if (cl.enemy && cl.pattern) cl.error = "--enemy and --pattern are two labs: choose one";
     return cl;
 }

@@ -56,6 +56,8 @@ struct CommandLine {
     std::optional<std::string> boss;
     /// The menu section opened as soon as the menu shows ("Achievements"), as a tap on its tab.
     std::optional<std::string> openSection;
+    /// A replay file to play back instead of a session of play.
+    std::optional<std::filesystem::path> replay;
     /// List the boss templates (with their unlock difficulties) and the upgrades' seed records.
     bool listContent = false;
     /// Empty when the arguments were understood; otherwise what was wrong, for the user.

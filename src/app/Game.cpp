@@ -10,6 +10,11 @@
 #include "app/RunSeries.hpp"
 #include "app/ScreenWatcher.hpp"
 #include "app/Timeline.hpp"
+#include "app/replay/ContentHash.hpp"
+#include "app/replay/ReplayFile.hpp"
+#include "app/replay/ReplayPlayer.hpp"
+#include "app/replay/ReplayRecorder.hpp"
+#include "app/replay/ReplayShelf.hpp"
 #include "constants/Resources.hpp"
 #include "constants/Scenes.hpp"
 #include "content/AchievementIds.hpp"
@@ -38,6 +43,7 @@
 #include "platform/prefs/DataFolder.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/prefs/MemoryPrefsStore.hpp"
+#include "platform/prefs/PosixFileSystem.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/render/DrawPass.hpp"
 #include "platform/render/PngFile.hpp"
@@ -109,11 +115,13 @@ struct Saves {
     std::unique_ptr<host::PrefsStore> prefs;
     std::unique_ptr<host::GameServices> services;
     host::LocalGameServices* local = nullptr;  // the services, when they keep their file
+    std::optional<std::filesystem::path> folder;  // where they are kept, when anywhere
 };
 
 Saves OpenSaves(const std::optional<std::filesystem::path>& dataDir) {
     Saves saves;
     if (std::optional<std::filesystem::path> folder = host::DataFolder::Resolve(dataDir)) {
+        saves.folder = folder;
         saves.prefs = std::make_unique<host::FilePrefsStore>(*folder);
         // STARWAKE_USER_NAME, when set, replaces the operating system's user name at sign-in.
         const char* userName = std::getenv("STARWAKE_USER_NAME");
@@ -213,9 +221,12 @@ void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::opti
     }
 }
 
-/// Builds the engine with its back ends and systems, plays, and takes it all down again.
+/// Builds the engine with its back ends and systems, plays, and takes it all down again. Runs
+/// are recorded into the replays of `keepReplaysIn` when given; with `replay`, the engine
+/// plays that back instead.
 int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<PatternLabSettings>& lab,
-              const ParadeTemplates& parade, host::PrefsStore& prefs, RunOutcome* account = nullptr) {
+              const ParadeTemplates& parade, host::PrefsStore& prefs, RunOutcome* outcome = nullptr,
+              const std::optional<std::filesystem::path>& keepReplaysIn = {}, const Replay* replay = nullptr) {
     host::Engine engine;
     const auto seed = static_cast<std::uint32_t>(cl.seed.value_or(1) ^ (cl.seed.value_or(1) >> 32));
     host::Random random(seed);
@@ -225,10 +236,14 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     DeveloperTools developer{cl.developer};
     host::ScopedService<DeveloperTools> developerOn(engine, &developer);
 
-    bool autopilotOn = cl.autopilot || cl.autopilotRam;
+    bool autopilotOn = !replay && (cl.autopilot || cl.autopilotRam);
     std::string noWindow;
     std::unique_ptr<Backends> backends = ChooseBackends(cl, engine, autopilotOn, noWindow);
     if (!backends) return 1;
+    if (replay && !backends->headless()) {
+        host::Log::Error("a replay is played back headless (--headless)");
+        return 2;
+    }
     host::ScopedService<host::RenderBackend> renderOn(engine, &backends->render());
     host::ScopedService<host::AudioBackend> audioOn(engine, &backends->audio());
     // Vibration where the player holds a device that rumbles (never in headless runs).
@@ -239,7 +254,7 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     // Engine systems run in the order they are bound here at the start and the end of each
     // frame, and are taken off in the reverse order.
     host::InputSystem input(engine);
-    backends->AddInput(input);
+    if (!replay) backends->AddInput(input);
     Autopilot autopilot;
     autopilot.ram = cl.autopilotRam;
     if (autopilotOn) input.AddBackend(&autopilot);
@@ -267,6 +282,25 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
         }
     }
     Timeline timeline(engine.clock(), out);
+    // Last of the input back ends, so it keeps what they all fed.
+    std::optional<ReplayRecorder> recorder;
+    std::optional<host::ScopedSystem> recorderOn;
+    std::optional<ReplayShelf> shelf;
+    if (keepReplaysIn && !replay && !lab && !parade && !cl.screenshot) {
+        shelf.emplace(*keepReplaysIn, host::PosixFileSystem::Instance());
+        recorder.emplace(prefs, backends->render(), cl.seed.value_or(1), ContentHash::Compute(engine.templates()),
+                         [&shelf](Replay&& run) { shelf->Keep(run); });
+        recorderOn.emplace(engine, *recorder);
+        input.AddBackend(&*recorder);
+    }
+    std::optional<ReplayPlayer> player;
+    std::optional<host::ScopedSystem> playerOn;
+    if (replay) {
+        player.emplace(*replay, [&backends](host::ScreenSize size) { backends->SetScreenSize(size); },
+                       [&timeline](const std::string& line) { timeline.Say(line); });
+        playerOn.emplace(engine, *player);
+        input.AddBackend(&*player);
+    }
     ScreenWatcher screen(timeline);
     screen.watchTexts = backends->headless() || cl.watchScreen;
     std::optional<host::ScopedSystem> screenOn;
@@ -278,31 +312,36 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     std::optional<UrlsToTimeline> urls;
     if (backends->headless()) urls.emplace(timeline);
 
-    std::optional<RunRecorder> recorder;
-    const bool bossRun = account && cl.boss;
-    if (account) recorder.emplace(engine, bossRun);
-    LoadFirstScene(engine, cl, lab, parade, timeline);
+    std::optional<RunRecorder> account;
+    const bool bossRun = outcome && cl.boss;
+    if (outcome) account.emplace(engine, bossRun);
+    if (player)
+        player->Start(engine);
+    else
+        LoadFirstScene(engine, cl, lab, parade, timeline);
     int exitCode = 0;
     if (cl.screenshot) {
         exitCode = Screenshot(engine, draw, backends->render(), *cl.screenshot, cl.screenshotAt.value_or(0),
                               Game::kHeadlessFrame, timeline);
     } else {
         const double seconds = cl.seconds.value_or(bossRun   ? Game::kLongestBossFight
-                                                   : account ? Game::kLongestLevel
+                                                   : outcome ? Game::kLongestLevel
                                                              : Game::kDefaultHeadlessSeconds);
         // A boss run's limit is on the fight, which starts once the intro is over.
         const auto timeLeft = [&] {
-            if (bossRun) return recorder->outcome().seconds < seconds && engine.clock().time < seconds + Game::kLongestBossLead;
+            if (bossRun) return account->outcome().seconds < seconds && engine.clock().time < seconds + Game::kLongestBossLead;
             return engine.clock().time < seconds;
         };
         GameFrames frames(engine, *backends, between, [&] {
-            return !engine.quitRequested() && (!backends->headless() && !cl.seconds ? true : timeLeft()) &&
-                   !(recorder && recorder->settled());
+            return !engine.quitRequested() && (player || (!backends->headless() && !cl.seconds) ? true : timeLeft()) &&
+                   !(account && account->settled()) && !(player && player->over());
         });
         host::DriveFrames(frames);  // on the web, this never returns: the page calls the frames
         host::Log::Info(frames.Summary());
     }
-    if (recorder) *account = recorder->outcome();
+    if (recorder) recorder->Finish(engine);
+    if (account) *outcome = account->outcome();
+    if (player && player->departure()) exitCode = 1;
     timeline.Say("run over");
     urls.reset();
     // Every component goes while the systems and back ends it may reach are still bound.
@@ -373,7 +412,7 @@ int PlayRuns(const CommandLine& cl, std::FILE* out) {
         RunProfile::Apply(difficulty ? std::optional<float>(static_cast<float>(*difficulty)) : std::nullopt, cl.tier,
                           cl.hangar);
         RunOutcome outcome;
-        RunEngine(run, quiet, std::nullopt, std::nullopt, *saves.prefs, &outcome);
+        RunEngine(run, quiet, std::nullopt, std::nullopt, *saves.prefs, &outcome, saves.folder);
         saves.prefs->Flush();
         runs.push_back(outcome);
         std::fprintf(out, "%s\n", RunSeries::Line(i + 1, *run.seed, outcome).c_str());
@@ -388,6 +427,54 @@ int PlayRuns(const CommandLine& cl, std::FILE* out) {
                   : RunSeries::Summary(runs, at, cl.tier);
     std::fprintf(out, "%s\n", summary.c_str());
     return 0;
+}
+
+/// `--replay FILE`: reads the replay, refuses one that is damaged or of other content, and
+/// plays it on the profile it was recorded from, kept in memory (the player's stays as it is).
+int PlayReplay(const CommandLine& cl, std::FILE* out) {
+    const std::string file = cl.replay->string();
+    std::string bytes;
+    if (std::error_code ec = host::PosixFileSystem::ReadRegularFile(*cl.replay, ReplayFile::kMostBytes, bytes)) {
+        host::Log::Error("replay " + file + " cannot be read: " +
+                         (ec == std::errc::file_too_large ? "it is larger than the " + std::to_string(ReplayFile::kMostBytes) +
+                                                                " bytes a replay may have"
+                                                          : ec.message()));
+        return 2;
+    }
+    Replay replay;
+    if (auto error = ReplayFile::Decode(bytes, replay)) {
+        host::Log::Error("replay " + file + " at byte " + std::to_string(error->offset) + ": " + error->message);
+        return 2;
+    }
+    {
+        host::Engine probe;  // only its template registry
+        RegisterContent(probe);
+        if (auto why = ReplayFile::Refusal(replay.header, ContentHash::Compute(probe.templates()))) {
+            host::Log::Error("replay " + file + " is refused: " + *why);
+            return 2;
+        }
+    }
+    Saves saves;
+    auto prefs = std::make_unique<host::MemoryPrefsStore>();
+    host::FilePrefsStore::Values profile;
+    host::FilePrefsStore::Decode(replay.header.profile, profile);  // checked by ReplayFile::Decode
+    for (const auto& [key, value] : profile) {
+        if (const int* i = std::get_if<int>(&value)) prefs->SetInt(key, *i);
+        if (const float* f = std::get_if<float>(&value)) prefs->SetFloat(key, *f);
+        if (const std::string* t = std::get_if<std::string>(&value)) prefs->SetString(key, *t);
+    }
+    auto services = std::make_unique<host::MemoryGameServices>();
+    for (const std::string& id : replay.header.achievements) services->ReportProgress(id, 100, {});
+    saves.prefs = std::move(prefs);
+    saves.services = std::move(services);
+    SavesBinding bound(saves);
+    std::vector<Achievement> unshown;
+    for (const std::string& name : replay.header.unshown)
+        if (Achievement a{}; Achievements::FromName(name, a)) unshown.push_back(a);
+    Achievements::RestoreUnshown(unshown);
+    CommandLine run = cl;
+    run.seed = replay.header.seed;
+    return RunEngine(run, out, std::nullopt, std::nullopt, *saves.prefs, nullptr, std::nullopt, &replay);
 }
 
 /// `--list-content`: a line a boss template ("boss Skull unlocks at 0.15") and a line an
@@ -423,6 +510,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
 
     if (cl.listContent) return ListContent(out);
     if (cl.runs) return PlayRuns(cl, out);
+    if (cl.replay) return PlayReplay(cl, out);
     Saves saves = OpenSaves(cl.dataDir);
     if (cl.listAchievements) return saves.local ? ListAchievements(*saves.local, out) : 1;
     std::optional<PatternLabSettings> lab;
@@ -453,7 +541,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
     else if (cl.difficulty || cl.tier || cl.hangar)
         RunProfile::Apply(cl.difficulty ? std::optional<float>(static_cast<float>(*cl.difficulty)) : std::nullopt, cl.tier,
                           cl.hangar);
-    int exitCode = RunEngine(cl, out, lab, parade, *saves.prefs);
+    int exitCode = RunEngine(cl, out, lab, parade, *saves.prefs, nullptr, parade ? std::nullopt : saves.folder);
     if (!saves.prefs->Flush()) exitCode = 1;
     return exitCode;
 }

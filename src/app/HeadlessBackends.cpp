@@ -21,6 +21,7 @@ public:
     host::AudioBackend& audio() override { return audio_; }
     float NextFrameDelta(bool /*drew*/) override { return jitter_ ? frame_ * frames_.Range(0.25f, 1.75f) : frame_; }
     bool headless() const override { return true; }
+    void SetScreenSize(host::ScreenSize size) override { render_.SetScreenSize(size); }
 
 private:
     host::NullRenderBackend render_;

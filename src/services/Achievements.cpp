@@ -72,6 +72,10 @@ bool Achievements::IsUnlocked(Achievement a) {
     return services && services->IsUnlocked(Identifier(a));
 }
 
+std::vector<Achievement> Achievements::UnshownList() { return {Unshown().begin(), Unshown().end()}; }
+
+void Achievements::RestoreUnshown(const std::vector<Achievement>& list) { Unshown().assign(list.begin(), list.end()); }
+
 bool Achievements::TakeUnshown(Achievement& out) {
     if (Unshown().empty()) return false;
     out = Unshown().front();

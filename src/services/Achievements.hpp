@@ -12,6 +12,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 class GameServices;
@@ -64,4 +65,8 @@ public:
     static bool TakeUnshown(Achievement& out);
     /// Forgets the unlocks not yet shown (a test's clean start).
     static void ClearUnshown();
+    /// The unlocks not yet shown, oldest first, and putting such a list back in place of the
+    /// queue: a replay starts with the toasts its run started with.
+    static std::vector<Achievement> UnshownList();
+    static void RestoreUnshown(const std::vector<Achievement>& list);
 };

@@ -60,11 +60,13 @@ void Engine::LoadSceneAsync(std::string_view name, std::function<void()> done) {
 
 void Engine::DoLoad(int index) {
     if (scene_) {
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneEnding(*this);
         scene_->Unload();
         scene_.reset();
     }
     physicsAccumulator_ = 0;
     const auto& [name, builder] = sceneList_[static_cast<std::size_t>(index)];
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneBuilding(*this, name);
     Log::Info("loading scene \"" + name + "\"");
     scene_ = std::make_unique<Scene>(*this, clock_, templates_, name, index);
     ++sceneLoads_;

@@ -39,6 +39,10 @@ public:
     virtual ~EngineSystem() = default;
     virtual void BeginFrame(Engine& /*engine*/) {}
     virtual void EndFrame(Engine& /*engine*/) {}
+    /// A scene load begins: the current scene is still whole (its last frame's destroys done).
+    virtual void SceneEnding(Engine& /*engine*/) {}
+    /// A scene load goes on: the old scene is gone and the one named `name` is about to be built.
+    virtual void SceneBuilding(Engine& /*engine*/, const std::string& /*name*/) {}
 };
 
 class Engine {
@@ -79,6 +83,10 @@ public:
     /// Queues a focus change, delivered at the start of the next frame.
     void SetFocus(bool focused);
     bool focused() const { return focused_; }
+    /// Focus changes queued for delivery in this frame (or the next one, between frames).
+    const std::vector<bool>& pendingFocusChanges() const { return focusChanges_; }
+    /// True while a tick runs (Frame has begun and not yet returned).
+    bool inFrame() const { return inFrame_; }
     void Quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 

@@ -75,6 +75,34 @@ public:
     void PressConfirm() { confirm_ = keysInUse_ = true; }
     void PressAdjust(int step) { adjust_ = step < 0 ? -1 : 1; }
 
+    /// Everything the input holds, as a replay keeps it for one frame.
+    struct State {
+        Vec2 position;
+        bool held = false, pressed = false, released = false, back = false;
+        float accelerationX = 0;
+        Vec2 direction, navigation;
+        bool confirm = false, keysInUse = false;
+        int adjust = 0;
+        bool operator==(const State&) const = default;
+    };
+    State state() const {
+        return {position_, held_, pressed_, released_, back_, accelX_, direction_, navigation_, confirm_, keysInUse_, adjust_};
+    }
+    /// Puts back a state taken with state(): a replay's frame, in place of the back ends' events.
+    void Restore(const State& s) {
+        position_ = s.position;
+        held_ = s.held;
+        pressed_ = s.pressed;
+        released_ = s.released;
+        back_ = s.back;
+        accelX_ = s.accelerationX;
+        direction_ = s.direction;
+        navigation_ = s.navigation;
+        confirm_ = s.confirm;
+        keysInUse_ = s.keysInUse;
+        adjust_ = s.adjust;
+    }
+
     /// Clears the one-frame flags; the input system calls it at the start of each frame,
     /// before the back ends feed that frame's events.
     void NewFrame() {

@@ -34,7 +34,7 @@ class FilePrefsStore final : public PrefsStore {
 public:
     static constexpr std::string_view kFileName = "prefs";
     using Value = PrefsValue;
-    using Values = std::map<std::string, Value, std::less<>>;
+    using Values = PrefsValues;
 
     /// The file's bytes for `values`.
     static std::string Encode(const Values& values);
@@ -59,6 +59,7 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    PrefsValues All() const override { return values_; }
     bool Flush() override;
 
     /// The preferences file.

@@ -30,6 +30,7 @@ public:
         if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
     }
     void DeleteAll() override { values_.clear(); }
+    PrefsValues All() const override { return values_; }
     bool Flush() override { return true; }
 
 private:
@@ -40,7 +41,7 @@ private:
         const T* v = std::get_if<T>(&it->second);
         return v ? *v : fallback;
     }
-    std::map<std::string, Value, std::less<>> values_;
+    PrefsValues values_;
 };
 
 }  // namespace host

@@ -8,6 +8,8 @@
 // A damaged file is reported in the log with its path, kept aside under a new name, and the
 // store starts empty (every getter of the profile then writes its default).
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +21,8 @@ enum class PrefsKind { Missing, Int, Float, String };
 /// A stored value; its alternatives are in the order of PrefsKind after Missing.
 using PrefsValue = std::variant<int, float, std::string>;
 inline PrefsKind KindOfValue(const PrefsValue& value) { return static_cast<PrefsKind>(value.index() + 1); }
+/// Every key with its value, keys in byte order.
+using PrefsValues = std::map<std::string, PrefsValue, std::less<>>;
 
 class PrefsStore {
 public:
@@ -38,6 +42,8 @@ public:
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    /// Every key and value held now (a replay keeps the profile a run started from).
+    virtual PrefsValues All() const = 0;
 
     /// Writes pending changes to disk now; returns false (and logs) when the save failed,
     /// in which case the previous file is untouched and the changes stay pending.

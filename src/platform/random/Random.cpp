@@ -1,6 +1,7 @@
 #include "platform/random/Random.hpp"
 
 #include <cmath>
+#include <sstream>
 
 namespace host {
 
@@ -9,6 +10,46 @@ Random::Random(std::uint32_t seed) : seed_(seed), engine_(seed) {}
 void Random::SetSeed(std::uint32_t seed) {
     seed_ = seed;
     engine_.seed(seed);
+}
+
+namespace {
+void PutWord(std::string& out, std::uint32_t w) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((w >> (8 * i)) & 0xffu));
+}
+std::uint32_t WordAt(std::string_view bytes, std::size_t at) {
+    std::uint32_t w = 0;
+    for (int i = 0; i < 4; ++i) w |= std::uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    return w;
+}
+}  // namespace
+
+// The standard fixes the generator's text form: its state words, then (in the libraries we
+// build with) the position within them; both go out and come back as words.
+std::string Random::State() const {
+    std::ostringstream text;
+    text << engine_;
+    std::istringstream words(text.str());
+    std::string out;
+    out.reserve(kStateBytes);
+    PutWord(out, seed_);
+    std::uint64_t w = 0;
+    while (words >> w) PutWord(out, static_cast<std::uint32_t>(w));
+    out.resize(kStateBytes, '\0');
+    return out;
+}
+
+bool Random::Restore(std::string_view bytes) {
+    if (bytes.size() != kStateBytes) return false;
+    // The last word is the position within the state words: no more than their number.
+    if (WordAt(bytes, kStateBytes - 4) > std::mt19937::state_size) return false;
+    std::ostringstream text;
+    for (std::size_t at = 4; at < kStateBytes; at += 4) text << WordAt(bytes, at) << ' ';
+    std::istringstream in(text.str());
+    std::mt19937 restored;
+    if (!(in >> restored)) return false;
+    engine_ = restored;
+    seed_ = WordAt(bytes, 0);
+    return true;
 }
 
 std::uint32_t Random::Below(std::uint32_t bound) {

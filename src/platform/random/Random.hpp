@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace host {
 
@@ -34,6 +36,13 @@ public:
 
     /// An integer uniform over 0 .. bound - 1 (0 when bound is 0), without modulo bias.
     std::uint32_t Below(std::uint32_t bound);
+
+    /// Where the sequence stands, as kStateBytes bytes: the seed and the generator's state
+    /// (little-endian 32-bit words), so a replay can go on from the same draw.
+    std::string State() const;
+    /// Goes on from a State(); false (and nothing changed) when `bytes` is no such state.
+    bool Restore(std::string_view bytes);
+    static constexpr std::size_t kStateBytes = 4 * (2 + std::mt19937::state_size);
 
 private:
     std::uint32_t seed_;

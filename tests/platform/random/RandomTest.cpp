@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -122,6 +123,25 @@ TEST(Random, InstancesAreIndependent) {
     host::Random gameplay(5), reference(5), visual(5);
     for (int i = 0; i < 100; ++i) visual.Value();
     EXPECT_EQ(Draws(gameplay), Draws(reference));
+}
+
+// A replay goes on from a saved state: the same draws follow, from any point of the sequence
+// (the generator's position within its block included), and bytes of no state change nothing.
+TEST(Random, ARestoredStateGoesOnWithTheSameDraws) {
+    for (int drawn : {0, 1, 623, 624, 625, 5000}) {
+        host::Random a(77);
+        for (int i = 0; i < drawn; ++i) a.Bits();
+        const std::string state = a.State();
+        EXPECT_EQ(state.size(), host::Random::kStateBytes);
+        host::Random b(1);
+        ASSERT_TRUE(b.Restore(state)) << drawn;
+        EXPECT_EQ(b.GetSeed(), 77u);
+        EXPECT_EQ(Draws(b), Draws(a)) << "after " << drawn << " draws";
+    }
+    host::Random c(9), reference(9);
+    EXPECT_FALSE(c.Restore("short"));
+    EXPECT_FALSE(c.Restore(std::string(host::Random::kStateBytes, '\xff')));
+    EXPECT_EQ(Draws(c), Draws(reference));
 }
 
 }  // namespace
