@@ -15,6 +15,7 @@
 #include "app/replay/ReplayPlayer.hpp"
 #include "app/replay/ReplayRecorder.hpp"
 #include "app/replay/ReplayShelf.hpp"
+#include "app/replay/ReplayViewer.hpp"
 #include "constants/Resources.hpp"
 #include "constants/Scenes.hpp"
 #include "content/AchievementIds.hpp"
@@ -240,9 +241,11 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     std::string noWindow;
     std::unique_ptr<Backends> backends = ChooseBackends(cl, engine, autopilotOn, noWindow);
     if (!backends) return 1;
+    ReplayViewer* viewer = nullptr;
     if (replay && !backends->headless()) {
-        host::Log::Error("a replay is played back headless (--headless)");
-        return 2;
+        auto window = std::make_unique<ReplayViewer>(std::move(backends), engine);
+        viewer = window.get();
+        backends = std::move(window);
     }
     host::ScopedService<host::RenderBackend> renderOn(engine, &backends->render());
     host::ScopedService<host::AudioBackend> audioOn(engine, &backends->audio());
@@ -300,6 +303,7 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
                        [&timeline](const std::string& line) { timeline.Say(line); });
         playerOn.emplace(engine, *player);
         input.AddBackend(&*player);
+        if (viewer) viewer->Watch(&*player);
     }
     ScreenWatcher screen(timeline);
     screen.watchTexts = backends->headless() || cl.watchScreen;
@@ -474,6 +478,8 @@ int PlayReplay(const CommandLine& cl, std::FILE* out) {
     Achievements::RestoreUnshown(unshown);
     CommandLine run = cl;
     run.seed = replay.header.seed;
+    // A window as large as the recording's screen, so the game lays itself out as it did.
+    if (!run.windowSize) run.windowSize = replay.header.start.screen;
     return RunEngine(run, out, std::nullopt, std::nullopt, *saves.prefs, nullptr, std::nullopt, &replay);
 }
 

@@ -1,6 +1,7 @@
 // Without a display the game says so and the autopilot plays headless.
 #include "app/Game.hpp"
 #include "support/GameRun.hpp"
+#include "support/ScopedEnv.hpp"
 #include "support/TempDir.hpp"
 
 #include <gtest/gtest.h>
@@ -12,25 +13,8 @@
 
 namespace {
 
-/// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(Display, WithOnlyADummyVideoDriverTheGameSaysSoAndTheAutopilotPlaysHeadless) {
-    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    testing_support::ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
     testing_support::TempDir dir;
     CommandLine cl = CommandLine::Parse({"--level", "--seconds", "3", "--data-dir", dir.path().string(), "--language", "English"});
     int exitCode = -1;

@@ -8,7 +8,9 @@
 #include "support/FileBytes.hpp"
 #include "support/GameRun.hpp"
 #include "support/LogCapture.hpp"
+#include "support/ScopedEnv.hpp"
 #include "support/TempDir.hpp"
+#include "support/XvfbDisplay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -58,10 +60,10 @@ std::vector<std::string> RunLines(const std::string& text) {
     return lines;
 }
 
-void ExpectSameRun(const std::string& recorded, const std::string& played, const char* what) {
+void ExpectSameRun(const std::string& recorded, const std::string& played, const char* what, std::size_t atLeast = 100) {
     EXPECT_NE(played.find("replay played the same game"), std::string::npos) << what;
     const std::vector<std::string> a = RunLines(recorded), b = RunLines(played);
-    ASSERT_GT(a.size(), 100u) << what;
+    ASSERT_GT(a.size(), atLeast) << what;
     std::size_t i = 0;
     while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
     EXPECT_EQ(i, a.size()) << what << ": parts at line " << i + 1 << ":\n  recorded: " << (i < a.size() ? a[i] : "(end)")
@@ -85,6 +87,21 @@ TEST(ReplayPlayback, ARecordedRunPlaysBackHeadlessAsTheSameGameAtAnyDisplayRate)
         args.insert(args.end(), c.playedAt.begin(), c.playedAt.end());
         ExpectSameRun(recorded, Play(args), c.name);
     }
+}
+
+// In a window the frames come as fast as the machine draws them (--unpaced): the ticks do not.
+TEST(ReplayPlayback, ARunRecordedInAWindowPlaysBackTheSameHeadless) {
+    testing_support::XvfbDisplay display(1280, 720);
+    ASSERT_TRUE(display.running()) << display.error();
+    testing_support::TempDir dir;
+    std::string recorded;
+    {
+        testing_support::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+        recorded = Play({"--autopilot", "--level", "--seconds", "8", "--unpaced", "--watch-screen", "--data-dir",
+                         dir.path().string()});
+    }
+    ASSERT_EQ(recorded.find("running headless"), std::string::npos) << "the run had its window";
+    ExpectSameRun(recorded, Play({"--headless", "--replay", LastReplay(dir).string()}), "window", 10);
 }
 
 TEST(ReplayPlayback, OneChangedInputDepartsAtTheSecondThatHoldsIt) {
