@@ -34,6 +34,21 @@ Routine::Handle Routine::Release() noexcept {
     return h;
 }
 
+Routine::Part::~Part() {
+    if (part) part.destroy();
+}
+
+bool Routine::Part::await_suspend(Handle awaiting) noexcept {
+    RoutineRecord* r = awaiting.promise().record;
+    part.promise().record = r;
+    part.promise().awaiting = awaiting;
+    r->current = part;
+    part.resume();  // the first step, at once; a part of the part sets `current` deeper
+    if (!part.done()) return true;
+    r->current = awaiting;  // ended within its first step: the awaiting routine goes on
+    return false;
+}
+
 bool RoutineHandle::await_ready() const noexcept { return !runner || !runner->IsRunning(id); }
 
 void RoutineHandle::await_suspend(Routine::Handle waiting) const noexcept {

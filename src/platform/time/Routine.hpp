@@ -9,7 +9,13 @@
 //     while the time scale is 0); resumed in the routine pass of a later frame, never the same one;
 //   - `co_await NextFrame{}`: until the next frame's routine pass (advances even when paused);
 //   - `co_await handle` (a RoutineHandle from StartRoutine): until that routine has ended or
-//     was stopped; no wait at all when it already has.
+//     was stopped; no wait at all when it already has (resumed by a routine pass, which may
+//     be the next frame's);
+//   - `co_await Part()` (a Routine not started): runs it inline, as a part of this routine.
+//     The part's first step runs at once, its waits are this routine's waits, and this routine
+//     goes on in the same step in which the part ends, so a chain of parts reads and times
+//     like a chain of callbacks: `co_await Climb(); co_await Sweep(8);`. Stopping this routine
+//     destroys the part too; an exception escaping a part is logged and ends that part only.
 // A routine belongs to the component that started it and is stopped when that component's
 // entity is deactivated or destroyed: its frame is destroyed at its current wait (locals are
 // destructed), and routines waiting on it go on. An exception escaping a routine is logged and
@@ -28,6 +34,8 @@ class Routine {
 public:
     struct promise_type {
         RoutineRecord* record = nullptr;
+        /// The routine that awaits this one as its part (empty for one the runner started).
+        cxx::coroutine_handle<promise_type> awaiting;
         Routine get_return_object() noexcept;
         cxx::suspend_always initial_suspend() noexcept { return {}; }
         cxx::suspend_always final_suspend() noexcept { return {}; }
@@ -46,6 +54,19 @@ public:
 
     /// Hands the coroutine over to the runner (the Routine object no longer owns it).
     Handle Release() noexcept;
+
+    /// Awaiting a Routine runs it as a part of the awaiting routine (see the top of this file).
+    struct Part {
+        explicit Part(Handle h) noexcept : part(h) {}
+        Part(const Part&) = delete;
+        Part& operator=(const Part&) = delete;
+        ~Part();
+        Handle part;
+        bool await_ready() const noexcept { return !part; }
+        bool await_suspend(Handle awaiting) noexcept;
+        void await_resume() const noexcept {}
+    };
+    Part operator co_await() && noexcept { return Part(Release()); }
 
 private:
     explicit Routine(Handle h) noexcept : handle_(h) {}

@@ -25,6 +25,7 @@ RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
     r.owner = owner;
     r.runner = this;
     r.handle = coroutine;
+    r.current = coroutine;
     r.handle.promise().record = &r;
     records_.push_back(std::move(record));
     ++live_;
@@ -77,7 +78,12 @@ bool RoutineRunner::Due(const RoutineRecord& r) const {
 void RoutineRunner::Resume(RoutineRecord& r) {
     r.wait = RoutineRecord::Wait::None;
     ++r.running;
-    r.handle.resume();
+    r.current.resume();
+    // A part that ended hands on to the routine that awaits it, in the same step.
+    while (r.current.done() && r.current != r.handle) {
+        r.current = r.current.promise().awaiting;
+        r.current.resume();
+    }
     --r.running;
     if (r.running == 0 && (r.handle.done() || r.stopRequested)) Finish(r);
 }
@@ -86,8 +92,9 @@ void RoutineRunner::Finish(RoutineRecord& r) {
     if (r.dead) return;
     r.dead = true;
     --live_;
-    r.handle.destroy();
+    r.handle.destroy();  // with it the parts it awaits
     r.handle = {};
+    r.current = {};
     // The record itself is swept by the next Tick, so the resume order stays the start order.
 }
 

@@ -16,6 +16,8 @@ struct RoutineRecord {
     std::uint64_t id = 0;
     Component* owner = nullptr;
     Routine::Handle handle;
+    /// The innermost part running (awaited inline, see Routine.hpp); `handle` when none.
+    Routine::Handle current;
     RoutineRunner* runner = nullptr;
     Wait wait = Wait::None;
     double wakeTime = 0;

@@ -43,6 +43,38 @@ struct Owner : Component {
         Guard g{&log};
         for (;;) co_await NextFrame{};
     }
+    /// Frame by frame: each step notes the frame it runs in.
+    Routine Part(std::string id, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            log.push_back(id + "@" + std::to_string(clock().frameCount));
+            co_await NextFrame{};
+        }
+        log.push_back(id + " end@" + std::to_string(clock().frameCount));
+    }
+    Routine Chain() {
+        log.push_back("chain@" + std::to_string(clock().frameCount));
+        co_await Part("a", 2);
+        co_await Part("none", 0);  // ends within its first step: no frame passes
+        co_await Nested();
+        log.push_back("chain end@" + std::to_string(clock().frameCount));
+    }
+    Routine Nested() {
+        co_await Part("b", 1);
+        co_await WaitForSeconds{0.05f};
+        log.push_back("waited@" + std::to_string(clock().frameCount));
+    }
+    Routine Guarded() {
+        Guard g{&log};
+        co_await Forever();
+    }
+    Routine Throws() {
+        co_await NextFrame{};
+        throw std::runtime_error("boom");
+    }
+    Routine GoesOnAfterAThrowingPart() {
+        co_await Throws();
+        log.push_back("after the part");
+    }
 };
 
 class RoutineTest : public testing_support::EngineFixture {
@@ -85,6 +117,35 @@ TEST_F(RoutineTest, WaitingOnAnotherRoutine) {
     owner.StartRoutine(owner.Outer());
     Frames(4);
     EXPECT_THAT(owner.log, ElementsAre("outer", "in0", "in1", "inend", "outer-after"));
+}
+
+TEST_F(RoutineTest, AnAwaitedPartRunsInlineAndTheRoutineGoesOnInTheStepItEnds) {
+    // Frames(1) runs frame 1 (frameCount counts from 1).
+    owner.StartRoutine(owner.Chain());
+    Frames(6);
+    EXPECT_THAT(owner.log, ElementsAre("chain@0", "a@0", "a@1", "a end@2", "none end@2", "b@2", "b end@3",
+                                       "waited@6", "chain end@6"));
+    EXPECT_EQ(scene().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, StoppingARoutineDestroysThePartItAwaits) {
+    RoutineHandle h = owner.StartRoutine(owner.Guarded());
+    Frames(2);
+    EXPECT_EQ(scene().routines().Count(), 1u) << "a part is no routine of its own";
+    owner.StopRoutine(h);
+    EXPECT_THAT(owner.log, ElementsAre("local destroyed", "local destroyed"));
+    owner.StartRoutine(owner.Guarded());
+    owner.entity().SetActive(false);
+    EXPECT_EQ(owner.log.size(), 4u);
+    EXPECT_EQ(scene().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, AnExceptionEndsOnlyThePartItEscapes) {
+    auto old = host::Log::SetSink([](host::LogLevel, std::string_view) {});
+    owner.StartRoutine(owner.GoesOnAfterAThrowingPart());
+    Frames(2);
+    host::Log::SetSink(old);
+    EXPECT_THAT(owner.log, ElementsAre("after the part"));
 }
 
 TEST_F(RoutineTest, StopOneOrAllDestroysTheFrame) {
