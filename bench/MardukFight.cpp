@@ -31,9 +31,11 @@ void BM_MardukFight(benchmark::State& state) {
         const Marduk& m = *boss.Get<Marduk>();
         boss.Get<host::CircleCollider2D>()->SetEnabled(false);  // the guns never end the core
         const bool barrage = held == 0 || held == 3 || held == 4;
-        fight.barrageTime = barrage ? kHeld : kBrief;
-        fight.lasersTime = held == 1 ? kHeld : kBrief;
-        fight.swarmTime = held == 2 ? kSwarm : kBrief;
+        for (MardukFight::Phase& phase : fight.phases) {
+            if (phase.name == "Barrage") phase.length = barrage ? kHeld : kBrief;
+            if (phase.name == "Lasers") phase.length = held == 1 ? kHeld : kBrief;
+            if (phase.name == "Swarm") phase.length = held == 2 ? kSwarm : kBrief;
+        }
         for (host::Entity* sector : {m.sectorA, m.sectorB, m.sectorC}) {
             sector->Get<Health>()->health = kHeld;
             if (held == 1) sector->Get<MardukSector>()->laserSilo->Get<LaserSilo>()->fireTime = kHeld;
@@ -62,7 +64,7 @@ void BM_MardukFight(benchmark::State& state) {
     };
     std::function<bool()> timed;
     if (held == 2)
-        timed = [&arena] { return arena.boss->Get<MardukFight>()->phase == MardukFight::Phase::Swarm; };
+        timed = [&arena] { return arena.boss->Get<MardukFight>()->phaseName() == "Swarm"; };
     arena.Run(state, timed, attacks);
 }
 // -1: the arena alone; then the phase held, as above.

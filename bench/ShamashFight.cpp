@@ -17,7 +17,7 @@ void BM_ShamashFight(benchmark::State& state) {
                                    [](host::Entity& boss) { boss.Get<Health>()->health = 1e9f; });
     if (phase < 0) return arena.Run(state);
     const Shamash& shamash = *arena.boss->Get<Shamash>();
-    const auto wanted = static_cast<Shamash::Phase>(phase);
+    const auto wanted = static_cast<std::size_t>(phase);
     arena.Run(state, [&shamash, wanted] { return shamash.phase == wanted; });
 }
 // -1: the arena alone; during 0 FreeMovement, 1 Arkanoid, 2 Aiming.

@@ -17,8 +17,7 @@ void BM_SkullFight(benchmark::State& state) {
                                    [](host::Entity& boss) { boss.Get<Health>()->health = 1e9f; });
     if (phase < 0) return arena.Run(state);
     const Skull& skull = *arena.boss->Get<Skull>();
-    const host::PatternEmitter* cannons[] = {skull.eyeCannon, skull.headCannon, skull.jawCannon};
-    const host::PatternEmitter* cannon = cannons[phase];
+    const host::PatternEmitter* cannon = skull.cannons[static_cast<std::size_t>(phase)];
     arena.Run(state, [cannon] { return !cannon->Ended(); });
 }
 // -1: the arena alone; while 0 the eyes (HoldTop), 1 the head (FreeMovement), 2 the jaw (HoldBot) fire.

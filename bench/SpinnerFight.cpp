@@ -17,8 +17,8 @@ void BM_SpinnerFight(benchmark::State& state) {
                                    [](host::Entity& boss) { boss.Get<Health>()->health = 1e9f; });
     if (phase < 0) return arena.Run(state);
     const Spinner& spinner = *arena.boss->Get<Spinner>();
-    const auto wanted = static_cast<Spinner::Phase>(phase);
-    arena.Run(state, [&spinner, wanted] { return spinner.phase == wanted && !spinner.cannonTop->Ended(); });
+    const auto wanted = static_cast<std::size_t>(phase);
+    arena.Run(state, [&spinner, wanted] { return spinner.phase == wanted && !spinner.cannons[Spinner::Top]->Ended(); });
 }
 // -1: the arena alone; while the cannons fire in 0 TopDown, 1 FreeMovement, 2 HoldCenter.
 BENCHMARK(BM_SpinnerFight)->Arg(-1)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

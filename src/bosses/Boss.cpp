@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -40,10 +39,6 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
     float delta = SignedAngle(target - current);
     if (std::fabs(delta) <= maxDelta) return current + delta;
     return current + std::copysign(maxDelta, delta);
-}
-
-void Finish(const Boss::Callback& callback) {
-    if (callback) callback(true);
 }
 
 }  // namespace
@@ -103,18 +98,17 @@ host::Routine Boss::Spawn() {
     state = States::Ready;
 }
 
-host::Routine Boss::MoveToScreenPosition(float x, float y, float speed, Callback callback) {
+host::Routine Boss::MoveToScreenPosition(float x, float y, float speed) {
     state = States::Running;
     const host::Vec3 desired = ViewportToWorld(x, y, 0);
     while (!host::Arrived(entity().position(), desired)) {
         entity().SetPosition(host::MoveTowards(entity().position(), desired, speed * DeltaTime()));
         co_await host::NextFrame{};
     }
-    Finish(callback);
     state = States::Ready;
 }
 
-host::Routine Boss::ResetRotation(Callback callback) {
+host::Routine Boss::ResetRotation() {
     state = States::Running;
     for (;;) {
         // The angle left the short way round, written back as that, so a turn down from 330
@@ -125,7 +119,6 @@ host::Routine Boss::ResetRotation(Callback callback) {
         entity().SetRotation(left * (1 - t));
         co_await host::NextFrame{};
     }
-    Finish(callback);
 }
 
 host::Routine Boss::TrackPlayer(float duration, float rotationSpeed) {
@@ -144,7 +137,7 @@ host::Routine Boss::TrackPlayer(float duration, float rotationSpeed) {
     }
 }
 
-host::Routine Boss::RotateAroundSelf(float duration, float speed, Callback callback) {
+host::Routine Boss::RotateAroundSelf(float duration, float speed) {
     state = States::Running;
     while (duration > 0) {
         const float dt = DeltaTime();
@@ -152,11 +145,10 @@ host::Routine Boss::RotateAroundSelf(float duration, float speed, Callback callb
         Rotate(dt * speed);
         co_await host::NextFrame{};
     }
-    Finish(callback);
     state = States::Ready;
 }
 
-host::Routine Boss::NoidMovement(float duration, float speed, Callback callback) {
+host::Routine Boss::NoidMovement(float duration, float speed) {
     state = States::Running;
     auto* body = entity().Get<host::Rigidbody2D>();
     if (!body) host::Log::Warning("Boss '" + entity().name + "': NoidMovement needs a Rigidbody2D; the boss only spins");
@@ -191,11 +183,10 @@ host::Routine Boss::NoidMovement(float duration, float speed, Callback callback)
         duration -= dt;
         co_await host::NextFrame{};
     }
-    Finish(callback);
     if (body) body->velocity = {};
 }
 
-host::Routine Boss::TopDownMovement(float duration, float speed, Callback callback) {
+host::Routine Boss::TopDownMovement(float duration, float speed) {
     state = States::Running;
     const host::Vec3 start = entity().position();
     host::Vec3 target{start.x, 1, start.z};
@@ -206,11 +197,10 @@ host::Routine Boss::TopDownMovement(float duration, float speed, Callback callba
         duration -= DeltaTime();
         co_await host::NextFrame{};
     }
-    Finish(callback);
     state = States::Ready;
 }
 
-host::Routine Boss::FreeMovement(float duration, float speed, Callback callback) {
+host::Routine Boss::FreeMovement(float duration, float speed) {
     state = States::Running;
     host::Vec3 target = GetRandomWorldPosOnScreen();
     while (duration > 0) {
@@ -222,17 +212,15 @@ host::Routine Boss::FreeMovement(float duration, float speed, Callback callback)
         duration -= dt;
         co_await host::NextFrame{};
     }
-    Finish(callback);
     state = States::Ready;
 }
 
-host::Routine Boss::Wait(float duration, Callback callback) {
+host::Routine Boss::Wait(float duration) {
     state = States::Running;
     while (duration > 0) {
         duration -= DeltaTime();
         co_await host::NextFrame{};
     }
-    Finish(callback);
     state = States::Ready;
 }
 

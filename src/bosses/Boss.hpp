@@ -11,23 +11,23 @@
 // boss makes before its first frame, under the sound-effect switch. Every frame, the damage spots are shown as the health falls:
 // spot i once health × n / maximum drops below i (the last spot first; spot 0 only below 0).
 //
-// Timed moves return frame routines that the boss component starts on itself:
-//   owner.StartRoutine(boss.Wait(2, [this](bool done) { if (done) NextPhase(); }));
-// A move's first step runs inside that call, so a move started from a callback takes its
-// first step at once. Each sets `state` to Running first; the callback (if any) runs once,
-// with true, in the step in which the move ends. Moves advance by the frame's game-time delta
-// (nothing moves or runs down while the time scale is 0). No move checks its arguments or
-// stops another; two moves at once both apply. All stop, without a callback, when the boss
+// Timed moves are frame routines that a boss component's phase awaits as parts of its own
+// routine (see BossPhase.hpp), one after another:
+//   co_await boss.MoveToScreenPosition(0.8f, 0.8f, 4);
+//   co_await boss.Wait(2);
+// A move's first step runs at once, and the awaiting routine goes on in the step in which the
+// move ends, so the next move takes its first step in that step too. Each sets `state` to
+// Running first. Moves advance by the frame's game-time delta (nothing moves or runs down
+// while the time scale is 0). No move checks its arguments or stops another; two moves at once
+// (one started with StartRoutine beside the one awaited) both apply. All stop when the boss
 // entity is deactivated.
 #include "core/Event.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/time/Routine.hpp"
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace host {
@@ -40,15 +40,6 @@ class Health;
 class Boss : public host::Component {
 public:
     enum class States : int { Spawning = 0, Ready = 1, Running = 2, Dead = 3 };
-    /// A move's completion callback; called once with true when the move ends.
-    using Callback = std::function<void(bool)>;
-    /// A completion callback that runs `next` only when the move ended (`done` true); the
-    /// boss components chain their phase steps with it.
-    static Callback Then(std::function<void()> next) {
-        return [next = std::move(next)](bool done) {
-            if (done) next();
-        };
-    }
 
     /// Difficulty from which this boss can be chosen.
     float unlockDifficulty = 0;
@@ -81,28 +72,31 @@ public:
 
     /// The entry: to viewport (0.7, 0.5) at depth 0, 2 world units per second; then Ready.
     host::Routine Spawn();
-    /// To viewport (x, y) at depth 0 at `speed` world units per second; callback, then Ready.
-    host::Routine MoveToScreenPosition(float x, float y, float speed, Callback callback);
+    // The timed moves. A move "for d seconds" takes a step in each frame, the first one
+    // included, until the frames' deltas add up to d: it ends in the step after that sum is
+    // reached, so two moves of a and b seconds last a tick or two longer than one of a + b.
+    /// To viewport (x, y) at depth 0 at `speed` world units per second; then Ready.
+    host::Routine MoveToScreenPosition(float x, float y, float speed);
     /// Turns back to 0 degrees, each frame by the share 5 × Δt (at most all) of the angle left;
-    /// callback; `state` stays Running.
-    host::Routine ResetRotation(Callback callback);
+    /// `state` stays Running.
+    host::Routine ResetRotation();
     /// For `duration` seconds turns the local +x axis away from the player, at most
-    /// `rotationSpeed` degrees per second. Ends with no callback; `state` stays Running.
+    /// `rotationSpeed` degrees per second; `state` stays Running.
     host::Routine TrackPlayer(float duration, float rotationSpeed);
-    /// Spins at `speed` degrees per second for `duration` seconds; callback, then Ready.
-    host::Routine RotateAroundSelf(float duration, float speed, Callback callback);
+    /// Spins at `speed` degrees per second for `duration` seconds; then Ready.
+    host::Routine RotateAroundSelf(float duration, float speed);
     /// A bouncing flight by the physics body for `duration` seconds, spinning 500 degrees per
     /// second; each frame outside the band x 0.2..0.9, y 0.3..0.8 of the screen turns the
-    /// velocity back, multiplies it by `speed` and shakes the camera (0.3 s). Callback, then the
-    /// velocity becomes zero; `state` stays Running.
-    host::Routine NoidMovement(float duration, float speed, Callback callback);
-    /// Up and down between world y 1 and -1 at `speed` world units per second; callback, Ready.
-    host::Routine TopDownMovement(float duration, float speed, Callback callback);
+    /// velocity back, multiplies it by `speed` and shakes the camera (0.3 s). Then the velocity
+    /// becomes zero; `state` stays Running.
+    host::Routine NoidMovement(float duration, float speed);
+    /// Up and down between world y 1 and -1 at `speed` world units per second; then Ready.
+    host::Routine TopDownMovement(float duration, float speed);
     /// From random point to random point on screen at `speed` world units per second, standing
-    /// still for the step in which it draws the next one; callback, then Ready.
-    host::Routine FreeMovement(float duration, float speed, Callback callback);
-    /// Lets `duration` seconds of game time pass; callback, then Ready.
-    host::Routine Wait(float duration, Callback callback);
+    /// still for the step in which it draws the next one; then Ready.
+    host::Routine FreeMovement(float duration, float speed);
+    /// Lets `duration` seconds of game time pass; then Ready (0: ends in its first step).
+    host::Routine Wait(float duration);
 
     /// The world point of a random viewport point in [0.12, 0.85]² at depth 10 (gameplay draws).
     host::Vec3 GetRandomWorldPosOnScreen() const;

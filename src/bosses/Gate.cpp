@@ -14,9 +14,6 @@
 #include <string>
 
 namespace {
-constexpr float kFiring = 20;        // seconds each phase fires before its pause
-constexpr float kPause = 4;          // silent seconds closing TurretFire and ReactorFire
-constexpr float kAimedExtra = 6;     // TurretFireAimed fires on for this many more seconds
 constexpr float kAppearRate = 0.5f;  // scale per second
 constexpr float kFadeRate = 2;       // share of the alpha left, per second
 }  // namespace
@@ -54,11 +51,10 @@ void Gate::CombatStart() {
         reactorBotHealth->isInvulnerable = false;
     }
     state = State::Combat;
-    Behave();
+    StartRoutine(PlayPhases(*boss_, *this));
     if (!bodyTurretsActive_) {
         bodyTurretsActive_ = true;
-        turretBody_1->Restart();
-        turretBody_2->Restart();
+        for (host::PatternEmitter* turret : bodyTurrets) turret->Restart();
     }
 }
 
@@ -77,46 +73,18 @@ void Gate::FadeOutline(float value) {
     fade_ = StartRoutine(ChangeOpacity(value));
 }
 
-void Gate::Behave() {
-    static constexpr std::array<std::string_view, 3> kNames = {"phase TurretFire", "phase ReactorFire",
-                                                               "phase TurretFireAimed"};
-    if (boss_) boss_->Announce(kNames[static_cast<int>(phase)]);
-    switch (phase) {
-    case Phase::TurretFire: StartPhase(turretTop_1, turretBot_1, true, kPause); break;
-    case Phase::ReactorFire: StartPhase(turretReactorTop, turretReactorBot, true, kPause); break;
-    case Phase::TurretFireAimed: StartPhase(turretTop_2, turretBot_2, false, kAimedExtra); break;
-    }
-}
-
-void Gate::StartPhase(host::PatternEmitter* a, host::PatternEmitter* b, bool stopBeforePause, float pause) {
-    a->Restart();
-    b->Restart();
-    StartRoutine(boss_->Wait(kFiring, Boss::Then([this, a, b, stopBeforePause, pause] {
-        if (stopBeforePause) {
-            a->Stop();
-            b->Stop();
-        }
-        StartRoutine(boss_->Wait(pause, Boss::Then([this, a, b, stopBeforePause] {
-            if (!stopBeforePause) {
-                a->Stop();
-                b->Stop();
-            }
-            NextPhase();
-        })));
-    })));
-}
-
-void Gate::NextPhase() {
-    phase = Generic::Next(phase);
-    Behave();
+host::Routine Gate::Fire(const Phase& p) {
+    FireShots(entity().name, cannons, p.shots);
+    co_await boss_->Wait(p.length);
+    co_await FireOnThenRest(*boss_, cannons, p);
 }
 
 host::Routine Gate::ShieldDownTimer() {
     shield->localScale = {0, 0, 1};
     shield->SetActive(false);
-    turretCore->Restart();
+    coreTurret->Restart();
     co_await host::WaitForSeconds{shieldDownTime};
-    turretCore->Stop();
+    coreTurret->Stop();
     reactorBotHealth->health = reactorHP;
     reactorTopHealth->health = reactorHP;
     reactorBotHealth->entity().SetActive(true);
@@ -138,12 +106,12 @@ host::Routine Gate::Appear(host::Entity* trans) {
 }
 
 host::Routine Gate::ChangeOpacity(float value) {
-    const host::Color kept = turretCoreOutline->color;
-    while (turretCoreOutline->color.a != value) {
-        const float alpha = host::Lerp(turretCoreOutline->color.a, value, std::min(kFadeRate * clock().deltaTime, 1.0f));
+    const host::Color kept = coreOutline->color;
+    while (coreOutline->color.a != value) {
+        const float alpha = host::Lerp(coreOutline->color.a, value, std::min(kFadeRate * clock().deltaTime, 1.0f));
         // Close enough to land: a float lerp by a share of the rest never meets its end.
         const float landed = std::abs(alpha - value) < 1e-4f ? value : alpha;
-        turretCoreOutline->color = {kept.r, kept.g, kept.b, landed};
+        coreOutline->color = {kept.r, kept.g, kept.b, landed};
         co_await host::NextFrame{};
     }
 }

@@ -1,21 +1,25 @@
 #pragma once
-// The Gate: a stationary boss. After the entry it cycles without end through three firing
-// phases (TurretFire 24 s, ReactorFire 24 s, TurretFireAimed 26 s; a full cycle is 74 s), each
-// from its own pair of turrets, while the two body turrets fire from the combat start on.
+// The Gate: a stationary boss. After the entry it plays the phases of its table (BossPhase.hpp)
+// without end, each firing from its own pair of turrets (the template's: TurretFire from the top
+// and bottom turrets, ReactorFire from the reactors', TurretFireAimed from the aimed emitters of
+// the top and bottom turrets), while the two body turrets fire from the combat start on.
 // Its core hides behind a shield held up by two reactors: once both reactor entities are
 // inactive (destroyed), the shield drops for `shieldDownTime` seconds while the core turret
 // fires and the core outline fades in; then both reactors come back with `reactorHP`, the
 // shield grows back over 2 s and the outline fades out.
 //
 // Sits beside Boss and Health on the boss entity; its turrets are pattern emitters on child
-// entities whose documents the template sets. Every reference must be set by the template.
+// entities (the phases set the documents of theirs, the template those of the core and body
+// turrets). Every reference must be set by the template.
 // Deactivated with its health at 0 or below (its death), it reports ACH_GATE_DEFEATED.
-#include "core/Generic.hpp"
+#include "bosses/BossPhase.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/time/Routine.hpp"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace host {
 class Animator;
@@ -28,22 +32,25 @@ class Health;
 
 class Gate : public host::Component {
 public:
-    enum class Phase : int { TurretFire = 0, ReactorFire = 1, TurretFireAimed = 2 };
     enum class State : int { Idle = 0, Combat = 1, Dead = 2 };
+    /// The turrets the phases fire, by their index in `cannons` (a phase's shots name them):
+    /// the top and bottom turrets with the aimed emitter each carries, and the reactors'.
+    enum Cannon : int { Top = 0, TopAimed = 1, Bottom = 2, BottomAimed = 3, ReactorTop = 4, ReactorBottom = 5 };
+    using Phase = BossPhase<Gate>;
 
-    Phase phase = Phase::TurretFire;
     State state = State::Idle;
-    host::PatternEmitter* turretTop_1 = nullptr;
-    host::PatternEmitter* turretTop_2 = nullptr;
-    host::PatternEmitter* turretBot_1 = nullptr;
-    host::PatternEmitter* turretBot_2 = nullptr;
-    host::PatternEmitter* turretReactorTop = nullptr;
-    host::PatternEmitter* turretReactorBot = nullptr;
+    /// The fight, played in order from `phase` (the template's table).
+    std::vector<Phase> phases;
+    /// Index in `phases` of the phase playing now (before the combat: the one it begins with).
+    std::size_t phase = 0;
+    /// The phases' turret emitters, by Cannon.
+    std::array<host::PatternEmitter*, 6> cannons{};
     /// The core's outline; its alpha fades to 1 while the shield is down and back to 0.
-    host::SpriteRenderer* turretCoreOutline = nullptr;
-    host::PatternEmitter* turretCore = nullptr;
-    host::PatternEmitter* turretBody_1 = nullptr;
-    host::PatternEmitter* turretBody_2 = nullptr;
+    host::SpriteRenderer* coreOutline = nullptr;
+    /// Fires while the shield is down.
+    host::PatternEmitter* coreTurret = nullptr;
+    /// Fire from the combat start on, whatever the phase.
+    std::array<host::PatternEmitter*, 2> bodyTurrets{};
     Health* reactorTopHealth = nullptr;
     Health* reactorBotHealth = nullptr;
     host::Entity* shield = nullptr;
@@ -60,8 +67,8 @@ public:
     /// Reports the achievement when the Gate was destroyed.
     void OnDeactivate() override;
 
-    /// Starts the current phase.
-    void Behave();
+    /// The move of every phase (BossPhase::move): fires for `length` and `more`; silent, rests.
+    host::Routine Fire(const Phase& p);
     /// The shield down for `shieldDownTime`, then reactors, shield and outline back.
     host::Routine ShieldDownTimer();
     /// Grows `trans` to scale (1, 1, 1), the scale moving 0.5 per second (from (0, 0, 1): 2.8 s).
@@ -74,9 +81,6 @@ public:
 private:
     void CombatStart();
     void ShieldWatch();
-    /// After the phase's firing, `pause` more seconds, then the next phase.
-    void StartPhase(host::PatternEmitter* a, host::PatternEmitter* b, bool stopBeforePause, float pause);
-    void NextPhase();
     /// Fades the outline to `value`, stopping the fade that runs: the later one wins.
     void FadeOutline(float value);
 
@@ -91,9 +95,4 @@ private:
     Boss* boss_ = nullptr;
     host::Animator* animator_ = nullptr;
     host::RoutineHandle fade_;
-};
-
-template<>
-struct EnumValues<Gate::Phase> {
-    static constexpr std::array values{Gate::Phase::TurretFire, Gate::Phase::ReactorFire, Gate::Phase::TurretFireAimed};
 };

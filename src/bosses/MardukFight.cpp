@@ -58,11 +58,11 @@ void MardukFight::OnFrame() {
 void MardukFight::KeepFiring() {
     if (state != State::Combat) return;
     // A document shorter than its phase starts again, so the guns fire the whole phase.
-    if (phase == Phase::Core) {
+    if (core_) {
         if (coreCannon && coreCannon->Ended()) coreCannon->Restart();
         return;
     }
-    if (phase != Phase::Barrage) return;
+    if (!barrage_) return;
     // Also wakes the turrets a loss brought into the fight.
     for (Sector& s : sectors_)
         if (s.standing)
@@ -96,7 +96,7 @@ void MardukFight::CombatStart() {
         return;
     }
     ApplyStage();
-    Behave();
+    cycle_ = StartRoutine(PlayPhases(*boss_, *this));
 }
 
 void MardukFight::SectorWatch() {
@@ -118,51 +118,47 @@ void MardukFight::SectorWatch() {
 }
 
 void MardukFight::KeepFortressHealth() {
-    if (!health_ || phase == Phase::Core || state == State::Idle) return;
+    if (!health_ || core_ || state == State::Idle) return;
     float total = coreShare_;
     for (const Sector& s : sectors_)
         if (s.standing && s.health) total += std::max(s.health->health, 0.0f);
     health_->health = total;
 }
 
-void MardukFight::Behave() {
-    switch (phase) {
-    case Phase::Barrage:
-        boss_->Announce("phase Barrage");
-        FireTurrets();
-        launches_ = StartRoutine(Launches());
-        EndAfter(barrageTime);
-        break;
-    case Phase::Lasers: {
-        boss_->Announce("phase Lasers");
-        float delay = 0;
-        for (Sector& s : sectors_) {
-            if (!s.standing || !s.laser) continue;
-            s.laser->Fire(delay);
-            delay += laserStagger;
-        }
-        EndAfter(lasersTime);
-        break;
-    }
-    case Phase::Swarm:
-        boss_->Announce("phase Swarm");
-        for (Sector& s : sectors_)
-            if (s.standing && s.drones) s.drones->Burst(stage().swarmDrones, swarmSpacing);
-        EndAfter(swarmTime);
-        break;
-    case Phase::Core: break;
-    }
+host::Routine MardukFight::Barrage(const Phase& p) {
+    barrage_ = true;
+    FireTurrets();
+    launches_ = StartRoutine(Launches());
+    co_await boss_->Wait(p.length);
+    co_await Close(p);
 }
 
-void MardukFight::EndAfter(float seconds) {
-    phaseTimer_ = StartRoutine(boss_->Wait(seconds, Boss::Then([this] {
-        EndPhase();
-        phase = phase == Phase::Barrage ? Phase::Lasers : phase == Phase::Lasers ? Phase::Swarm : Phase::Barrage;
-        Behave();
-    })));
+host::Routine MardukFight::Lasers(const Phase& p) {
+    float delay = 0;
+    for (Sector& s : sectors_) {
+        if (!s.standing || !s.laser) continue;
+        s.laser->Fire(delay);
+        delay += laserStagger;
+    }
+    co_await boss_->Wait(p.length);
+    co_await Close(p);
+}
+
+host::Routine MardukFight::Swarm(const Phase& p) {
+    for (Sector& s : sectors_)
+        if (s.standing && s.drones) s.drones->Burst(stage().swarmDrones, swarmSpacing);
+    co_await boss_->Wait(p.length);
+    co_await Close(p);
+}
+
+host::Routine MardukFight::Close(const Phase& p) {
+    co_await boss_->Wait(p.more);
+    EndPhase();
+    co_await boss_->Wait(p.rest);
 }
 
 void MardukFight::EndPhase() {
+    barrage_ = false;
     if (launches_) StopRoutine(launches_);
     launches_ = {};
     for (Sector& s : sectors_) {
@@ -199,10 +195,10 @@ void MardukFight::ApplyStage() {
 }
 
 void MardukFight::EnterCore() {
-    if (phaseTimer_) StopRoutine(phaseTimer_);
-    phaseTimer_ = {};
+    if (cycle_) StopRoutine(cycle_);
+    cycle_ = {};
     EndPhase();
-    phase = Phase::Core;
+    core_ = true;
     if (coreShutter) coreShutter->SetActive(false);
     if (health_) {
         health_->health = coreShare_;

@@ -1,11 +1,11 @@
 #pragma once
-// Shamash: an armoured boss with a core cannon and a barrel cannon. After the entry it cycles
-// without end through three phases: FreeMovement (roams the screen for 12 s at 1 world unit
-// per second, then holds 2 s, the core cannon firing throughout: 14 s), Arkanoid (both
-// cannons silent; bounces about the screen edges for 10 s spinning at 500 degrees per second,
-// then 2 s still: 12 s) and Aiming (the barrel cannon fires for 8 s from where the bounces
-// left it, then 1 s of silence: 9 s). Each phase change sets the animator's trigger
-// "NextState" after `phase` has moved on and before the new phase starts.
+// Shamash: an armoured boss with a core cannon and a barrel cannon. After the entry it plays
+// the phases of its table (BossPhase.hpp) without end; the template's are
+//   FreeMovement  the core cannon fires while it roams the screen, then while it holds still;
+//   Arkanoid      both cannons silent, it bounces about the screen edges spinning at 500
+//                 degrees per second, then rests still;
+//   Aiming        the barrel cannon fires from where the bounces left it, then a beat of silence.
+// As each phase ends, it sets the animator's trigger "NextState" (the corona follows the phase).
 //
 // Its body cannot be harmed while armour remains: the template makes its Health invulnerable,
 // and when the last armour part (a child with ShamashArmor and its own Health) has been
@@ -15,11 +15,12 @@
 // Sits beside Boss, Health, an animator and a physics body (which the bouncing drives) on the
 // boss entity; the cannons are pattern emitters on child entities. Deactivated with its health
 // at 0 or below (its death), it reports ACH_SHAMASH_DEFEATED.
-#include "core/Generic.hpp"
+#include "bosses/BossPhase.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/time/Routine.hpp"
 
 #include <array>
-#include <string>
+#include <cstddef>
 #include <vector>
 
 namespace host {
@@ -33,17 +34,17 @@ class Health;
 class Shamash : public host::Component {
 public:
     enum class State : int { Idle = 0, Combat = 1, Dead = 2 };
-    enum class Phase : int { FreeMovement = 0, Arkanoid = 1, Aiming = 2 };
+    /// The cannons, by their index in `cannons` (a phase's shots name them).
+    enum Cannon : int { Core = 0, Barrel = 1 };
+    using Phase = BossPhase<Shamash>;
 
     State state = State::Idle;
-    Phase phase = Phase::FreeMovement;
-    /// Fires ShamashAttack_1 while Shamash roams.
-    host::PatternEmitter* coreCannon = nullptr;
-    /// Fires ShamashAttack_2 while Shamash holds still and aims.
-    host::PatternEmitter* barrelCannon = nullptr;
-    /// Resource paths of the two cannons' documents ("patterns/Shamash_1").
-    std::string ShamashAttack_1;
-    std::string ShamashAttack_2;
+    /// The fight, played in order from `phase` (the template's table).
+    std::vector<Phase> phases;
+    /// Index in `phases` of the phase playing now (before the combat: the one it begins with).
+    std::size_t phase = 0;
+    /// The emitters at the heart of the sun and at the muzzle of the barrel, by Cannon.
+    std::array<host::PatternEmitter*, 2> cannons{};
     /// The armour parts still standing; a destroyed part's slot is emptied (set to null).
     std::vector<host::Entity*> armorParts;
 
@@ -53,25 +54,24 @@ public:
     /// Reports the achievement when Shamash was destroyed.
     void OnDeactivate() override;
 
-    /// Starts the current phase.
-    void Behave();
     /// An armour part was destroyed: its slots are emptied, and with the last one gone Shamash
     /// becomes vulnerable.
     void ArmorDestroyed(host::Entity* armorPart);
 
+    // The moves of its phases (BossPhase::move); each plays one phase from its row.
+    /// Fires while it roams the screen for `length` at 1 world unit per second, fires on for
+    /// `more` holding still; silent, rests.
+    host::Routine Roam(const Phase& p);
+    /// Fires while it bounces about the screen edges for `length`; fires on, silent, rests.
+    host::Routine Bounce(const Phase& p);
+    /// Fires for `length` and `more` where it stands; silent, rests.
+    host::Routine Aim(const Phase& p);
+
 private:
-    void Roam();
-    void Bounce();
-    void Aim();
-    void NextPhase();
-    static void Fire(host::PatternEmitter* cannon, const std::string& document);
+    /// The close of every phase: fires on, silent, rests, then "NextState".
+    host::Routine Close(const Phase& p);
 
     Health* health_ = nullptr;
     Boss* boss_ = nullptr;
     host::Animator* animator_ = nullptr;
-};
-
-template<>
-struct EnumValues<Shamash::Phase> {
-    static constexpr std::array values{Shamash::Phase::FreeMovement, Shamash::Phase::Arkanoid, Shamash::Phase::Aiming};
 };

@@ -1,27 +1,25 @@
 #pragma once
-// The Spinner: a boss with a cannon at its top and one at its bottom that always fire together.
-// After the entry it cycles without end through three phases:
-//   TopDown       climb to viewport (0.8, 0.8), then both cannons fire spinnerAttack_1 while it
-//                 sweeps between world y 1 and -1 for 8 s; silent, a 2.5 s pause.
-//   FreeMovement  both cannons fire spinnerTopDown while it roams the screen for 7.5 s at 0.5
-//                 units per second; silent, a 3.5 s pause.
-//   HoldCenter    travel to the centre, then the upper cannon fires spinnerFreeMovementTop and the
-//                 lower one spinnerFreeMovementBot for 7 s (4 + 3) while the Spinner turns about
-//                 itself, so the two cannons circle its hub; then both stop.
-// The cannons are silent while it travels to a screen point and during the pauses. It squares up
-// again on the way to the sweep, so every sweep starts with its cannons above and below.
+// The Spinner: a boss with a cannon at its top and one at its bottom that fire together. After
+// the entry it plays the phases of its table (BossPhase.hpp) without end; the template's are
+//   TopDown       climb to viewport (0.8, 0.8), then sweep between world y 1 and -1, firing;
+//   FreeMovement  roam the screen, firing;
+//   HoldCenter    travel to the centre, then turn about itself there, firing, so the two
+//                 cannons circle its hub.
+// The cannons are silent while it travels to a screen point and while a phase rests. It squares
+// up again on the way to the sweep, so every sweep starts with its cannons above and below.
 //
 // Sits beside Boss and Health on the boss entity; its cannons are pattern emitters on child
 // entities. Deactivated with its health at 0 or below (its death), it reports
 // ACH_SPINNER_DEFEATED.
-#include "core/Generic.hpp"
+#include "bosses/BossPhase.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/time/Routine.hpp"
 
 #include <array>
-#include <string>
+#include <cstddef>
+#include <vector>
 
 namespace host {
-class Animator;
 class PatternEmitter;
 }  // namespace host
 class Boss;
@@ -30,21 +28,19 @@ class Health;
 class Spinner : public host::Component {
 public:
     enum class State : int { Idle = 0, Combat = 1, Dead = 2 };
-    enum class Phase : int { TopDown = 0, FreeMovement = 1, HoldCenter = 2 };
+    /// The cannons, by their index in `cannons` (a phase's shots name them).
+    enum Cannon : int { Top = 0, Bottom = 1 };
+    using Phase = BossPhase<Spinner>;
 
     State state = State::Idle;
-    Phase phase = Phase::TopDown;
-    host::PatternEmitter* cannonTop = nullptr;
-    host::PatternEmitter* cannonBot = nullptr;
-    /// Pattern documents (resource paths): both cannons in TopDown,
-    std::string spinnerAttack_1;
-    /// both cannons in FreeMovement,
-    std::string spinnerTopDown;
-    /// the upper and the lower cannon in HoldCenter.
-    std::string spinnerFreeMovementTop;
-    std::string spinnerFreeMovementBot;
-    /// Degrees per second of the turn while holding the centre: two whole turns in its 7 s.
-    float holdCenterSpin = 720.0f / 7.0f;
+    /// The fight, played in order from `phase` (the template's table).
+    std::vector<Phase> phases;
+    /// Index in `phases` of the phase playing now (before the combat: the one it begins with).
+    std::size_t phase = 0;
+    /// The emitters of the cannons above and below the hub, by Cannon.
+    std::array<host::PatternEmitter*, 2> cannons{};
+    /// Whole turns about itself in SpinAtCentre, spread over the phase's firing.
+    float centreTurns = 2;
 
     void OnCreate() override;
     /// The combat start, in the first frame in which the boss is Ready.
@@ -52,25 +48,17 @@ public:
     /// Reports the achievement when the Spinner was destroyed.
     void OnDeactivate() override;
 
-    /// Starts the current phase.
-    void Behave();
+    // The moves of its phases (BossPhase::move); each plays one phase from its row.
+    /// Climbs to viewport (0.8, 0.8), squaring up on the way, then fires while it sweeps
+    /// between world y 1 and -1 for `length`; fires on, silent, rests.
+    host::Routine SweepUpAndDown(const Phase& p);
+    /// Fires while it roams the screen for `length`; fires on, silent, rests.
+    host::Routine Roam(const Phase& p);
+    /// Travels to the centre, then fires while it turns about itself for `length` and goes on
+    /// turning for `more`, `centreTurns` whole turns in all; silent, rests.
+    host::Routine SpinAtCentre(const Phase& p);
 
 private:
-    void TopDown();
-    void FreeMovement();
-    void HoldCenter();
-    /// Sets each cannon's document and restarts it, the upper cannon first.
-    void Fire(const std::string& top, const std::string& bot);
-    void StopCannons();
-    void NextPhase();
-
     Health* health_ = nullptr;
     Boss* boss_ = nullptr;
-    host::Animator* animator_ = nullptr;
-};
-
-template<>
-struct EnumValues<Spinner::Phase> {
-    static constexpr std::array values{Spinner::Phase::TopDown, Spinner::Phase::FreeMovement,
-                                       Spinner::Phase::HoldCenter};
 };

@@ -1,5 +1,5 @@
 // The boss toolkit: the entry from the right and its arrival, damage spots by health, and the
-// timed moves with their completion callbacks and the state they leave.
+// timed moves: when a routine awaiting them goes on, and the state they leave.
 #include "support/CombatFixture.hpp"
 
 #include "bosses/Boss.hpp"
@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace boss_test {
@@ -50,12 +51,10 @@ protected:
         journal.Take();
         return boss;
     }
-    /// A callback that counts its calls (and checks that it is always called with true).
-    Boss::Callback Counter(int& calls) {
-        return [&calls](bool done) {
-            EXPECT_TRUE(done);
-            ++calls;
-        };
+    /// Awaits `move`, then counts: `calls` goes up in the step in which the move ends.
+    static host::Routine Counted(host::Routine move, int& calls) {
+        co_await std::move(move);
+        ++calls;
     }
     void Start(Boss& boss, host::Routine move) { boss.StartRoutine(std::move(move)); }
 
@@ -146,20 +145,20 @@ TEST_F(BossTest, ABossMadeMidFrameAtHighDifficultyShowsNoSpotsAtFullHealth) {
     for (host::Entity* spot : spawner.made->damageSpots) EXPECT_FALSE(spot->activeSelf()) << spot->name;
 }
 
-TEST_F(BossTest, WaitOfZeroCallsBackInsideTheStartCall) {
+TEST_F(BossTest, WaitOfZeroEndsInsideTheStartCall) {
     Boss& boss = ReadyBoss();
     int calls = 0;
-    Start(boss, boss.Wait(0, Counter(calls)));
+    Start(boss, Counted(boss.Wait(0), calls));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(boss.state, States::Ready);
     Frames(5);
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(BossTest, WaitRunsDownGameTimeOnlyAndCallsBackOnce) {
+TEST_F(BossTest, WaitRunsDownGameTimeOnlyAndEndsOnce) {
     Boss& boss = ReadyBoss();
     int calls = 0;
-    Start(boss, boss.Wait(0.5f, Counter(calls)));
+    Start(boss, Counted(boss.Wait(0.5f), calls));
     EXPECT_EQ(boss.state, States::Running);
     engine.clock().timeScale = 0;
     Frames(120);
@@ -174,30 +173,35 @@ TEST_F(BossTest, WaitRunsDownGameTimeOnlyAndCallsBackOnce) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(BossTest, AMoveStartedFromACallbackRunsAtOnceAndTheEndingMoveSetsReady) {
+TEST_F(BossTest, TheNextMoveTakesItsFirstStepInTheStepThePreviousOneEnds) {
     Boss& boss = ReadyBoss();
     int second = 0;
     const float rotationBefore = boss.entity().rotation();
-    Start(boss, boss.Wait(0, [&](bool) { Start(boss, boss.RotateAroundSelf(1, 90, Counter(second))); }));
-    // The rotation took its first step inside the callback, then the wait set Ready.
+    const auto chain = [](Boss& b, int& calls) -> host::Routine {
+        co_await b.Wait(0);
+        co_await Counted(b.RotateAroundSelf(1, 90), calls);
+    };
+    Start(boss, chain(boss, second));
+    // The wait ended inside the start call and the turn took its first step there.
     EXPECT_NE(boss.entity().rotation(), rotationBefore);
-    EXPECT_EQ(boss.state, States::Ready);
+    EXPECT_EQ(boss.state, States::Running);
     RunFor(1.1);
     EXPECT_EQ(second, 1);
+    EXPECT_EQ(boss.state, States::Ready);
     EXPECT_NEAR(boss.entity().rotation(), rotationBefore + 90, 90 * 2.0 / 60);
 }
 
-TEST_F(BossTest, MoveToScreenPositionArrivesExactlyAndCallsBack) {
+TEST_F(BossTest, MoveToScreenPositionArrivesExactlyAndEnds) {
     Boss& boss = ReadyBoss();
     int calls = 0;
-    Start(boss, boss.MoveToScreenPosition(0.7f, 0.5f, 4, Counter(calls)));
-    EXPECT_EQ(calls, 1) << "already on the point: called back in the first step";
+    Start(boss, Counted(boss.MoveToScreenPosition(0.7f, 0.5f, 4), calls));
+    EXPECT_EQ(calls, 1) << "already on the point: ended in the first step";
     EXPECT_EQ(boss.state, States::Ready);
 
     calls = 0;
     const host::Vec3 goal = Viewport(0.8f, 0.8f);
     const float seconds = (goal - boss.entity().position()).Magnitude() / 4;
-    Start(boss, boss.MoveToScreenPosition(0.8f, 0.8f, 4, Counter(calls)));
+    Start(boss, Counted(boss.MoveToScreenPosition(0.8f, 0.8f, 4), calls));
     EXPECT_EQ(boss.state, States::Running);
     RunFor(seconds - 0.05);
     EXPECT_EQ(calls, 0);
@@ -216,7 +220,7 @@ TEST_F(BossTest, TopDownMovementTurnsExactlyAtTheEnds) {
         Boss& boss = ReadyBoss();
         boss.entity().SetPosition({2, c.startY, 0});
         int calls = 0;
-        Start(boss, boss.TopDownMovement(3, 1, Counter(calls)));
+        Start(boss, Counted(boss.TopDownMovement(3, 1), calls));
         const float dy = boss.entity().position().y - c.startY;
         EXPECT_EQ(dy > 0 ? 1.0f : -1.0f, c.firstDirection) << "from y " << c.startY;
         float low = 10, high = -10;
@@ -238,7 +242,7 @@ TEST_F(BossTest, FreeMovementStandsStillForTheStepThatDrawsTheNextTarget) {
     Boss& boss = ReadyBoss();
     int calls = 0;
     // Fast enough to reach every target in one step.
-    Start(boss, boss.FreeMovement(1, 1e6f, Counter(calls)));
+    Start(boss, Counted(boss.FreeMovement(1, 1e6f), calls));
     std::vector<host::Vec3> at{boss.entity().position()};
     for (int i = 0; i < 6; ++i) {
         Frames(1);
@@ -266,7 +270,7 @@ TEST_F(BossTest, NoidMovementBeyondTheRightEdgeBouncesOnceUntilItHeadsOutAgain) 
     auto& body = *boss.entity().Get<host::Rigidbody2D>();
     int calls = 0;
     const float speed = 1.5f;
-    Start(boss, boss.NoidMovement(0.5f, speed, Counter(calls)));
+    Start(boss, Counted(boss.NoidMovement(0.5f, speed), calls));
     const host::Vec2 first = body.velocity;
     EXPECT_LT(first.x, 0);
     const float savedX = -first.x / speed, savedY = first.y / speed;
@@ -316,7 +320,7 @@ TEST_F(BossTest, ResetRotationTurnsBackTheShortWayAndLeavesRunning) {
         Boss& boss = ReadyBoss();
         boss.entity().SetRotation(from);
         int calls = 0;
-        Start(boss, boss.ResetRotation(Counter(calls)));
+        Start(boss, Counted(boss.ResetRotation(), calls));
         RunFor(10);
         EXPECT_EQ(calls, 1) << "from " << from;
         EXPECT_NEAR(std::remainder(boss.entity().rotation(), 360.0f), 0, 1e-4);
@@ -325,11 +329,11 @@ TEST_F(BossTest, ResetRotationTurnsBackTheShortWayAndLeavesRunning) {
     }
 }
 
-TEST_F(BossTest, DeactivationStopsEveryMoveWithoutItsCallback) {
+TEST_F(BossTest, DeactivationStopsEveryMoveAndWhatAwaitsIt) {
     Boss& boss = ReadyBoss();
     int calls = 0;
-    Start(boss, boss.Wait(0.2f, Counter(calls)));
-    Start(boss, boss.MoveToScreenPosition(0.2f, 0.2f, 1, Counter(calls)));
+    Start(boss, Counted(boss.Wait(0.2f), calls));
+    Start(boss, Counted(boss.MoveToScreenPosition(0.2f, 0.2f, 1), calls));
     Frames(2);
     boss.entity().SetActive(false);
     RunFor(20);

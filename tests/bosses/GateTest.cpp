@@ -1,10 +1,11 @@
-// The Gate: its phase cycle and turrets, the shield that falls when both reactors are gone and
+// The Gate playing its template's phase table: the cycle and its turrets, the shield that falls when both reactors are gone and
 // returns after shieldDownTime, the reactors' health on return, and its achievement.
 #include "support/CombatFixture.hpp"
 #include "platform/bulletml/PatternFixture.hpp"
 
 #include "bosses/Boss.hpp"
 #include "bosses/Gate.hpp"
+#include "content/bosses/Gate/GateTemplate.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -18,15 +19,17 @@
 
 namespace gate_test {
 using testing_support::CombatFixture;
-using Phase = Gate::Phase;
 namespace {
 
 class GateTest : public CombatFixture {
 protected:
     GateTest() : camera(MainCamera()) {
-        // Fires nothing and never ends by itself, so Ended() tells whether a turret was stopped.
-        scene().System<host::PatternManager>().Define("test/hold", testing_support::BulletmlDocument(
-                                                                       "<action label=\"top\"><wait>1000000</wait></action>"));
+        // Fire nothing and never end by themselves, so Ended() tells whether a turret was stopped:
+        // the core's and the body's document, and the phase table's in place of the library's.
+        for (const char* doc : {"test/hold", "patterns/Gate_Turret_Top", "patterns/Gate_Turret_Bot", "patterns/Gate_Reactor",
+                                "patterns/Gate_Turret_Top_2", "patterns/Gate_Turret_Bot_2"})
+            scene().System<host::PatternManager>().Define(
+                doc, testing_support::BulletmlDocument("<action label=\"top\"><wait>1000000</wait></action>"));
     }
 
     host::PatternEmitter* Turret(host::Entity& parent, const char* name) {
@@ -51,18 +54,19 @@ protected:
         e.Add<Health>().health = 500;
         e.Add<Boss>();
         auto& gate = e.Add<Gate>();
-        gate.turretTop_1 = Turret(e, "Top 1");
-        gate.turretTop_2 = Turret(e, "Top 2");
-        gate.turretBot_1 = Turret(e, "Bot 1");
-        gate.turretBot_2 = Turret(e, "Bot 2");
-        gate.turretReactorTop = Turret(e, "Reactor Top Turret");
-        gate.turretReactorBot = Turret(e, "Reactor Bot Turret");
-        gate.turretCore = Turret(e, "Core");
-        gate.turretBody_1 = Turret(e, "Body 1");
-        gate.turretBody_2 = Turret(e, "Body 2");
+        const auto table = gate_parts::Phases();
+        gate.phases.assign(table.begin(), table.end());
+        gate.cannons[Gate::Top] = Turret(e, "Top 1");
+        gate.cannons[Gate::TopAimed] = Turret(e, "Top 2");
+        gate.cannons[Gate::Bottom] = Turret(e, "Bot 1");
+        gate.cannons[Gate::BottomAimed] = Turret(e, "Bot 2");
+        gate.cannons[Gate::ReactorTop] = Turret(e, "Reactor Top Turret");
+        gate.cannons[Gate::ReactorBottom] = Turret(e, "Reactor Bot Turret");
+        gate.coreTurret = Turret(e, "Core");
+        gate.bodyTurrets = {Turret(e, "Body 1"), Turret(e, "Body 2")};
         host::Entity& outline = scene().CreateEntity("Outline", &e);
-        gate.turretCoreOutline = &outline.Add<host::SpriteRenderer>();
-        gate.turretCoreOutline->color = {1, 0.5f, 0.25f, 0};
+        gate.coreOutline = &outline.Add<host::SpriteRenderer>();
+        gate.coreOutline->color = {1, 0.5f, 0.25f, 0};
         gate.reactorTopHealth = Reactor(e, "Reactor Top", topReactorHp);
         gate.reactorBotHealth = Reactor(e, "Reactor Bot", botReactorHp);
         gate.shield = &scene().CreateEntity("Shield", &e);
@@ -73,8 +77,9 @@ protected:
     /// The turrets firing now, by entity name.
     static std::vector<std::string> Firing(const Gate& g) {
         std::vector<std::string> out;
-        for (host::PatternEmitter* t : {g.turretTop_1, g.turretTop_2, g.turretBot_1, g.turretBot_2, g.turretReactorTop,
-                                        g.turretReactorBot, g.turretCore, g.turretBody_1, g.turretBody_2})
+        std::vector<host::PatternEmitter*> turrets(g.cannons.begin(), g.cannons.end());
+        turrets.insert(turrets.end(), {g.coreTurret, g.bodyTurrets[0], g.bodyTurrets[1]});
+        for (host::PatternEmitter* t : turrets)
             if (!t->Ended()) out.push_back(t->entity().name);
         return out;
     }
@@ -88,23 +93,23 @@ TEST_F(GateTest, PhasesCycleEvery74SecondsWithTheirTurrets) {
     EXPECT_EQ(gate.state, Gate::State::Combat);
     struct Sample {
         double at;  // seconds since the combat start
-        Phase phase;
+        const char* phase;
         std::vector<std::string> firing;
     };
     const std::vector<Sample> samples = {
-        {1, Phase::TurretFire, {"Top 1", "Bot 1", "Body 1", "Body 2"}},
-        {21, Phase::TurretFire, {"Body 1", "Body 2"}},
-        {25, Phase::ReactorFire, {"Reactor Top Turret", "Reactor Bot Turret", "Body 1", "Body 2"}},
-        {45, Phase::ReactorFire, {"Body 1", "Body 2"}},
-        {49, Phase::TurretFireAimed, {"Top 2", "Bot 2", "Body 1", "Body 2"}},
-        {73, Phase::TurretFireAimed, {"Top 2", "Bot 2", "Body 1", "Body 2"}},
-        {75, Phase::TurretFire, {"Top 1", "Bot 1", "Body 1", "Body 2"}},
-        {75 + 74, Phase::TurretFire, {"Top 1", "Bot 1", "Body 1", "Body 2"}},
+        {1, "TurretFire", {"Top 1", "Bot 1", "Body 1", "Body 2"}},
+        {21, "TurretFire", {"Body 1", "Body 2"}},
+        {25, "ReactorFire", {"Reactor Top Turret", "Reactor Bot Turret", "Body 1", "Body 2"}},
+        {45, "ReactorFire", {"Body 1", "Body 2"}},
+        {49, "TurretFireAimed", {"Top 2", "Bot 2", "Body 1", "Body 2"}},
+        {73, "TurretFireAimed", {"Top 2", "Bot 2", "Body 1", "Body 2"}},
+        {75, "TurretFire", {"Top 1", "Bot 1", "Body 1", "Body 2"}},
+        {75 + 74, "TurretFire", {"Top 1", "Bot 1", "Body 1", "Body 2"}},
     };
     const double start = engine.clock().time;
     for (const Sample& s : samples) {
         RunFor(start + s.at - engine.clock().time);
-        EXPECT_EQ(gate.phase, s.phase) << "at " << s.at << " s";
+        EXPECT_EQ(CurrentPhase(gate), s.phase) << "at " << s.at << " s";
         EXPECT_THAT(Firing(gate), testing::UnorderedElementsAreArray(s.firing)) << "at " << s.at << " s";
     }
 }
@@ -122,7 +127,7 @@ TEST_F(GateTest, OneReactorLeavesTheShieldUp) {
     EXPECT_TRUE(gate.shieldUp());
     EXPECT_TRUE(gate.shield->activeSelf());
     EXPECT_FALSE(gate.reactorTopHealth->entity().activeSelf()) << "stays down until the other one falls too";
-    EXPECT_TRUE(gate.turretCore->Ended());
+    EXPECT_TRUE(gate.coreTurret->Ended());
 }
 
 TEST_F(GateTest, ShieldFallsWhenBothReactorsDieAndReturnsAfterShieldDownTime) {
@@ -134,18 +139,18 @@ TEST_F(GateTest, ShieldFallsWhenBothReactorsDieAndReturnsAfterShieldDownTime) {
     Frames(1);
     EXPECT_FALSE(gate.shieldUp());
     EXPECT_FALSE(gate.shield->activeSelf());
-    EXPECT_FALSE(gate.turretCore->Ended()) << "the core fires while the shield is down";
+    EXPECT_FALSE(gate.coreTurret->Ended()) << "the core fires while the shield is down";
 
     RunFor(gate.shieldDownTime - 0.1);
     EXPECT_FALSE(gate.reactorTopHealth->entity().activeSelf());
     EXPECT_FALSE(gate.reactorBotHealth->entity().activeSelf());
-    EXPECT_GT(gate.turretCoreOutline->color.a, 0.99f) << "the outline faded in";
-    EXPECT_FLOAT_EQ(gate.turretCoreOutline->color.r, 1);
+    EXPECT_GT(gate.coreOutline->color.a, 0.99f) << "the outline faded in";
+    EXPECT_FLOAT_EQ(gate.coreOutline->color.r, 1);
 
     RunFor(0.2);
     EXPECT_TRUE(gate.shieldUp());
     EXPECT_TRUE(gate.shield->activeSelf());
-    EXPECT_TRUE(gate.turretCore->Ended());
+    EXPECT_TRUE(gate.coreTurret->Ended());
     EXPECT_FLOAT_EQ(gate.reactorTopHealth->health, reactorHP) << "both get the lower reactor's maximum";
     EXPECT_FLOAT_EQ(gate.reactorBotHealth->health, reactorHP);
     EXPECT_TRUE(gate.reactorTopHealth->entity().activeSelf());
@@ -154,7 +159,7 @@ TEST_F(GateTest, ShieldFallsWhenBothReactorsDieAndReturnsAfterShieldDownTime) {
     RunFor(2.9);
     EXPECT_EQ(gate.shield->localScale, (host::Vec3{1, 1, 1}));
     RunFor(5);
-    EXPECT_EQ(gate.turretCoreOutline->color.a, 0) << "the outline faded out";
+    EXPECT_EQ(gate.coreOutline->color.a, 0) << "the outline faded out";
 
     // The next drop needs both reactors again.
     Destroy(gate.reactorBotHealth);
@@ -173,15 +178,15 @@ TEST_F(GateTest, TheLaterFadeOfTheOutlineWins) {
     Destroy(gate.reactorBotHealth);
     RunFor(gate.shieldDownTime + 0.5);
     ASSERT_TRUE(gate.shieldUp());
-    ASSERT_GT(gate.turretCoreOutline->color.a, 0.2f) << "still fading out";
+    ASSERT_GT(gate.coreOutline->color.a, 0.2f) << "still fading out";
     Destroy(gate.reactorTopHealth);
     Destroy(gate.reactorBotHealth);
     RunFor(gate.shieldDownTime - 0.5);
     ASSERT_FALSE(gate.shieldUp());
-    EXPECT_GT(gate.turretCoreOutline->color.a, 0.99f) << "the outline stays half-faded with the shield down";
+    EXPECT_GT(gate.coreOutline->color.a, 0.99f) << "the outline stays half-faded with the shield down";
     RunFor(6);
     ASSERT_TRUE(gate.shieldUp());
-    EXPECT_EQ(gate.turretCoreOutline->color.a, 0) << "the outline stays half-faded with the shield up";
+    EXPECT_EQ(gate.coreOutline->color.a, 0) << "the outline stays half-faded with the shield up";
 }
 
 TEST_F(GateTest, ReportsItsAchievementOnlyWhenDestroyed) {

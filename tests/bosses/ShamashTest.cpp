@@ -1,5 +1,5 @@
-// Shamash: its phase cycle with the cannons started and stopped per phase and the moves of each
-// phase, the animator trigger at every change, the armour that keeps it invulnerable until the
+// Shamash playing its template's phase table: the cycle with the cannons started and stopped per
+// phase and the moves of each phase, the animator trigger at every change, the armour that keeps it invulnerable until the
 // last part is destroyed, and its achievement.
 #include "support/CombatFixture.hpp"
 #include "platform/bulletml/PatternFixture.hpp"
@@ -7,6 +7,7 @@
 #include "bosses/Boss.hpp"
 #include "bosses/Shamash.hpp"
 #include "bosses/ShamashArmor.hpp"
+#include "content/bosses/Shamash/ShamashTemplate.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/bulletml/PatternManager.hpp"
@@ -23,15 +24,15 @@
 
 namespace shamash_test {
 using testing_support::CombatFixture;
-using Phase = Shamash::Phase;
 namespace {
 
 class ShamashTest : public CombatFixture {
 protected:
     ShamashTest() : camera(MainCamera()) {
         Boss::OnFightEvent.Subscribe<&ShamashTest::Said>(this);
-        // Fire nothing and never end by themselves, so Ended() tells whether a cannon was stopped.
-        for (const char* name : {"test/attack_1", "test/attack_2"})
+        // In place of the template's documents: they fire nothing and never end by themselves, so
+        // Ended() tells whether a cannon was stopped.
+        for (const char* name : {"patterns/Shamash_1", "patterns/Shamash_2"})
             scene().System<host::PatternManager>().Define(
                 name, testing_support::BulletmlDocument("<action label=\"top\"><wait>1000000</wait></action>"));
     }
@@ -55,10 +56,10 @@ protected:
         e.Add<host::Rigidbody2D>().isKinematic = true;
         e.Add<Boss>();
         auto& shamash = e.Add<Shamash>();
-        shamash.coreCannon = &scene().CreateEntity("Core", &e).Add<host::PatternEmitter>();
-        shamash.barrelCannon = &scene().CreateEntity("Barrel", &e).Add<host::PatternEmitter>();
-        shamash.ShamashAttack_1 = "test/attack_1";
-        shamash.ShamashAttack_2 = "test/attack_2";
+        const auto table = shamash_parts::Phases();
+        shamash.phases.assign(table.begin(), table.end());
+        shamash.cannons[Shamash::Core] = &scene().CreateEntity("Core", &e).Add<host::PatternEmitter>();
+        shamash.cannons[Shamash::Barrel] = &scene().CreateEntity("Barrel", &e).Add<host::PatternEmitter>();
         for (int i = 0; i < plates; ++i) {
             host::Entity& plate = scene().CreateEntity("Plate " + std::to_string(i), &e);
             auto& h = plate.Add<Health>();
@@ -85,7 +86,7 @@ protected:
     }
     static std::vector<std::string> Firing(const Shamash& s) {
         std::vector<std::string> out;
-        for (host::PatternEmitter* c : {s.coreCannon, s.barrelCannon})
+        for (host::PatternEmitter* c : s.cannons)
             if (!c->Ended()) out.push_back(c->entity().name);
         return out;
     }
@@ -114,26 +115,26 @@ TEST_F(ShamashTest, PhasesCycleEvery35SecondsWithTheirCannons) {
     const auto& animator = *shamash.entity().Get<host::Animator>();
     struct Sample {
         double at;  // seconds since the combat start
-        Phase phase;
+        const char* phase;
         std::vector<std::string> firing;
         const char* animatorState;
     };
     const std::vector<Sample> samples = {
-        {1, Phase::FreeMovement, {"Core"}, "Roam"},
-        {13.5, Phase::FreeMovement, {"Core"}, "Roam"},  // the hold after the roam
-        {14.5, Phase::Arkanoid, {}, "Bounce"},
-        {25.5, Phase::Arkanoid, {}, "Bounce"},          // the rest after the bounces
-        {26.5, Phase::Aiming, {"Barrel"}, "Aim"},
-        {33.5, Phase::Aiming, {"Barrel"}, "Aim"},
-        {34.5, Phase::Aiming, {}, "Aim"},               // a beat of silence
-        {35.5, Phase::FreeMovement, {"Core"}, "Roam"},
-        {35 + 35.5, Phase::FreeMovement, {"Core"}, "Roam"},
-        {35 + 49.5, Phase::Arkanoid, {}, "Bounce"},
+        {1, "FreeMovement", {"Core"}, "Roam"},
+        {13.5, "FreeMovement", {"Core"}, "Roam"},  // the hold after the roam
+        {14.5, "Arkanoid", {}, "Bounce"},
+        {25.5, "Arkanoid", {}, "Bounce"},          // the rest after the bounces
+        {26.5, "Aiming", {"Barrel"}, "Aim"},
+        {33.5, "Aiming", {"Barrel"}, "Aim"},
+        {34.5, "Aiming", {}, "Aim"},               // a beat of silence
+        {35.5, "FreeMovement", {"Core"}, "Roam"},
+        {35 + 35.5, "FreeMovement", {"Core"}, "Roam"},
+        {35 + 49.5, "Arkanoid", {}, "Bounce"},
     };
     const double start = engine.clock().time;
     for (const Sample& s : samples) {
         RunFor(start + s.at - engine.clock().time);
-        EXPECT_EQ(shamash.phase, s.phase) << "at " << s.at << " s";
+        EXPECT_EQ(CurrentPhase(shamash), s.phase) << "at " << s.at << " s";
         if (s.at == 35.5) {
             EXPECT_THAT(Told(), testing::ElementsAre("phase FreeMovement", "phase Arkanoid", "phase Aiming",
                                                      "phase FreeMovement"));
@@ -141,8 +142,8 @@ TEST_F(ShamashTest, PhasesCycleEvery35SecondsWithTheirCannons) {
         EXPECT_THAT(Firing(shamash), testing::UnorderedElementsAreArray(s.firing)) << "at " << s.at << " s";
         EXPECT_EQ(animator.currentStateName(), s.animatorState) << "at " << s.at << " s";
     }
-    EXPECT_EQ(shamash.coreCannon->document, "test/attack_1");
-    EXPECT_EQ(shamash.barrelCannon->document, "test/attack_2");
+    EXPECT_EQ(shamash.cannons[Shamash::Core]->document, "patterns/Shamash_1");
+    EXPECT_EQ(shamash.cannons[Shamash::Barrel]->document, "patterns/Shamash_2");
 }
 
 TEST_F(ShamashTest, RoamsThenBouncesSpinningThenHoldsStillWhereTheBouncesLeftIt) {
@@ -155,7 +156,7 @@ TEST_F(ShamashTest, RoamsThenBouncesSpinningThenHoldsStillWhereTheBouncesLeftIt)
     EXPECT_EQ(e.rotation(), 0) << "roaming does not turn";
 
     RunFor(14.5 - 5);
-    ASSERT_EQ(shamash.phase, Phase::Arkanoid);
+    ASSERT_EQ(CurrentPhase(shamash), "Arkanoid");
     EXPECT_NE(body.velocity, (host::Vec2{})) << "the bounces fly by the body";
     const float turned = e.rotation();
     RunFor(0.5);
@@ -165,7 +166,7 @@ TEST_F(ShamashTest, RoamsThenBouncesSpinningThenHoldsStillWhereTheBouncesLeftIt)
     EXPECT_EQ(body.velocity, (host::Vec2{})) << "at rest after the bounces";
     const float kept = e.rotation();
     RunFor(26.5 - 24.5);
-    ASSERT_EQ(shamash.phase, Phase::Aiming);
+    ASSERT_EQ(CurrentPhase(shamash), "Aiming");
     const host::Vec3 held = e.position();
     RunFor(6);
     EXPECT_EQ(e.position(), held) << "aims from where the bounces left it";

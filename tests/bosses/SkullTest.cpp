@@ -1,11 +1,12 @@
-// The Skull: its eye, head and jaw attacks in their order and timing, one cannon at a time, at
-// the hold points or roaming, the mouth open from the jaw attack to the next phase; and its
-// achievement.
+// The Skull playing its template's phase table: its eye, head and jaw attacks in their order and
+// timing, one cannon at a time, at the hold points or roaming, the mouth open from the jaw attack
+// to the next phase; and its achievement.
 #include "support/CombatFixture.hpp"
 #include "platform/bulletml/PatternFixture.hpp"
 
 #include "bosses/Boss.hpp"
 #include "bosses/Skull.hpp"
+#include "content/bosses/Skull/SkullTemplate.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/bulletml/PatternManager.hpp"
@@ -20,14 +21,13 @@
 
 namespace skull_test {
 using testing_support::CombatFixture;
-using Phase = Skull::Phase;
 namespace {
 
 /// A stretch of the fight in which the same cannon fires ("" for none).
 struct Stretch {
     std::string firing;
     double start = 0, end = 0;
-    Phase phaseAtStart = Phase::HoldTop;
+    std::string phaseAtStart;
     /// The phase changed this many seconds into the stretch (-1: it did not).
     double phaseChangeAfter = -1;
     host::Vec3 viewportAtStart;
@@ -40,16 +40,19 @@ struct Stretch {
 class SkullTest : public CombatFixture {
 protected:
     SkullTest() : camera(MainCamera()) {
-        // Fires nothing and never ends by itself, so Ended() tells whether a cannon was stopped.
-        scene().System<host::PatternManager>().Define("test/hold", testing_support::BulletmlDocument(
-                                                                       "<action label=\"top\"><wait>1000000</wait></action>"));
+        // In place of the template's documents: each fires nothing and never ends by itself, so
+        // Ended() tells whether a cannon was stopped.
+        for (const char* doc : {"patterns/Skull_1", "patterns/Skull_2", "patterns/Skull_3"})
+            scene().System<host::PatternManager>().Define(
+                doc, testing_support::BulletmlDocument("<action label=\"top\"><wait>1000000</wait></action>"));
     }
 
     host::PatternEmitter* Cannon(host::Entity& parent, const char* name) {
         return &scene().CreateEntity(name, &parent).Add<host::PatternEmitter>();
     }
-    /// A Skull standing on its entry point, so the combat starts in the first frame.
-    Skull& MakeSkull(Phase first = Phase::HoldTop) {
+    /// A Skull standing on its entry point, so the combat starts in the first frame, with the
+    /// phase `first` (an index in its table).
+    Skull& MakeSkull(std::size_t first = 0) {
         using C = host::AnimatorController;
         auto mouth = std::make_shared<C>();
         mouth->parameters = {{"OpenMouth", C::ParameterType::Trigger}, {"CloseMouth", C::ParameterType::Trigger}};
@@ -63,18 +66,19 @@ protected:
         e.Add<Boss>();
         e.Add<host::Animator>(mouth);
         auto& skull = e.Add<Skull>();
+        const auto table = skull_parts::Phases();
+        skull.phases.assign(table.begin(), table.end());
         skull.phase = first;
-        skull.eyeCannon = Cannon(e, "Eyes");
-        skull.headCannon = Cannon(e, "Head");
-        skull.jawCannon = Cannon(e, "Jaw");
-        skull.skullAttack_1 = skull.skullAttack_2 = skull.skullAttack_3 = "test/hold";
+        skull.cannons[Skull::Eyes] = Cannon(e, "Eyes");
+        skull.cannons[Skull::Head] = Cannon(e, "Head");
+        skull.cannons[Skull::Jaw] = Cannon(e, "Jaw");
         scene().FinishBuilding();
         Frames(1);
         return skull;
     }
     static std::string Firing(const Skull& s) {
         std::string out;
-        for (host::PatternEmitter* c : {s.eyeCannon, s.headCannon, s.jawCannon})
+        for (host::PatternEmitter* c : s.cannons)
             if (!c->Ended()) out += (out.empty() ? "" : "+") + c->entity().name;
         return out;
     }
@@ -83,7 +87,7 @@ protected:
         std::vector<Stretch> out;
         const auto* animator = skull.entity().Get<host::Animator>();
         const double end = engine.clock().time + seconds;
-        Phase lastPhase = skull.phase;
+        std::string lastPhase(CurrentPhase(skull));
         while (engine.clock().time < end) {
             Frames(1);
             const double now = engine.clock().time;
@@ -91,14 +95,15 @@ protected:
             const host::Vec3 at = camera.WorldToViewportPoint(skull.entity().position());
             if (out.empty() || out.back().firing != firing) {
                 if (!out.empty()) out.back().end = now;
-                out.push_back({.firing = firing, .start = now, .phaseAtStart = skull.phase, .viewportAtStart = at});
-            } else if (skull.phase != lastPhase && out.back().phaseChangeAfter < 0) {
+                out.push_back({.firing = firing, .start = now, .phaseAtStart = std::string(CurrentPhase(skull)),
+                               .viewportAtStart = at});
+            } else if (CurrentPhase(skull) != lastPhase && out.back().phaseChangeAfter < 0) {
                 out.back().phaseChangeAfter = now - out.back().start;
             }
             Stretch& s = out.back();
             s.moved = s.moved || !host::Arrived(at, s.viewportAtStart);
             if (animator->IsInState("Open")) s.mouthOpenFor += kFrame;
-            lastPhase = skull.phase;
+            lastPhase = CurrentPhase(skull);
         }
         out.pop_back();  // cut off by the end of the recording
         return out;
@@ -112,15 +117,15 @@ constexpr double kFrameSlack = 0.05;
 
 TEST_F(SkullTest, EyesHeadAndJawFireInTurnEachFromItsPlace) {
     struct Case {
-        Phase first;
+        std::size_t first;  // HoldTop, HoldBot
         std::vector<std::string> firing;  // the stretches from the combat start on
     };
     const Case cases[] = {
-        {Phase::HoldTop, {"", "Eyes", "Head", "", "Jaw", "", "Eyes", "Head", "", "Jaw"}},
-        {Phase::HoldBot, {"", "Jaw", "", "Eyes", "Head", "", "Jaw"}},
+        {0, {"", "Eyes", "Head", "", "Jaw", "", "Eyes", "Head", "", "Jaw"}},
+        {2, {"", "Jaw", "", "Eyes", "Head", "", "Jaw"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.first == Phase::HoldTop ? "starting in HoldTop" : "starting in HoldBot");
+        SCOPED_TRACE(c.first == 0 ? "starting in HoldTop" : "starting in HoldBot");
         Skull& skull = MakeSkull(c.first);
         ASSERT_EQ(skull.state, Skull::State::Combat);
         const std::vector<Stretch> stretches = Record(skull, 80);
@@ -130,20 +135,20 @@ TEST_F(SkullTest, EyesHeadAndJawFireInTurnEachFromItsPlace) {
             SCOPED_TRACE("stretch " + std::to_string(i) + " '" + s.firing + "' from " + std::to_string(s.start) + " s");
             EXPECT_EQ(s.firing, c.firing[i]);
             if (s.firing == "Eyes") {
-                EXPECT_EQ(s.phaseAtStart, Phase::HoldTop);
+                EXPECT_EQ(s.phaseAtStart, "HoldTop");
                 EXPECT_NEAR(s.duration(), 11, kFrameSlack);
                 EXPECT_NEAR(s.viewportAtStart.x, 0.8f, 1e-4f);
                 EXPECT_NEAR(s.viewportAtStart.y, 0.8f, 1e-4f);
                 EXPECT_FALSE(s.moved) << "holds the upper right";
                 EXPECT_EQ(s.mouthOpenFor, 0);
             } else if (s.firing == "Head") {
-                EXPECT_EQ(s.phaseAtStart, Phase::FreeMovement);
+                EXPECT_EQ(s.phaseAtStart, "FreeMovement");
                 EXPECT_NEAR(s.duration(), 8, kFrameSlack);
                 EXPECT_TRUE(s.moved) << "roams while the head fires";
                 EXPECT_EQ(s.mouthOpenFor, 0);
                 EXPECT_EQ(stretches[i - 1].firing, "Eyes") << "the head takes over from the eyes at once";
             } else if (s.firing == "Jaw") {
-                EXPECT_EQ(s.phaseAtStart, Phase::HoldBot);
+                EXPECT_EQ(s.phaseAtStart, "HoldBot");
                 EXPECT_NEAR(s.duration(), 6, kFrameSlack);
                 EXPECT_NEAR(s.viewportAtStart.x, 0.8f, 1e-4f);
                 EXPECT_NEAR(s.viewportAtStart.y, 0.2f, 1e-4f);
@@ -156,7 +161,7 @@ TEST_F(SkullTest, EyesHeadAndJawFireInTurnEachFromItsPlace) {
                 EXPECT_EQ(s.mouthOpenFor, 0);
             } else if (i > 0 && stretches[i - 1].firing == "Jaw") {
                 // The mouth stays open for the quiet second, then closes as the Skull sets off.
-                EXPECT_EQ(s.phaseAtStart, Phase::HoldBot);
+                EXPECT_EQ(s.phaseAtStart, "HoldBot");
                 EXPECT_NEAR(s.phaseChangeAfter, 1, kFrameSlack);
                 EXPECT_NEAR(s.mouthOpenFor, 1, kFrameSlack);
                 EXPECT_TRUE(s.moved);

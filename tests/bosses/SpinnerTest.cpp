@@ -1,11 +1,12 @@
-// The Spinner: its phase cycle with the move of each phase and the documents each cannon fires
-// (silent while travelling and pausing), the sweep's turning points, the turn about itself at the
-// centre, and its achievement.
+// The Spinner playing its template's phase table: the cycle with the move of each phase and the
+// documents each cannon fires (silent while travelling and resting), the sweep's turning points,
+// the turn about itself at the centre, and its achievement.
 #include "support/CombatFixture.hpp"
 #include "platform/bulletml/PatternFixture.hpp"
 
 #include "bosses/Boss.hpp"
 #include "bosses/Spinner.hpp"
+#include "content/bosses/Spinner/SpinnerTemplate.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "combat/Health.hpp"
@@ -20,7 +21,6 @@
 
 namespace spinner_test {
 using testing_support::CombatFixture;
-using Phase = Spinner::Phase;
 namespace {
 
 /// `degrees` as the signed shortest turn from 0.
@@ -34,8 +34,10 @@ float Signed(float degrees) {
 class SpinnerTest : public CombatFixture {
 protected:
     SpinnerTest() : camera(MainCamera()) {
-        // Each fires nothing and never ends by itself, so Ended() tells whether a cannon stopped.
-        for (const char* doc : {"test/attack", "test/topdown", "test/top", "test/bot"})
+        // In place of the template's documents: each fires nothing and never ends by itself, so
+        // Ended() tells whether a cannon stopped.
+        for (const char* doc : {"patterns/Spinner_Attack_1", "patterns/Spinner_TopDown", "patterns/Spinner_FreeMovement_Top",
+                                "patterns/Spinner_FreeMovement_Bot"})
             scene().System<host::PatternManager>().Define(
                 doc, testing_support::BulletmlDocument("<action label=\"top\"><wait>1000000</wait></action>"));
         Boss::OnFightEvent.Subscribe<&SpinnerTest::BossSaid>(this);
@@ -56,12 +58,10 @@ protected:
         e.Add<Health>().health = 500;
         e.Add<Boss>();
         auto& spinner = e.Add<Spinner>();
-        spinner.cannonTop = Cannon(e, "Top", 1.1f);
-        spinner.cannonBot = Cannon(e, "Bot", -1.1f);
-        spinner.spinnerAttack_1 = "test/attack";
-        spinner.spinnerTopDown = "test/topdown";
-        spinner.spinnerFreeMovementTop = "test/top";
-        spinner.spinnerFreeMovementBot = "test/bot";
+        const auto table = spinner_parts::Phases();
+        spinner.phases.assign(table.begin(), table.end());
+        spinner.cannons[Spinner::Top] = Cannon(e, "Top", 1.1f);
+        spinner.cannons[Spinner::Bottom] = Cannon(e, "Bot", -1.1f);
         spinner_ = &spinner;
         scene().FinishBuilding();
         Frames(1);
@@ -75,8 +75,8 @@ protected:
 
     /// What the cannons do now: "fire <top doc> <bottom doc>", or "silent".
     std::string Cannons() const {
-        const host::PatternEmitter* top = spinner_->cannonTop;
-        const host::PatternEmitter* bot = spinner_->cannonBot;
+        const host::PatternEmitter* top = spinner_->cannons[Spinner::Top];
+        const host::PatternEmitter* bot = spinner_->cannons[Spinner::Bottom];
         if (top->Ended() && bot->Ended()) return "silent";
         return "fire " + (top->Ended() ? "-" : top->document) + " " + (bot->Ended() ? "-" : bot->document);
     }
@@ -135,13 +135,13 @@ TEST_F(SpinnerTest, CyclesItsPhasesWithTheirMovesAndCannons) {
     for (int cycle = 0; cycle < 2; ++cycle) {
         const std::vector<Step> one = {
             {"phase TopDown", 0, anywhere},
-            {"fire test/attack test/attack", kTravel, upperRight},
+            {"fire patterns/Spinner_Attack_1 patterns/Spinner_Attack_1", kTravel, upperRight},
             {"silent", 8, anywhere},
             {"phase FreeMovement", 2.5, anywhere},
-            {"fire test/topdown test/topdown", 0, anywhere},
+            {"fire patterns/Spinner_TopDown patterns/Spinner_TopDown", 0, anywhere},
             {"silent", 7.5, anywhere},
             {"phase HoldCenter", 3.5, anywhere},
-            {"fire test/top test/bot", kTravel, centre},
+            {"fire patterns/Spinner_FreeMovement_Top patterns/Spinner_FreeMovement_Bot", kTravel, centre},
             {"silent", 7, centre},
         };
         steps.insert(steps.end(), one.begin(), one.end());
@@ -193,16 +193,16 @@ TEST_F(SpinnerTest, TheSweepTurnsExactlyAtOneAndMinusOneWhateverTheScreenHeight)
 
 TEST_F(SpinnerTest, TurnsAboutItselfAtTheCentreSoTheCannonsCircleAndSquaresUpForTheSweep) {
     Spinner& spinner = MakeSpinner();
-    while (spinner.phase != Phase::HoldCenter) Frames(1);
+    while (CurrentPhase(spinner) != "HoldCenter") Frames(1);
     while (Cannons() == "silent") Frames(1);
-    host::Entity& top = spinner.cannonTop->entity();
+    host::Entity& top = spinner.cannons[Spinner::Top]->entity();
     EXPECT_GT(top.position().y, spinner.entity().position().y);
     RunFor(7.0 / 4);  // half a turn: two turns in 7 s
     EXPECT_NEAR(std::fabs(Signed(spinner.entity().rotation())), 180, 3);
     EXPECT_LT(top.position().y, spinner.entity().position().y) << "the upper cannon swung below the hub";
     EXPECT_EQ(spinner.entity().position(), Viewport(0.5f, 0.5f)) << "it holds the centre while it turns";
 
-    while (spinner.phase != Phase::TopDown) Frames(1);
+    while (CurrentPhase(spinner) != "TopDown") Frames(1);
     while (Cannons() == "silent") Frames(1);
     EXPECT_NEAR(Signed(spinner.entity().rotation()), 0, 0.01) << "upright when the sweep opens fire";
 }

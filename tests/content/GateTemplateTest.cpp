@@ -34,8 +34,9 @@ protected:
         return *e->Get<Gate>();
     }
     static std::vector<host::PatternEmitter*> Emitters(const Gate& g) {
-        return {g.turretTop_1, g.turretTop_2,  g.turretBot_1, g.turretBot_2,  g.turretReactorTop,
-                g.turretReactorBot, g.turretCore, g.turretBody_1, g.turretBody_2};
+        std::vector<host::PatternEmitter*> out(g.cannons.begin(), g.cannons.end());
+        out.insert(out.end(), {g.coreTurret, g.bodyTurrets[0], g.bodyTurrets[1]});
+        return out;
     }
 };
 
@@ -44,20 +45,28 @@ TEST_F(GateTemplateTest, IsABossWithEveryPartSetOnTheGateDocuments) {
     EXPECT_THAT(engine.templates().NamesOfKind(content::kBossKind), testing::Contains(std::string(content::kGate)));
     Gate& gate = Spawn();
     std::set<host::PatternEmitter*> distinct;
-    std::set<std::string> documents;
     for (host::PatternEmitter* e : Emitters(gate)) {
         ASSERT_NE(e, nullptr);
         distinct.insert(e);
-        documents.insert(e->document);
     }
     EXPECT_EQ(distinct.size(), 9u);
-    EXPECT_THAT(documents, testing::UnorderedElementsAre("patterns/Gate_Turret_Top", "patterns/Gate_Turret_Top_2",
-                                                         "patterns/Gate_Turret_Bot", "patterns/Gate_Turret_Bot_2",
-                                                         "patterns/Gate_Reactor", "patterns/Gate_Turret_Core",
-                                                         "patterns/Gate_Turret_Body"));
+    EXPECT_EQ(gate.coreTurret->document, "patterns/Gate_Turret_Core");
+    EXPECT_EQ(gate.bodyTurrets[0]->document, "patterns/Gate_Turret_Body");
+    EXPECT_EQ(gate.bodyTurrets[1]->document, "patterns/Gate_Turret_Body");
+    std::vector<std::string> fired;
+    for (const Gate::Phase& phase : gate.phases)
+        for (const PhaseShot& shot : phase.shots)
+            if (shot.cannon >= 0)
+                fired.push_back(std::string(phase.name) + " " + gate.cannons.at(static_cast<std::size_t>(shot.cannon))->entity().name + " " +
+                                std::string(shot.document));
+    EXPECT_THAT(fired, testing::ElementsAre("TurretFire Turret_Top patterns/Gate_Turret_Top",
+                                            "TurretFire Turret_Bot patterns/Gate_Turret_Bot",
+                                            "ReactorFire Turret patterns/Gate_Reactor", "ReactorFire Turret patterns/Gate_Reactor",
+                                            "TurretFireAimed Aimed patterns/Gate_Turret_Top_2",
+                                            "TurretFireAimed Aimed patterns/Gate_Turret_Bot_2"));
     ASSERT_NE(gate.shield, nullptr);
-    ASSERT_NE(gate.turretCoreOutline, nullptr);
-    EXPECT_EQ(gate.turretCoreOutline->color.a, 0) << "the outline starts hidden";
+    ASSERT_NE(gate.coreOutline, nullptr);
+    EXPECT_EQ(gate.coreOutline->color.a, 0) << "the outline starts hidden";
     ASSERT_NE(gate.reactorTopHealth, nullptr);
     ASSERT_NE(gate.reactorBotHealth, nullptr);
     EXPECT_EQ(gate.entity().Get<Boss>()->damageSpots.size(), 4u);
@@ -87,7 +96,7 @@ TEST_F(GateTemplateTest, EntersThenFightsWithTheLibrarysPatterns) {
     ASSERT_EQ(gate.state, Gate::State::Combat);
     EXPECT_FALSE(gate.reactorTopHealth->isInvulnerable);
     // A document that failed to load would leave its emitter ended at once.
-    for (host::PatternEmitter* e : {gate.turretTop_1, gate.turretBot_1, gate.turretBody_1, gate.turretBody_2})
+    for (host::PatternEmitter* e : {gate.cannons[Gate::Top], gate.cannons[Gate::Bottom], gate.bodyTurrets[0], gate.bodyTurrets[1]})
         EXPECT_FALSE(e->Ended()) << e->document;
 }
 

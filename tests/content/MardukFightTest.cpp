@@ -27,7 +27,6 @@
 namespace marduk_fight_test {
 using testing_support::CombatFixture;
 using testing::ElementsAre;
-using Phase = MardukFight::Phase;
 namespace {
 
 struct SectorParts {
@@ -126,25 +125,25 @@ TEST_F(MardukFightTest, CyclesBarrageLasersAndSwarmWithTheirGuns) {
     MarkStart();
     struct Sample {
         double at;  // seconds since the combat start
-        Phase phase;
+        const char* phase;
         std::vector<std::string> firing;
     };
     const std::vector<Sample> samples = {
-        {1, Phase::Barrage, {"turret A1", "turret B1", "turret C1"}},
-        {11.5, Phase::Barrage, {"turret A1", "turret B1", "turret C1"}},
-        {12.5, Phase::Lasers, {"charge A"}},
-        {13.5, Phase::Lasers, {"laser A", "charge B"}},
-        {15.2, Phase::Lasers, {"laser A", "laser B", "charge C"}},
-        {16.5, Phase::Lasers, {"laser A", "laser B", "laser C"}},
-        {17.5, Phase::Lasers, {"laser B", "laser C"}},
-        {20.5, Phase::Lasers, {}},
-        {21.5, Phase::Swarm, {}},
-        {27.5, Phase::Barrage, {"turret A1", "turret B1", "turret C1"}},
-        {27.5 + 27, Phase::Barrage, {"turret A1", "turret B1", "turret C1"}},
+        {1, "Barrage", {"turret A1", "turret B1", "turret C1"}},
+        {11.5, "Barrage", {"turret A1", "turret B1", "turret C1"}},
+        {12.5, "Lasers", {"charge A"}},
+        {13.5, "Lasers", {"laser A", "charge B"}},
+        {15.2, "Lasers", {"laser A", "laser B", "charge C"}},
+        {16.5, "Lasers", {"laser A", "laser B", "laser C"}},
+        {17.5, "Lasers", {"laser B", "laser C"}},
+        {20.5, "Lasers", {}},
+        {21.5, "Swarm", {}},
+        {27.5, "Barrage", {"turret A1", "turret B1", "turret C1"}},
+        {27.5 + 27, "Barrage", {"turret A1", "turret B1", "turret C1"}},
     };
     for (const Sample& s : samples) {
         At(s.at);
-        EXPECT_EQ(fight.phase, s.phase) << "at " << s.at << " s";
+        EXPECT_EQ(fight.phaseName(), s.phase) << "at " << s.at << " s";
         EXPECT_THAT(Firing(fight), testing::UnorderedElementsAreArray(s.firing)) << "at " << s.at << " s";
     }
 }
@@ -179,7 +178,7 @@ TEST_P(MardukLossTest, EachLossMakesTheRestAngrierAtOnce) {
     for (int i : c.lost) Destroy(Parts(fight, i).health);
     Frames(2);  // the loss seen, then the woken turrets started
     EXPECT_EQ(fight.lost(), static_cast<int>(c.lost.size()));
-    EXPECT_EQ(fight.phase, Phase::Barrage);
+    EXPECT_EQ(fight.phaseName(), "Barrage");
     EXPECT_EQ(fight.stage().dronesPerLaunch, c.dronesPerLaunch);
     EXPECT_FLOAT_EQ(fight.stage().droneInterval, c.droneInterval);
     for (int i = 0; i < 3; ++i) {
@@ -248,13 +247,13 @@ TEST_F(MardukFightTest, TheCoreIsShutUntilTheLastSectorFallsAndTheBarTellsTheFor
 
     Destroy(c.health);
     Frames(1);
-    EXPECT_EQ(fight.phase, Phase::Core);
+    EXPECT_EQ(fight.phaseName(), "Core");
     EXPECT_FALSE(marduk.isInvulnerable);
     EXPECT_FALSE(fight.coreShutter->activeSelf());
     EXPECT_NEAR(marduk.health, core, 1e-3);
     EXPECT_THAT(Firing(fight), ElementsAre("core"));
     RunFor(60);
-    EXPECT_EQ(fight.phase, Phase::Core) << "the cycle is over";
+    EXPECT_EQ(fight.phaseName(), "Core") << "the cycle is over";
     EXPECT_THAT(Firing(fight), ElementsAre("core")) << "restarted as each run ends";
     marduk.TakeDamage(10);
     EXPECT_NEAR(marduk.health, core - 10, 1e-3);

@@ -21,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
 namespace shamash_template_test {
 using testing_support::CombatFixture;
@@ -53,11 +54,15 @@ TEST_F(ShamashTemplateTest, IsABossWithEveryPartSetOnTheShamashDocuments) {
     EXPECT_THAT(engine.templates().NamesOfKind(content::kBossKind), testing::Contains(std::string(content::kShamash)));
     Shamash& shamash = Spawn();
     host::Entity& e = shamash.entity();
-    ASSERT_NE(shamash.coreCannon, nullptr);
-    ASSERT_NE(shamash.barrelCannon, nullptr);
-    EXPECT_NE(shamash.coreCannon, shamash.barrelCannon);
-    EXPECT_EQ(shamash.ShamashAttack_1, "patterns/Shamash_1");
-    EXPECT_EQ(shamash.ShamashAttack_2, "patterns/Shamash_2");
+    ASSERT_NE(shamash.cannons[Shamash::Core], nullptr);
+    ASSERT_NE(shamash.cannons[Shamash::Barrel], nullptr);
+    EXPECT_NE(shamash.cannons[Shamash::Core], shamash.cannons[Shamash::Barrel]);
+    std::vector<std::string> fired;
+    for (const Shamash::Phase& phase : shamash.phases)
+        for (const PhaseShot& shot : phase.shots)
+            if (shot.cannon >= 0)
+                fired.push_back(std::string(phase.name) + " " + std::to_string(shot.cannon) + " " + std::string(shot.document));
+    EXPECT_THAT(fired, testing::ElementsAre("FreeMovement 0 patterns/Shamash_1", "Aiming 1 patterns/Shamash_2"));
     ASSERT_NE(e.Get<host::Animator>(), nullptr);
     EXPECT_TRUE(e.Get<host::Animator>()->HasParameter("NextState"));
     EXPECT_NE(e.Get<host::Rigidbody2D>(), nullptr) << "the bouncing flies by the body";
@@ -83,11 +88,11 @@ TEST_F(ShamashTemplateTest, EntersThenFightsWithTheLibrarysPatterns) {
     RunFor(5);
     ASSERT_EQ(shamash.state, Shamash::State::Combat);
     // A document that failed to load would leave its cannon ended at once.
-    EXPECT_FALSE(shamash.coreCannon->Ended()) << shamash.ShamashAttack_1;
-    for (int i = 0; i < 30 * 60 && shamash.phase != Shamash::Phase::Aiming; ++i) Frames(1);
-    ASSERT_EQ(shamash.phase, Shamash::Phase::Aiming);
+    EXPECT_FALSE(shamash.cannons[Shamash::Core]->Ended()) << shamash.cannons[Shamash::Core]->document;
+    for (int i = 0; i < 30 * 60 && CurrentPhase(shamash) != "Aiming"; ++i) Frames(1);
+    ASSERT_EQ(CurrentPhase(shamash), "Aiming");
     Frames(1);
-    EXPECT_FALSE(shamash.barrelCannon->Ended()) << shamash.ShamashAttack_2;
+    EXPECT_FALSE(shamash.cannons[Shamash::Barrel]->Ended()) << shamash.cannons[Shamash::Barrel]->document;
 }
 
 TEST_F(ShamashTemplateTest, ThePlatesTakeTheShotsAndTheBodyOnlyOnceTheyAreGone) {

@@ -16,6 +16,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace skull_template_test {
 using testing_support::CombatFixture;
@@ -47,13 +48,17 @@ TEST_F(SkullTemplateTest, IsABossFromDifficulty015WithEveryPartSet) {
     EXPECT_EQ(boss.nameKey, "Boss_Skull");
     EXPECT_EQ(boss.damageSpots.size(), 4u);
     for (const host::Entity* spot : boss.damageSpots) EXPECT_FALSE(spot->activeSelf()) << spot->name;
-    EXPECT_EQ(skull.phase, Skull::Phase::HoldTop);
-    const std::set<host::PatternEmitter*> cannons = {skull.eyeCannon, skull.headCannon, skull.jawCannon};
+    EXPECT_EQ(CurrentPhase(skull), "HoldTop");
+    const std::set<host::PatternEmitter*> cannons(skull.cannons.begin(), skull.cannons.end());
     EXPECT_EQ(cannons.size(), 3u);
     EXPECT_FALSE(cannons.contains(nullptr));
-    EXPECT_EQ(skull.skullAttack_1, "patterns/Skull_1");
-    EXPECT_EQ(skull.skullAttack_2, "patterns/Skull_2");
-    EXPECT_EQ(skull.skullAttack_3, "patterns/Skull_3");
+    std::vector<std::string> fired;
+    for (const Skull::Phase& phase : skull.phases)
+        for (const PhaseShot& shot : phase.shots)
+            if (shot.cannon >= 0)
+                fired.push_back(std::string(phase.name) + " " + std::to_string(shot.cannon) + " " + std::string(shot.document));
+    EXPECT_THAT(fired, testing::ElementsAre("HoldTop 0 patterns/Skull_1", "FreeMovement 1 patterns/Skull_2",
+                                            "HoldBot 2 patterns/Skull_3"));
     host::Animator* mouth = skull.entity().Get<host::Animator>();
     ASSERT_NE(mouth, nullptr);
     EXPECT_TRUE(mouth->HasParameter("OpenMouth"));
@@ -66,18 +71,18 @@ TEST_F(SkullTemplateTest, EntersThenFiresEachDocumentWithTheMouthOpenForTheJaw) 
     const host::Animator& mouth = *skull.entity().Get<host::Animator>();
     RunFor(5);
     EXPECT_EQ(skull.state, Skull::State::Idle) << "still entering";
-    EXPECT_TRUE(skull.eyeCannon->Ended());
+    EXPECT_TRUE(skull.cannons[Skull::Eyes]->Ended());
     // A document that failed to load would leave its cannon ended at once.
-    ASSERT_TRUE(RunUntilFiring(*skull.eyeCannon, 10));
+    ASSERT_TRUE(RunUntilFiring(*skull.cannons[Skull::Eyes], 10));
     EXPECT_EQ(skull.state, Skull::State::Combat);
     EXPECT_EQ(mouth.currentSpriteFrame(), "enemy_skull");
-    ASSERT_TRUE(RunUntilFiring(*skull.headCannon, 12));
-    ASSERT_TRUE(RunUntilFiring(*skull.jawCannon, 20));
+    ASSERT_TRUE(RunUntilFiring(*skull.cannons[Skull::Head], 12));
+    ASSERT_TRUE(RunUntilFiring(*skull.cannons[Skull::Jaw], 20));
     RunFor(1);
-    EXPECT_FALSE(skull.jawCannon->Ended());
+    EXPECT_FALSE(skull.cannons[Skull::Jaw]->Ended());
     EXPECT_EQ(mouth.currentSpriteFrame(), "enemy_skull_mouth_2") << "the jaw has dropped";
     RunFor(7);
-    EXPECT_EQ(skull.phase, Skull::Phase::HoldTop);
+    EXPECT_EQ(CurrentPhase(skull), "HoldTop");
     EXPECT_EQ(mouth.currentSpriteFrame(), "enemy_skull") << "shut again";
 }
 

@@ -1,4 +1,4 @@
-// The Spinner's template: listed as a boss from difficulty 0.3, every reference set, its cannons
+// The Spinner's template: listed as a boss from difficulty 0.3, every reference set, its phases
 // on the Spinner documents of the library, and a fight that opens fire after its entry.
 #include "support/CombatFixture.hpp"
 
@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
 namespace spinner_template_test {
 using testing_support::CombatFixture;
@@ -38,21 +39,28 @@ TEST_F(SpinnerTemplateTest, IsABossFromDifficultyPointThreeWithEveryPartSet) {
     EXPECT_EQ(boss.nameKey, "Boss_Spinner");
     EXPECT_EQ(boss.damageSpots.size(), 4u);
     EXPECT_GT(spinner.entity().Get<Health>()->health, 0);
-    ASSERT_NE(spinner.cannonTop, nullptr);
-    ASSERT_NE(spinner.cannonBot, nullptr);
-    EXPECT_NE(spinner.cannonTop, spinner.cannonBot);
-    EXPECT_GT(spinner.cannonTop->entity().localPosition.y, spinner.cannonBot->entity().localPosition.y);
-    EXPECT_EQ(spinner.spinnerAttack_1, "patterns/Spinner_Attack_1");
-    EXPECT_EQ(spinner.spinnerTopDown, "patterns/Spinner_TopDown");
-    EXPECT_EQ(spinner.spinnerFreeMovementTop, "patterns/Spinner_FreeMovement_Top");
-    EXPECT_EQ(spinner.spinnerFreeMovementBot, "patterns/Spinner_FreeMovement_Bot");
-    // A document that failed to load would leave the cannon ended at once.
-    for (const std::string* doc : {&spinner.spinnerAttack_1, &spinner.spinnerTopDown, &spinner.spinnerFreeMovementTop,
-                                   &spinner.spinnerFreeMovementBot}) {
-        spinner.cannonTop->SetDocument(*doc);
-        spinner.cannonTop->Restart();
-        EXPECT_FALSE(spinner.cannonTop->Ended()) << *doc;
+    host::PatternEmitter* top = spinner.cannons[Spinner::Top];
+    host::PatternEmitter* bottom = spinner.cannons[Spinner::Bottom];
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_NE(top, bottom);
+    EXPECT_GT(top->entity().localPosition.y, bottom->entity().localPosition.y);
+    // Each phase fires from both cannons; a document that failed to load would leave the cannon
+    // ended at once.
+    std::vector<std::string> fired;
+    for (const Spinner::Phase& phase : spinner.phases) {
+        for (const PhaseShot& shot : phase.shots) {
+            if (shot.cannon < 0) continue;
+            fired.push_back(std::string(phase.name) + " " + std::to_string(shot.cannon) + " " + std::string(shot.document));
+            top->SetDocument(std::string(shot.document));
+            top->Restart();
+            EXPECT_FALSE(top->Ended()) << shot.document;
+        }
     }
+    EXPECT_THAT(fired, testing::ElementsAre("TopDown 0 patterns/Spinner_Attack_1", "TopDown 1 patterns/Spinner_Attack_1",
+                                            "FreeMovement 0 patterns/Spinner_TopDown", "FreeMovement 1 patterns/Spinner_TopDown",
+                                            "HoldCenter 0 patterns/Spinner_FreeMovement_Top",
+                                            "HoldCenter 1 patterns/Spinner_FreeMovement_Bot"));
 }
 
 TEST_F(SpinnerTemplateTest, EntersThenOpensFireAtTheUpperRight) {
@@ -62,10 +70,10 @@ TEST_F(SpinnerTemplateTest, EntersThenOpensFireAtTheUpperRight) {
     EXPECT_EQ(spinner.state, Spinner::State::Idle) << "still entering";
     RunFor(5);
     ASSERT_EQ(spinner.state, Spinner::State::Combat);
-    EXPECT_EQ(spinner.phase, Spinner::Phase::TopDown);
-    EXPECT_FALSE(spinner.cannonTop->Ended());
-    EXPECT_FALSE(spinner.cannonBot->Ended());
-    EXPECT_EQ(spinner.cannonTop->document, "patterns/Spinner_Attack_1");
+    EXPECT_EQ(CurrentPhase(spinner), "TopDown");
+    EXPECT_FALSE(spinner.cannons[Spinner::Top]->Ended());
+    EXPECT_FALSE(spinner.cannons[Spinner::Bottom]->Ended());
+    EXPECT_EQ(spinner.cannons[Spinner::Top]->document, "patterns/Spinner_Attack_1");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The Gate's core with its outline, the shield in front of it and the two reactors that hold
-// the shield up (each with its own health and its reactor-phase turret).
+// the shield up (each with its own health and the turret of the reactor phase).
 #include "bosses/Gate.hpp"
 #include "constants/Layers.hpp"
 #include "constants/Tags.hpp"
@@ -33,9 +33,7 @@ Health* Reactor(host::Entity& root, const char* name, float y, Gate& gate) {
     e.Add<Score>().score = 500;
     host::Entity& turret = root.scene().CreateEntity("Turret", &e);
     turret.localPosition = {-0.3f, 0, 0};
-    auto& emitter = turret.Add<host::PatternEmitter>();
-    emitter.document = "patterns/Gate_Reactor";
-    (y > 0 ? gate.turretReactorTop : gate.turretReactorBot) = &emitter;
+    gate.cannons[y > 0 ? Gate::ReactorTop : Gate::ReactorBottom] = &turret.Add<host::PatternEmitter>();
     return &health;
 }
 
@@ -46,8 +44,8 @@ void gate_parts::BuildCoreAndReactors(host::Entity& root, Gate& gate) {
     core.localPosition = {-0.55f, 0, 0};
     boss_parts::Art(core, "enemy_gate_core", {1.0f, 1.0f}, 1);
     host::Entity& outline = root.scene().CreateEntity("Core_Outline", &core);
-    gate.turretCoreOutline = &boss_parts::Art(outline, "enemy_gate_core_outline", {1.3f, 1.3f}, 2);
-    gate.turretCoreOutline->color = {1.0f, 0.76f, 0.3f, 0};  // amber, hidden while the shield stands
+    gate.coreOutline = &boss_parts::Art(outline, "enemy_gate_core_outline", {1.3f, 1.3f}, 2);
+    gate.coreOutline->color = {1.0f, 0.76f, 0.3f, 0};  // amber, hidden while the shield stands
 
     host::Entity& shield = root.scene().CreateEntity("Shield", &root);
     shield.tag = std::string(k::Tags::ENEMY);  // stops the player's shots; takes no damage

@@ -14,9 +14,23 @@
 #include "platform/scene/Scene.hpp"
 #include "combat/Health.hpp"
 
+#include <iterator>
 #include <string>
 
 namespace {
+
+// The Gate's fight, phase by phase, again from the first after the last: seconds of the move
+// (the phase's turrets firing), seconds they fire on after that, seconds of silence closing the
+// phase, and what each turret fires.
+//  name              move         length  more  rest  shots {turret, document}
+const Gate::Phase kPhases[] = {
+    {"TurretFire",      &Gate::Fire, 20,     0,    4,    {{{Gate::Top, "patterns/Gate_Turret_Top"},
+                                                            {Gate::Bottom, "patterns/Gate_Turret_Bot"}}}},
+    {"ReactorFire",     &Gate::Fire, 20,     0,    4,    {{{Gate::ReactorTop, "patterns/Gate_Reactor"},
+                                                            {Gate::ReactorBottom, "patterns/Gate_Reactor"}}}},
+    {"TurretFireAimed", &Gate::Fire, 20,     6,    0,    {{{Gate::TopAimed, "patterns/Gate_Turret_Top_2"},
+                                                            {Gate::BottomAimed, "patterns/Gate_Turret_Bot_2"}}}},
+};
 
 /// Armour that stops the player's shots without taking damage (tagged Enemy, no Health).
 void Armour(host::Entity& root, const char* name, host::Vec3 at, host::Vec2 size) {
@@ -38,7 +52,7 @@ void BuildGate(host::Entity& root) {
     core.radius = 0.45f;
     core.offset = {-0.55f, 0};
     auto& gate = root.Add<Gate>();
-    gate.phase = Gate::Phase::TurretFire;
+    gate.phases.assign(std::begin(kPhases), std::end(kPhases));
     gate_parts::BuildTurrets(root, gate);
     gate_parts::BuildCoreAndReactors(root, gate);
     boss.parts = {&gate.reactorTopHealth->entity(), &gate.reactorBotHealth->entity()};  // over the core's bar
@@ -51,6 +65,8 @@ void BuildGate(host::Entity& root) {
 }
 
 }  // namespace
+
+std::span<const Gate::Phase> gate_parts::Phases() { return kPhases; }
 
 void RegisterGate(host::Engine& engine) {
     engine.templates().Register(std::string(content::kGate), BuildGate, std::string(content::kBossKind));

@@ -14,11 +14,22 @@
 #include "platform/scene/Entity.hpp"
 #include "combat/Health.hpp"
 
+#include <iterator>
 #include <string>
 
 namespace {
 
 using marduk_parts::SectorSpec;
+
+// Marduk's fight while sectors stand, phase by phase, again from the first after the last:
+// seconds of the move, seconds it goes on after that, seconds of quiet closing the phase. What
+// the turrets fire and how the drones come is the stage's (kStages below), not the phase's.
+//  name      move                    length  more  rest
+const MardukFight::Phase kPhases[] = {
+    {"Barrage", &MardukFight::Barrage,  12,     0,    0},
+    {"Lasers",  &MardukFight::Lasers,   9,      0,    0},
+    {"Swarm",   &MardukFight::Swarm,    6,      0,    0},
+};
 
 // The three sectors, top to bottom: on the hull at x kSectorX, y below; parts sector-local.
 // name, y, health, turrets, drone silo, laser silo, laser cannon
@@ -64,12 +75,9 @@ void BuildMarduk(host::Entity& root) {
     boss.nameKey = "Boss_Marduk";
     auto& marduk = root.Add<Marduk>();
     auto& fight = root.Add<MardukFight>();
-    fight.phase = MardukFight::Phase::Barrage;
+    fight.phases.assign(std::begin(kPhases), std::end(kPhases));
     for (std::size_t i = 0; i < fight.stages.size(); ++i) fight.stages[i] = kStages[i];
-    fight.barrageTime = 12;
-    fight.lasersTime = 9;
     fight.laserStagger = 1.5f;
-    fight.swarmTime = 6;
     fight.swarmSpacing = 0.4f;
     marduk_parts::BuildCore(root, fight, kCore);
     host::Entity* sectors[3] = {};
@@ -87,6 +95,8 @@ void BuildMarduk(host::Entity& root) {
 }
 
 }  // namespace
+
+std::span<const MardukFight::Phase> marduk_parts::Phases() { return kPhases; }
 
 void RegisterMarduk(host::Engine& engine) {
     engine.templates().Register(std::string(content::kMarduk), BuildMarduk, std::string(content::kBossKind));

@@ -3,15 +3,16 @@
 // three sectors (each a plate with its own health, a drone silo, a laser silo and cannon, two
 // turrets), the burnt wrecks that take a fallen sector's place and five damage spots; and the
 // template of the drones its silos launch. Built from the parts in this folder.
+#include "bosses/MardukFight.hpp"
 #include "platform/math/Vec.hpp"
 
+#include <span>
 #include <string_view>
 
 namespace host {
 class Entity;
 class Engine;
 }  // namespace host
-class MardukFight;
 
 namespace content {
 inline constexpr std::string_view kMarduk = "Marduk";
@@ -21,6 +22,8 @@ inline constexpr std::string_view kMardukDrone = "Marduk Drone";
 void RegisterMarduk(host::Engine& engine);
 
 namespace marduk_parts {
+/// The phase table the template gives its MardukFight (the tests play it too).
+std::span<const MardukFight::Phase> Phases();
 /// One sector: where it sits on the hull and where its parts sit on it (sector-local, world
 /// units), and its base health (times 1 + 10 x difficulty).
 struct SectorSpec {

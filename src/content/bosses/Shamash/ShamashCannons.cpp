@@ -10,9 +10,9 @@
 #include <string>
 
 void shamash_parts::BuildCannons(host::Entity& root, Shamash& shamash) {
-    shamash.coreCannon = boss_parts::Cannon(root, "Core_Cannon", {0, 0, 0});
+    shamash.cannons[Shamash::Core] = boss_parts::Cannon(root, "Core_Cannon", {0, 0, 0});
     host::Entity& barrel = root.scene().CreateEntity("Barrel", &root);
     barrel.localPosition = {-1.2f, 0, 0};
     boss_parts::Art(barrel, "enemy_shamash_barrel", {1.4f, 0.56f}, -1);  // under the body it comes out of
-    shamash.barrelCannon = boss_parts::Cannon(barrel, "Barrel_Cannon", {-0.66f, 0, 0});  // at the muzzle
+    shamash.cannons[Shamash::Barrel] = boss_parts::Cannon(barrel, "Barrel_Cannon", {-0.66f, 0, 0});  // at the muzzle
 }

@@ -15,18 +15,27 @@
 #include "platform/scene/Entity.hpp"
 #include "combat/Health.hpp"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
 namespace {
+
+// Shamash's fight, phase by phase, again from the first after the last: seconds of the move
+// (cannons firing), seconds it fires on after that, seconds of silence closing the phase, and
+// what each cannon fires.
+//  name           move               length  more  rest  shots {cannon, document}
+const Shamash::Phase kPhases[] = {
+    {"FreeMovement", &Shamash::Roam,    12,     2,    0,    {{{Shamash::Core, "patterns/Shamash_1"}}}},
+    {"Arkanoid",     &Shamash::Bounce,  10,     0,    2,    {}},
+    {"Aiming",       &Shamash::Aim,     8,      0,    1,    {{{Shamash::Barrel, "patterns/Shamash_2"}}}},
+};
 
 constexpr float kUnlockDifficulty = 0.5f;
 constexpr float kBodyHealth = 12;  // 72 at difficulty 0.5, 132 at difficulty 1
 constexpr int kScore = 8000;
 constexpr float kBodySize = 3.2f;    // world units across the corona
 constexpr float kBodyRadius = 0.85f;  // the sun's disc, which takes the hits
-constexpr const char* kAttack1 = "patterns/Shamash_1";
-constexpr const char* kAttack2 = "patterns/Shamash_2";
 
 /// The corona's colour follows the phase: amber while it roams, white-hot while it bounces,
 /// red while it aims. "NextState" moves it on with the phase.
@@ -61,10 +70,8 @@ void BuildShamash(host::Entity& root, const std::shared_ptr<const host::Animator
     boss.unlockDifficulty = kUnlockDifficulty;
     boss.nameKey = "Boss_Shamash";
     auto& shamash = root.Add<Shamash>();
-    shamash.phase = Shamash::Phase::FreeMovement;
+    shamash.phases.assign(std::begin(kPhases), std::end(kPhases));
     shamash_parts::BuildCannons(root, shamash);
-    shamash.ShamashAttack_1 = kAttack1;
-    shamash.ShamashAttack_2 = kAttack2;
     shamash_parts::BuildArmour(root, shamash);
     boss.parts = shamash.armorParts;  // the plates over the body's bar
     // On the disc, which is all there is to hit once the plates are gone.
@@ -73,6 +80,8 @@ void BuildShamash(host::Entity& root, const std::shared_ptr<const host::Animator
 }
 
 }  // namespace
+
+std::span<const Shamash::Phase> shamash_parts::Phases() { return kPhases; }
 
 void RegisterShamash(host::Engine& engine) {
     engine.templates().Register(

@@ -1,4 +1,4 @@
-// The Spinner's two cannons, on the rim of its hub above and below, and the documents they fire.
+// The Spinner's two cannons, on the rim of its hub above and below.
 #include "bosses/Spinner.hpp"
 #include "content/bosses/BossParts.hpp"
 #include "content/bosses/Spinner/SpinnerTemplate.hpp"
@@ -22,10 +22,6 @@ host::PatternEmitter* Cannon(host::Entity& root, const char* name, float y) {
 }  // namespace
 
 void spinner_parts::BuildCannons(host::Entity& root, Spinner& spinner) {
-    spinner.cannonTop = Cannon(root, "Cannon_Top", kCannonY);
-    spinner.cannonBot = Cannon(root, "Cannon_Bot", -kCannonY);
-    spinner.spinnerAttack_1 = "patterns/Spinner_Attack_1";
-    spinner.spinnerTopDown = "patterns/Spinner_TopDown";
-    spinner.spinnerFreeMovementTop = "patterns/Spinner_FreeMovement_Top";
-    spinner.spinnerFreeMovementBot = "patterns/Spinner_FreeMovement_Bot";
+    spinner.cannons[Spinner::Top] = Cannon(root, "Cannon_Top", kCannonY);
+    spinner.cannons[Spinner::Bottom] = Cannon(root, "Cannon_Bot", -kCannonY);
 }

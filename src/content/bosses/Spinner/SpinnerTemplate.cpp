@@ -10,9 +10,24 @@
 #include "platform/scene/Scene.hpp"
 #include "presentation/Rotation.hpp"
 
+#include <iterator>
 #include <string>
 
 namespace {
+
+// The Spinner's fight, phase by phase, again from the first after the last: seconds of the
+// move (cannons firing), seconds it fires on after that, seconds of silence closing the phase,
+// and what each cannon fires. At the centre it turns through both stretches, `centreTurns`
+// whole turns over the two.
+//  name           move                       length  more  rest   shots {cannon, document}
+const Spinner::Phase kPhases[] = {
+    {"TopDown",      &Spinner::SweepUpAndDown,  8,      0,    2.5f,  {{{Spinner::Top, "patterns/Spinner_Attack_1"},
+                                                                       {Spinner::Bottom, "patterns/Spinner_Attack_1"}}}},
+    {"FreeMovement", &Spinner::Roam,            7.5f,   0,    3.5f,  {{{Spinner::Top, "patterns/Spinner_TopDown"},
+                                                                       {Spinner::Bottom, "patterns/Spinner_TopDown"}}}},
+    {"HoldCenter",   &Spinner::SpinAtCentre,    4,      3,    0,     {{{Spinner::Top, "patterns/Spinner_FreeMovement_Top"},
+                                                                       {Spinner::Bottom, "patterns/Spinner_FreeMovement_Bot"}}}},
+};
 
 // The Spinner's tuning.
 constexpr float kHealth = 55;  // 220 at difficulty 0.3, where it is first chosen
@@ -29,7 +44,8 @@ void BuildSpinner(host::Entity& root) {
     // One circle over the hub and the blades: every hit on the disc hurts it.
     root.Add<host::CircleCollider2D>().radius = 1.5f;
     auto& spinner = root.Add<Spinner>();
-    spinner.phase = Spinner::Phase::TopDown;
+    spinner.phases.assign(std::begin(kPhases), std::end(kPhases));
+    spinner.centreTurns = 2;
     spinner_parts::BuildCannons(root, spinner);
     // Breaches in the hub, shown from the last to the first as the health falls by quarters.
     boss_parts::DamageSpots(root, boss, "enemy_spinner_damage", {0.6f, 0.6f}, 3,
@@ -37,6 +53,8 @@ void BuildSpinner(host::Entity& root) {
 }
 
 }  // namespace
+
+std::span<const Spinner::Phase> spinner_parts::Phases() { return kPhases; }
 
 void RegisterSpinner(host::Engine& engine) {
     engine.templates().Register(std::string(content::kSpinner), BuildSpinner, std::string(content::kBossKind));
