@@ -142,7 +142,7 @@ TEST_F(SpinnerTest, CyclesItsPhasesWithTheirMovesAndCannons) {
             {"silent", 7.5, anywhere},
             {"phase HoldCenter", 3.5, anywhere},
             {"fire patterns/Spinner_FreeMovement_Top patterns/Spinner_FreeMovement_Bot", kTravel, centre},
-            {"silent", 9, centre},
+            {"silent", 7, centre},
         };
         steps.insert(steps.end(), one.begin(), one.end());
     }
@@ -197,7 +197,7 @@ TEST_F(SpinnerTest, TurnsAboutItselfAtTheCentreSoTheCannonsCircleAndSquaresUpFor
     while (Cannons() == "silent") Frames(1);
     host::Entity& top = spinner.cannons[Spinner::Top]->entity();
     EXPECT_GT(top.position().y, spinner.entity().position().y);
-    RunFor(9.0 / 4);  // half a turn: two turns in 9 s
+    RunFor(7.0 / 4);  // half a turn: two turns in 7 s
     EXPECT_NEAR(std::fabs(Signed(spinner.entity().rotation())), 180, 3);
     EXPECT_LT(top.position().y, spinner.entity().position().y) << "the upper cannon swung below the hub";
     EXPECT_EQ(spinner.entity().position(), Viewport(0.5f, 0.5f)) << "it holds the centre while it turns";

@@ -25,7 +25,7 @@ const Spinner::Phase kPhases[] = {
                                                                        {Spinner::Bottom, "patterns/Spinner_Attack_1"}}}},
     {"FreeMovement", &Spinner::Roam,            7.5f,   0,    3.5f,  {{{Spinner::Top, "patterns/Spinner_TopDown"},
                                                                        {Spinner::Bottom, "patterns/Spinner_TopDown"}}}},
-    {"HoldCenter",   &Spinner::SpinAtCentre,    4,      5,    0,     {{{Spinner::Top, "patterns/Spinner_FreeMovement_Top"},
+    {"HoldCenter",   &Spinner::SpinAtCentre,    4,      3,    0,     {{{Spinner::Top, "patterns/Spinner_FreeMovement_Top"},
                                                                        {Spinner::Bottom, "patterns/Spinner_FreeMovement_Bot"}}}},
 };
 
