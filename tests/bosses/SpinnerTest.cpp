@@ -36,8 +36,8 @@ protected:
     SpinnerTest() : camera(MainCamera()) {
         // In place of the template's documents: each fires nothing and never ends by itself, so
         // Ended() tells whether a cannon stopped.
-        for (const char* doc : {"patterns/Spinner_Attack_1", "patterns/Spinner_TopDown", "patterns/Spinner_FreeMovement_Top",
-                                "patterns/Spinner_FreeMovement_Bot"})
+        for (const char* doc : {"patterns/Spinner_TopDown", "patterns/Spinner_FreeMovement", "patterns/Spinner_HoldCenter_Top",
+                                "patterns/Spinner_HoldCenter_Bot"})
             scene().System<host::PatternManager>().Define(
                 doc, testing_support::BulletmlDocument("<action label=\"top\"><wait>1000000</wait></action>"));
         Boss::OnFightEvent.Subscribe<&SpinnerTest::BossSaid>(this);
@@ -135,13 +135,13 @@ TEST_F(SpinnerTest, CyclesItsPhasesWithTheirMovesAndCannons) {
     for (int cycle = 0; cycle < 2; ++cycle) {
         const std::vector<Step> one = {
             {"phase TopDown", 0, anywhere},
-            {"fire patterns/Spinner_Attack_1 patterns/Spinner_Attack_1", kTravel, upperRight},
+            {"fire patterns/Spinner_TopDown patterns/Spinner_TopDown", kTravel, upperRight},
             {"silent", 8, anywhere},
             {"phase FreeMovement", 2.5, anywhere},
-            {"fire patterns/Spinner_TopDown patterns/Spinner_TopDown", 0, anywhere},
+            {"fire patterns/Spinner_FreeMovement patterns/Spinner_FreeMovement", 0, anywhere},
             {"silent", 7.5, anywhere},
             {"phase HoldCenter", 3.5, anywhere},
-            {"fire patterns/Spinner_FreeMovement_Top patterns/Spinner_FreeMovement_Bot", kTravel, centre},
+            {"fire patterns/Spinner_HoldCenter_Top patterns/Spinner_HoldCenter_Bot", kTravel, centre},
             {"silent", 7, centre},
         };
         steps.insert(steps.end(), one.begin(), one.end());

@@ -57,10 +57,10 @@ TEST_F(SpinnerTemplateTest, IsABossFromDifficultyPointThreeWithEveryPartSet) {
             EXPECT_FALSE(top->Ended()) << shot.document;
         }
     }
-    EXPECT_THAT(fired, testing::ElementsAre("TopDown 0 patterns/Spinner_Attack_1", "TopDown 1 patterns/Spinner_Attack_1",
-                                            "FreeMovement 0 patterns/Spinner_TopDown", "FreeMovement 1 patterns/Spinner_TopDown",
-                                            "HoldCenter 0 patterns/Spinner_FreeMovement_Top",
-                                            "HoldCenter 1 patterns/Spinner_FreeMovement_Bot"));
+    EXPECT_THAT(fired, testing::ElementsAre("TopDown 0 patterns/Spinner_TopDown", "TopDown 1 patterns/Spinner_TopDown",
+                                            "FreeMovement 0 patterns/Spinner_FreeMovement", "FreeMovement 1 patterns/Spinner_FreeMovement",
+                                            "HoldCenter 0 patterns/Spinner_HoldCenter_Top",
+                                            "HoldCenter 1 patterns/Spinner_HoldCenter_Bot"));
 }
 
 TEST_F(SpinnerTemplateTest, EntersThenOpensFireAtTheUpperRight) {
@@ -73,7 +73,7 @@ TEST_F(SpinnerTemplateTest, EntersThenOpensFireAtTheUpperRight) {
     EXPECT_EQ(CurrentPhase(spinner), "TopDown");
     EXPECT_FALSE(spinner.cannons[Spinner::Top]->Ended());
     EXPECT_FALSE(spinner.cannons[Spinner::Bottom]->Ended());
-    EXPECT_EQ(spinner.cannons[Spinner::Top]->document, "patterns/Spinner_Attack_1");
+    EXPECT_EQ(spinner.cannons[Spinner::Top]->document, "patterns/Spinner_TopDown");
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ namespace {
 // whole turns over the two.
 //  name           move                       length  more  rest   shots {cannon, document}
 const Spinner::Phase kPhases[] = {
-    {"TopDown",      &Spinner::SweepUpAndDown,  8,      0,    2.5f,  {{{Spinner::Top, "patterns/Spinner_Attack_1"},
-                                                                       {Spinner::Bottom, "patterns/Spinner_Attack_1"}}}},
-    {"FreeMovement", &Spinner::Roam,            7.5f,   0,    3.5f,  {{{Spinner::Top, "patterns/Spinner_TopDown"},
+    {"TopDown",      &Spinner::SweepUpAndDown,  8,      0,    2.5f,  {{{Spinner::Top, "patterns/Spinner_TopDown"},
                                                                        {Spinner::Bottom, "patterns/Spinner_TopDown"}}}},
-    {"HoldCenter",   &Spinner::SpinAtCentre,    4,      3,    0,     {{{Spinner::Top, "patterns/Spinner_FreeMovement_Top"},
-                                                                       {Spinner::Bottom, "patterns/Spinner_FreeMovement_Bot"}}}},
+    {"FreeMovement", &Spinner::Roam,            7.5f,   0,    3.5f,  {{{Spinner::Top, "patterns/Spinner_FreeMovement"},
+                                                                       {Spinner::Bottom, "patterns/Spinner_FreeMovement"}}}},
+    {"HoldCenter",   &Spinner::SpinAtCentre,    4,      3,    0,     {{{Spinner::Top, "patterns/Spinner_HoldCenter_Top"},
+                                                                       {Spinner::Bottom, "patterns/Spinner_HoldCenter_Bot"}}}},
 };
 
 // The Spinner's tuning.
