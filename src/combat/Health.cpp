@@ -5,6 +5,7 @@
 #include "core/LevelEvents.hpp"
 #include "core/PrefsManager.hpp"
 #include "core/Saturating.hpp"
+#include "combat/ScoreChain.hpp"
 #include "combat/Pools.hpp"
 #include "combat/Score.hpp"
 #include "platform/log/Log.hpp"
@@ -61,6 +62,7 @@ void Health::TakeDamage(float damage) {
     if (entity().activeInHierarchy()) StartRoutine(Blink(kBlinkTime, host::Color::White(), kBlinkDensity));
     const bool player = entity().tag == k::Tags::PLAYER;
     if (player) {
+        scene().System<ScoreChain>().Hit();
         EventManager::UpdateHealthBar(health);
         EventManager::BeginCameraShake(kPlayerHitShake);
     }
@@ -83,7 +85,9 @@ void Health::Die() {
         }
     }
 
-    if (Score* score = self.Get<Score>()) EventManager::UpdateScore(score->score);
+    // Kills join the chain and score at its multiplier; the ship's own end scores as it is.
+    if (Score* score = self.Get<Score>())
+        EventManager::UpdateScore(self.tag == k::Tags::PLAYER ? score->score : scene().System<ScoreChain>().Kill(score->score));
 
     if (self.tag == k::Tags::PLAYER) {
         playerHit_ = true;

@@ -6,6 +6,7 @@
 #include "hud/BannerFade.hpp"
 #include "hud/NotificationUI.hpp"
 #include "hud/PlayerHPUpdate.hpp"
+#include "hud/ChainDisplay.hpp"
 #include "hud/ScoreTracker.hpp"
 #include "hud/TextStyle.hpp"
 #include "hud/UICoins.hpp"
@@ -78,6 +79,11 @@ void BuildLevelHud(host::Scene& scene, Entity& canvas) {
     Label(score, "0000000", 64, false);
     score.Add<ScoreTracker>();
     score.Add<TextStyle>();
+    // The chain multiplier, right of the score.
+    Entity& chain = Element(scene, "Text_Chain", hud, {0.5f, 1}, {0.5f, 1}, {kScoreWidth / 2 + 70, -36}, {120, 60});
+    Label(chain, "", 48, false).alignment = host::TextAnchor::MiddleLeft;
+    chain.Add<ChainDisplay>();
+    chain.Add<TextStyle>();
 
     // Coins: the icon, the balance to its right, left of the pause button (96 units wide).
     Entity& coins = Element(scene, "Panel_Coins", hud, {1, 1}, {1, 1}, {-(kMargin + 96 + 40), -(kMargin + 16)}, {280, kIcon});

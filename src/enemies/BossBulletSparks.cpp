@@ -1,6 +1,7 @@
 #include "enemies/BossBulletSparks.hpp"
 
 #include "constants/Tags.hpp"
+#include "combat/ScoreChain.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/Saturating.hpp"
@@ -39,5 +40,5 @@ void BossBulletSparks::BossDied() {
     }
     const int count = static_cast<int>(bullets.size());
     sparked_ = Saturating::Add(sparked_, count);
-    EventManager::UpdateScore(Saturating::Multiply(count, points));
+    EventManager::UpdateScore(scene().System<ScoreChain>().AtMultiplier(Saturating::Multiply(count, points)));
 }

@@ -102,6 +102,33 @@ TEST_F(HealthTest, ADyingPlayerRaisesInOrderAndLosesTheLevel) {
     EXPECT_EQ(PrefsManager::Kills(), 0);
 }
 
+TEST_F(HealthTest, KillsInARowScoreAtTheChainsMultiplierAndAHitOnTheShipEndsIt) {
+    Level& level = MakeLevel();
+    Health& player = Destructible("Ship", "Player", 3);
+    Frames(1);
+    level.SetState(LevelStates::waves);
+    journal.Take();
+    auto kill = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            Health& enemy = Destructible("Dart", "Enemy", 1);
+            enemy.entity().Add<Score>().score = 10;
+            Frames(1);
+            enemy.TakeDamage(100);
+        }
+    };
+    auto scores = [&] {
+        std::vector<std::string> out;
+        for (const std::string& line : journal.Take())
+            if (line.rfind("score ", 0) == 0) out.push_back(line);
+        return out;
+    };
+    kill(7);
+    EXPECT_THAT(scores(), ElementsAre("score 10", "score 10", "score 10", "score 10", "score 10", "score 20", "score 20"));
+    player.TakeDamage(1);
+    kill(1);
+    EXPECT_THAT(scores(), ElementsAre("score 10")) << "the hit ended the chain";
+}
+
 TEST_F(HealthTest, ADeathEffectComesFromItsPoolToThePlaceOfDeath) {
     EffectTemplate("Explosion");
     Pools& pools = MakePools({"Explosion"}, 1);

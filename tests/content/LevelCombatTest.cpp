@@ -4,6 +4,7 @@
 
 #include "app/Autopilot.hpp"
 #include "constants/Scenes.hpp"
+#include "combat/ScoreChain.hpp"
 #include "content/Content.hpp"
 #include "content/Effects.hpp"
 #include "content/LevelScene.hpp"
@@ -140,7 +141,13 @@ TEST_F(ArmedLevelCombatTest, TheAutopilotsGunsDestroyTheSpawnersShips) {
     EXPECT_GE(level->enemiesDestroyed, destroyed);  // and the ones that escaped
     EXPECT_THAT(journal.lines, Contains("score 100"));
     EXPECT_THAT(journal.lines, Contains("shake 0.3"));
-    EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "score 100"), destroyed);  // Darts only at 0.01
+    // Darts only at 0.01, each worth 100 at the chain's multiplier.
+    const auto darts = std::count_if(journal.lines.begin(), journal.lines.end(), [](const std::string& line) {
+        for (int m = 1; m <= ScoreChain::kMost; ++m)
+            if (line == "score " + std::to_string(100 * m)) return true;
+        return false;
+    });
+    EXPECT_EQ(darts, destroyed);
     EXPECT_GE(level->enemiesSpawned, level->enemiesDestroyed);
     // Fighters alone at 0.01: a wave as `waves` came, then one every 2 s.
     EXPECT_GE(level->wavesLeft, 31 - 16);
