@@ -46,7 +46,7 @@ struct Level {
 
     explicit Level(int bullets) {
         host::Log::SetVerbose(false);
-        PrefsManager::Bind(&prefs);
+        engine.Service<PrefsManager>().Bind(&prefs);
         Achievements::Bind(&services);
         render.recording = false;
         engine.Provide<host::Random>(&random);
@@ -72,7 +72,7 @@ struct Level {
     ~Level() {
         engine.RemoveSystem(&draw);
         if (engine.scene()) engine.scene()->Unload();
-        PrefsManager::Bind(nullptr);
+        engine.Service<PrefsManager>().Bind(nullptr);
         Achievements::Bind(nullptr);
     }
 };

@@ -12,9 +12,9 @@
 
 #include <vector>
 
-void BossBulletSparks::OnActivate() { LevelEvents::OnBossDeath.Subscribe<&BossBulletSparks::BossDied>(this); }
+void BossBulletSparks::OnActivate() { Service<LevelEvents>().OnBossDeath.Subscribe<&BossBulletSparks::BossDied>(this); }
 
-void BossBulletSparks::OnDeactivate() { LevelEvents::OnBossDeath.Unsubscribe<&BossBulletSparks::BossDied>(this); }
+void BossBulletSparks::OnDeactivate() { Service<LevelEvents>().OnBossDeath.Unsubscribe<&BossBulletSparks::BossDied>(this); }
 
 void BossBulletSparks::BossDied() {
     auto* manager = scene().FindSystem<host::PatternManager>();
@@ -39,5 +39,5 @@ void BossBulletSparks::BossDied() {
     }
     const int count = static_cast<int>(bullets.size());
     sparked_ = Saturating::Add(sparked_, count);
-    EventManager::UpdateScore(Saturating::Multiply(count, points));
+    Service<EventManager>().UpdateScore(Saturating::Multiply(count, points));
 }

@@ -29,7 +29,7 @@ namespace {
 class ShamashTest : public CombatFixture {
 protected:
     ShamashTest() : camera(MainCamera()) {
-        Boss::OnFightEvent.Subscribe<&ShamashTest::Said>(this);
+        engine.Service<Boss::Taps>().OnFightEvent.Subscribe<&ShamashTest::Said>(this);
         // Fire nothing and never end by themselves, so Ended() tells whether a cannon was stopped.
         for (const char* name : {"test/attack_1", "test/attack_2"})
             scene().System<host::PatternManager>().Define(
@@ -37,7 +37,7 @@ protected:
     }
 
     void TearDown() override {
-        Boss::OnFightEvent.Unsubscribe<&ShamashTest::Said>(this);
+        engine.Service<Boss::Taps>().OnFightEvent.Unsubscribe<&ShamashTest::Said>(this);
         CombatFixture::TearDown();
     }
 

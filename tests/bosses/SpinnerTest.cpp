@@ -38,10 +38,10 @@ protected:
         for (const char* doc : {"test/attack", "test/topdown", "test/top", "test/bot"})
             scene().System<host::PatternManager>().Define(
                 doc, testing_support::BulletmlDocument("<action label=\"top\"><wait>1000000</wait></action>"));
-        Boss::OnFightEvent.Subscribe<&SpinnerTest::BossSaid>(this);
+        engine.Service<Boss::Taps>().OnFightEvent.Subscribe<&SpinnerTest::BossSaid>(this);
     }
     void TearDown() override {
-        Boss::OnFightEvent.Unsubscribe<&SpinnerTest::BossSaid>(this);
+        engine.Service<Boss::Taps>().OnFightEvent.Unsubscribe<&SpinnerTest::BossSaid>(this);
         CombatFixture::TearDown();
     }
 

@@ -11,11 +11,11 @@ namespace testing_support {
 class GameFixture : public EngineFixture {
 protected:
     GameFixture() {
-        PrefsManager::Bind(&prefs);
+        engine.Service<PrefsManager>().Bind(&prefs);
         Achievements::Bind(&services);
     }
     ~GameFixture() override {
-        PrefsManager::Bind(nullptr);
+        engine.Service<PrefsManager>().Bind(nullptr);
         Achievements::Bind(nullptr);
     }
     /// How many times the achievement was reported so far.

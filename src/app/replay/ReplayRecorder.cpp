@@ -5,6 +5,7 @@
 #include "constants/Scenes.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
 #include "core/Saturating.hpp"
 #include "hud/MissionText.hpp"
 #include "platform/input/Input.hpp"
@@ -15,16 +16,16 @@
 #include "platform/render/VisualRandom.hpp"
 #include "services/Achievements.hpp"
 
-ReplayRecorder::ReplayRecorder(const host::PrefsStore& prefs, const host::RenderBackend& render, std::uint64_t seed,
-                               std::uint64_t contentHash, Keep keep)
-    : prefs_(prefs), render_(render), seed_(seed), contentHash_(contentHash), keep_(std::move(keep)) {
-    LevelEvents::OnStateUpdate.Subscribe<&ReplayRecorder::StateChanged>(this);
-    EventManager::OnScoreUpdateEvent.Subscribe<&ReplayRecorder::ScoreAdded>(this);
+ReplayRecorder::ReplayRecorder(host::Engine& engine, const host::PrefsStore& prefs, const host::RenderBackend& render,
+                               std::uint64_t seed, std::uint64_t contentHash, Keep keep)
+    : engine_(engine), prefs_(prefs), render_(render), seed_(seed), contentHash_(contentHash), keep_(std::move(keep)) {
+    engine_.Service<LevelEvents>().OnStateUpdate.Subscribe<&ReplayRecorder::StateChanged>(this);
+    engine_.Service<EventManager>().OnScoreUpdateEvent.Subscribe<&ReplayRecorder::ScoreAdded>(this);
 }
 
 ReplayRecorder::~ReplayRecorder() {
-    LevelEvents::OnStateUpdate.Unsubscribe<&ReplayRecorder::StateChanged>(this);
-    EventManager::OnScoreUpdateEvent.Unsubscribe<&ReplayRecorder::ScoreAdded>(this);
+    engine_.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&ReplayRecorder::StateChanged>(this);
+    engine_.Service<EventManager>().OnScoreUpdateEvent.Unsubscribe<&ReplayRecorder::ScoreAdded>(this);
 }
 
 bool ReplayRecorder::IsRunScene(const std::string& name) {
@@ -101,7 +102,7 @@ void ReplayRecorder::Close(host::Engine& engine, ReplayEnd end) {
 
 void ReplayRecorder::StateChanged(LevelStates state) {
     // Numbered when it starts, as the outro numbers it: a win raises the difficulty at the finish.
-    if (replay_ && state == LevelStates::start) replay_->mission = MissionText::Number();
+    if (replay_ && state == LevelStates::start) replay_->mission = MissionText::Number(engine_.Service<PrefsManager>());
 }
 
 void ReplayRecorder::ScoreAdded(int points) {
