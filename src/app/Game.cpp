@@ -231,7 +231,8 @@ void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::opti
 int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<PatternLabSettings>& lab,
               const ParadeTemplates& parade, const Saves& saves,
               const std::function<void(PrefsManager& profile)>& prepare, RunOutcome* outcome = nullptr,
-              const std::optional<std::filesystem::path>& keepReplaysIn = {}, const Replay* replay = nullptr) {
+              const std::optional<std::filesystem::path>& keepReplaysIn = {}, const Replay* replay = nullptr,
+              const Game::Driver& drive = {}) {
     host::Engine engine;
     SavesBinding bound(engine, saves);
     prepare(engine.Service<PrefsManager>());
@@ -347,7 +348,10 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
             return !engine.quitRequested() && (player || (!backends->headless() && !cl.seconds) ? true : timeLeft()) &&
                    !(account && account->settled()) && !(player && player->over());
         });
-        host::DriveFrames(frames);  // on the web, this never returns: the page calls the frames
+        if (drive)
+            drive(frames);
+        else
+            host::DriveFrames(frames);  // on the web, this never returns: the page calls the frames
         host::Log::Info(frames.Summary());
     }
     if (recorder) recorder->Finish(engine);
@@ -518,7 +522,7 @@ int ListContent(std::FILE* out) {
 
 }  // namespace
 
-int Game::Run(const CommandLine& cl, std::FILE* out) {
+int Game::Run(const CommandLine& cl, std::FILE* out, const Driver& drive) {
     if (cl.language) host::Device::SetLanguageOverride(LanguageOverride(*cl.language));
     Achievements::SetIdentifiers(AchievementIdentifiers());
 
@@ -556,7 +560,8 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
             RunProfile::Apply(profile, cl.difficulty ? std::optional<float>(static_cast<float>(*cl.difficulty)) : std::nullopt,
                               cl.tier, cl.hangar);
     };
-    int exitCode = RunEngine(cl, out, lab, parade, saves, prepare, nullptr, parade ? std::nullopt : saves.folder);
+    int exitCode =
+        RunEngine(cl, out, lab, parade, saves, prepare, nullptr, parade ? std::nullopt : saves.folder, nullptr, drive);
     if (!saves.prefs->Flush()) exitCode = 1;
     return exitCode;
 }
