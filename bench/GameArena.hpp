@@ -38,7 +38,7 @@ struct GameArena {
 
     explicit GameArena(float difficulty, const std::function<void(host::Scene&)>& build = {}) {
         engine.Service<PrefsManager>().Bind(&prefs);
-        Achievements::Bind(&services);
+        engine.Service<Achievements>().Bind(&services);
         engine.Service<PrefsManager>().SetDifficulty(difficulty);
         engine.Provide<host::RenderBackend>(&render);
         engine.Provide<host::Input>(&input);
@@ -57,7 +57,7 @@ struct GameArena {
     ~GameArena() {
         engine.scene()->Unload();
         engine.Service<PrefsManager>().Bind(nullptr);
-        Achievements::Bind(nullptr);
+        engine.Service<Achievements>().Bind(nullptr);
     }
     /// Puts the level in `state` with the ship invulnerable: its guns fire and nothing ends the run.
     void Fight(LevelStates state) {

@@ -47,7 +47,7 @@ struct Level {
     explicit Level(int bullets) {
         host::Log::SetVerbose(false);
         engine.Service<PrefsManager>().Bind(&prefs);
-        Achievements::Bind(&services);
+        engine.Service<Achievements>().Bind(&services);
         render.recording = false;
         engine.Provide<host::Random>(&random);
         engine.Provide<host::RenderBackend>(&render);
@@ -73,7 +73,7 @@ struct Level {
         engine.RemoveSystem(&draw);
         if (engine.scene()) engine.scene()->Unload();
         engine.Service<PrefsManager>().Bind(nullptr);
-        Achievements::Bind(nullptr);
+        engine.Service<Achievements>().Bind(nullptr);
     }
 };
 

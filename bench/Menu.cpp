@@ -38,7 +38,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct Game {
     explicit Game(std::int64_t renderer) {
         engine.Service<PrefsManager>().Bind(&prefs);
-        Achievements::Bind(&services);
+        engine.Service<Achievements>().Bind(&services);
         engine.Service<PrefsManager>().SetControlsSelected(true);  // the level goes straight into play
         if (renderer > 0) render = host::SdlRenderBackend::Offscreen({1280, 720}, renderer == 2);
         if (!render) render = std::make_unique<host::NullRenderBackend>();
@@ -54,7 +54,7 @@ struct Game {
         if (engine.scene()) engine.scene()->Unload();
         engine.RemoveSystem(draw.get());
         engine.Service<PrefsManager>().Bind(nullptr);
-        Achievements::Bind(nullptr);
+        engine.Service<Achievements>().Bind(nullptr);
     }
 
     host::MemoryPrefsStore prefs;

@@ -25,7 +25,7 @@ void CheckProfile(const host::FilePrefsStore::Values& values) {
     host::Engine engine;
     PrefsManager& profile = engine.Service<PrefsManager>();
     profile.Bind(&store);
-    Achievements::Bind(&services);
+    engine.Service<Achievements>().Bind(&services);
 
     const float difficulty = profile.Difficulty();
     FUZZ_CHECK(std::isfinite(difficulty) && difficulty <= 1.0f && difficulty >= PrefsManager::kLowestDifficulty);
@@ -55,7 +55,7 @@ void CheckProfile(const host::FilePrefsStore::Values& values) {
     FUZZ_CHECK(profile.Kills() >= 1);
 
     profile.Bind(nullptr);
-    Achievements::Bind(nullptr);
+    engine.Service<Achievements>().Bind(nullptr);
 }
 
 }  // namespace fuzz

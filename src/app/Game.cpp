@@ -84,9 +84,11 @@ std::string LanguageOverride(const std::string& asked) {
 }
 
 int ListAchievements(const host::LocalGameServices& services, std::FILE* out) {
+    Achievements names;
+    names.SetIdentifiers(AchievementIdentifiers());
     for (int i = 0; i < Achievements::COUNT; ++i) {
         auto a = static_cast<Achievement>(i);
-        const std::string& id = Achievements::Identifier(a);
+        const std::string& id = names.Identifier(a);
         std::string state = "locked";
         for (const auto& u : services.Unlocked())
             if (u.id == id) state = "unlocked " + u.time;
@@ -140,19 +142,22 @@ Saves OpenSaves(const std::optional<std::filesystem::path>& dataDir) {
 /// The engine's profile and the achievements report to the saves while this lives.
 class SavesBinding {
 public:
-    SavesBinding(host::Engine& engine, const Saves& saves) : profile_(engine.Service<PrefsManager>()) {
+    SavesBinding(host::Engine& engine, const Saves& saves)
+        : profile_(engine.Service<PrefsManager>()), achievements_(engine.Service<Achievements>()) {
         profile_.Bind(saves.prefs.get());
-        Achievements::Bind(saves.services.get());
+        achievements_.SetIdentifiers(AchievementIdentifiers());
+        achievements_.Bind(saves.services.get());
     }
     ~SavesBinding() {
         profile_.Bind(nullptr);
-        Achievements::Bind(nullptr);
+        achievements_.Bind(nullptr);
     }
     SavesBinding(const SavesBinding&) = delete;
     SavesBinding& operator=(const SavesBinding&) = delete;
 
 private:
     PrefsManager& profile_;
+    Achievements& achievements_;
 };
 
 /// Without a window there is no one at a browser: while this lives the timeline tells of the
@@ -230,12 +235,12 @@ void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::opti
 /// plays that back instead.
 int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<PatternLabSettings>& lab,
               const ParadeTemplates& parade, const Saves& saves,
-              const std::function<void(PrefsManager& profile)>& prepare, RunOutcome* outcome = nullptr,
+              const std::function<void(host::Engine& engine)>& prepare, RunOutcome* outcome = nullptr,
               const std::optional<std::filesystem::path>& keepReplaysIn = {}, const Replay* replay = nullptr,
               const Game::Driver& drive = {}) {
     host::Engine engine;
     SavesBinding bound(engine, saves);
-    prepare(engine.Service<PrefsManager>());
+    prepare(engine);
     host::PrefsStore& prefs = *saves.prefs;
     const auto seed = static_cast<std::uint32_t>(cl.seed.value_or(1) ^ (cl.seed.value_or(1) >> 32));
     host::Random random(seed);
@@ -423,8 +428,8 @@ int PlayRuns(const CommandLine& cl, std::FILE* out) {
             run.dataDir = scratch->path();
         }
         Saves saves = OpenSaves(run.dataDir);
-        const auto prepare = [&](PrefsManager& profile) {
-            RunProfile::Apply(profile, difficulty ? std::optional<float>(static_cast<float>(*difficulty)) : std::nullopt,
+        const auto prepare = [&](host::Engine& engine) {
+            RunProfile::Apply(engine.Service<PrefsManager>(), difficulty ? std::optional<float>(static_cast<float>(*difficulty)) : std::nullopt,
                               cl.tier, cl.hangar);
         };
         RunOutcome outcome;
@@ -487,7 +492,7 @@ int PlayReplay(const CommandLine& cl, std::FILE* out) {
     for (const std::string& name : replay.header.unshown)
         if (Achievement a{}; Achievements::FromName(name, a)) unshown.push_back(a);
     // After the saves are bound: binding forgets the unshown unlocks.
-    const auto prepare = [&unshown](PrefsManager&) { Achievements::RestoreUnshown(unshown); };
+    const auto prepare = [&unshown](host::Engine& engine) { engine.Service<Achievements>().RestoreUnshown(unshown); };
     CommandLine run = cl;
     run.seed = replay.header.seed;
     // A window as large as the recording's screen, so the game lays itself out as it did.
@@ -524,7 +529,6 @@ int ListContent(std::FILE* out) {
 
 int Game::Run(const CommandLine& cl, std::FILE* out, const Driver& drive) {
     if (cl.language) host::Device::SetLanguageOverride(LanguageOverride(*cl.language));
-    Achievements::SetIdentifiers(AchievementIdentifiers());
 
     if (cl.listContent) return ListContent(out);
     if (cl.runs) return PlayRuns(cl, out);
@@ -553,7 +557,8 @@ int Game::Run(const CommandLine& cl, std::FILE* out, const Driver& drive) {
         saves.services = std::make_unique<host::MemoryGameServices>();
         saves.local = nullptr;
     }
-    const auto prepare = [&](PrefsManager& profile) {
+    const auto prepare = [&](host::Engine& engine) {
+        PrefsManager& profile = engine.Service<PrefsManager>();
         if (parade)
             profile.SetDifficulty(static_cast<float>(cl.difficulty.value_or(0.01)));
         else if (cl.difficulty || cl.tier || cl.hangar)

@@ -33,7 +33,7 @@ void Skull::OnFrame() {
 }
 
 void Skull::OnDeactivate() {
-    if (health_ && health_->health <= 0) Achievements::Report(Achievement::ACH_SKULL_DEFEATED);
+    if (health_ && health_->health <= 0) Service<Achievements>().Report(Achievement::ACH_SKULL_DEFEATED);
 }
 
 void Skull::Behave() {

@@ -109,7 +109,7 @@ void Health::CheckForLevelState(LevelStates state) {
         // The run is decided: a bullet still flying after a boss kill must not turn the win
         // into a loss (the outro would rewrite "Complete" with "Fail" for the raised mission).
         isInvulnerable = true;
-        if (!playerHit_) Achievements::Report(Achievement::ACH_LEVEL_SURVIVED);
+        if (!playerHit_) Service<Achievements>().Report(Achievement::ACH_LEVEL_SURVIVED);
         break;
     case LevelStates::initializing:
     case LevelStates::start: isInvulnerable = true; break;

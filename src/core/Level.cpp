@@ -58,7 +58,7 @@ void Level::BossDeathHandler() {
 
 void Level::LevelFinished(bool /*outcome*/) {
     SetState(LevelStates::end);
-    if (playerCanGetBulletHellAchievement_) Achievements::Report(Achievement::ACH_BULLET_HELL);
+    if (playerCanGetBulletHellAchievement_) engine_.Service<Achievements>().Report(Achievement::ACH_BULLET_HELL);
 }
 
 void Level::RemoveWave() { --wavesLeft; }

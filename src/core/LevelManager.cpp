@@ -37,10 +37,10 @@ void LevelManager::GetOutcome(bool outcome) {
     const float raised = Service<PrefsManager>().Difficulty() + 0.01f;
     Service<PrefsManager>().SetDifficulty(raised);
     auto hundredths = [this] { return static_cast<int>(std::lround(Service<PrefsManager>().Difficulty() * 100.0f)); };
-    if (hundredths() == 10) Achievements::Report(Achievement::ACH_DIFFICULTY_10);
-    if (hundredths() == 25) Achievements::Report(Achievement::ACH_DIFFICULTY_25);
-    if (hundredths() == 50) Achievements::Report(Achievement::ACH_DIFFICULTY_50);
-    if (hundredths() == 100) Achievements::Report(Achievement::ACH_DIFFICULTY_100);
+    if (hundredths() == 10) Service<Achievements>().Report(Achievement::ACH_DIFFICULTY_10);
+    if (hundredths() == 25) Service<Achievements>().Report(Achievement::ACH_DIFFICULTY_25);
+    if (hundredths() == 50) Service<Achievements>().Report(Achievement::ACH_DIFFICULTY_50);
+    if (hundredths() == 100) Service<Achievements>().Report(Achievement::ACH_DIFFICULTY_100);
 }
 
 void LevelManager::OnFocusChanged(bool focusStatus) {

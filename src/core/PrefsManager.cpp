@@ -23,7 +23,8 @@ void Replace(host::PrefsStore& s, const char* key, std::string_view problem, con
 
 }  // namespace
 
-PrefsManager::PrefsManager(host::Engine& engine) : events_(engine.Service<EventManager>()) {}
+PrefsManager::PrefsManager(host::Engine& engine)
+    : events_(engine.Service<EventManager>()), achievements_(engine.Service<Achievements>()) {}
 
 host::PrefsStore* PrefsManager::StoreOrWarn(const char* key) const {
     if (!store_) host::Log::Warning(std::string("no preferences store: \"") + key + "\" not kept");
@@ -113,11 +114,11 @@ int PrefsManager::Kills() {
 
 void PrefsManager::SetKills(int value) {
     switch (value) {
-    case 1000: Achievements::Report(Achievement::ACH_KILLS_1000); break;
-    case 5000: Achievements::Report(Achievement::ACH_KILLS_5000); break;
-    case 10000: Achievements::Report(Achievement::ACH_KILLS_10000); break;
-    case 25000: Achievements::Report(Achievement::ACH_KILLS_25000); break;
-    case 100000: Achievements::Report(Achievement::ACH_KILLS_100000); break;
+    case 1000: achievements_.Report(Achievement::ACH_KILLS_1000); break;
+    case 5000: achievements_.Report(Achievement::ACH_KILLS_5000); break;
+    case 10000: achievements_.Report(Achievement::ACH_KILLS_10000); break;
+    case 25000: achievements_.Report(Achievement::ACH_KILLS_25000); break;
+    case 100000: achievements_.Report(Achievement::ACH_KILLS_100000); break;
     default: break;
     }
     SetInt("Kills", value);

@@ -16,6 +16,7 @@
 
 #include <string_view>
 
+class Achievements;
 class EventManager;
 
 namespace host {
@@ -98,5 +99,6 @@ private:
     void SetInt(const char* key, int value);
 
     EventManager& events_;
+    Achievements& achievements_;
     host::PrefsStore* store_ = nullptr;
 };

@@ -45,17 +45,17 @@ void AchievementsWindow::Fill() {
     for (int i = 0; i < Achievements::COUNT; ++i) {
         const auto a = static_cast<Achievement>(i);
         const Row& row = rows[static_cast<std::size_t>(i)];
-        const bool unlocked = Achievements::IsUnlocked(a);
+        const bool unlocked = Service<Achievements>().IsUnlocked(a);
         if (row.state) {
-            row.state->text = State(Service<PrefsManager>(), a);
+            row.state->text = State(Service<PrefsManager>(), Service<Achievements>(), a);
             row.state->color = unlocked ? kGold : kDim;
         }
         if (row.plate) row.plate->color = unlocked ? host::Color{1, 0.9f, 0.6f, 1} : host::Color{0.7f, 0.75f, 0.85f, 0.8f};
     }
 }
 
-std::string AchievementsWindow::State(PrefsManager& profile, Achievement a) {
-    if (Achievements::IsUnlocked(a)) return Localisation::GetString("Unlocked");
+std::string AchievementsWindow::State(PrefsManager& profile, const Achievements& achievements, Achievement a) {
+    if (achievements.IsUnlocked(a)) return Localisation::GetString("Unlocked");
     if (const auto progress = Progress(profile, a))
         return std::to_string(progress->first) + " / " + std::to_string(progress->second);
     return Localisation::GetString("Locked");

@@ -29,5 +29,5 @@ public:
     void Fill();
 
     /// What a row says of `a` now (in the player's language).
-    static std::string State(PrefsManager& profile, Achievement a);
+    static std::string State(PrefsManager& profile, const Achievements& achievements, Achievement a);
 };

@@ -1,5 +1,4 @@
-// Lists what a test left subscribed on its engine's hubs (see HubHandlersCheck.hpp), and clears
-// the unlocks a test left unshown after every test of every program that links the test support.
+// Lists what a test left subscribed on its engine's hubs (see HubHandlersCheck.hpp).
 #include "support/HubHandlersCheck.hpp"
 
 #include "bosses/Boss.hpp"
@@ -13,7 +12,6 @@
 #include "enemies/WavesControl.hpp"
 #include "level/EnemySpawner.hpp"
 #include "platform/engine/Engine.hpp"
-#include "services/Achievements.hpp"
 
 #include <gtest/gtest.h>
 
@@ -81,20 +79,7 @@ std::string TakeHandlersLeft(host::Engine& engine) {
 
 }  // namespace testing_support
 
-namespace {
-
-class UnshownUnlocksClear : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo&) override { Achievements::ClearUnshown(); }
-};
-
-const bool installed = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new UnshownUnlocksClear);
-    return true;
-}();
-
-}  // namespace
-
-// Referenced by the linker option of the test support, so the listener is in every test program.
+// Referenced by the linker option of the test support, so the check is in every test program.
 extern "C" {
 int starwake_hub_handlers_check = 0;
 }

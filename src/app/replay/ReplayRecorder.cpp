@@ -50,9 +50,9 @@ void ReplayRecorder::SceneBuilding(host::Engine& engine, const std::string& name
     h.visualRandom = visual ? visual->State() : host::VisualRandom().State();
     h.profile = host::FilePrefsStore::Encode(prefs_.All());
     for (int i = 0; i < Achievements::COUNT; ++i)
-        if (Achievements::IsUnlocked(static_cast<Achievement>(i)))
-            h.achievements.push_back(Achievements::Identifier(static_cast<Achievement>(i)));
-    for (Achievement a : Achievements::UnshownList()) h.unshown.emplace_back(Achievements::Name(a));
+        if (engine_.Service<Achievements>().IsUnlocked(static_cast<Achievement>(i)))
+            h.achievements.push_back(engine_.Service<Achievements>().Identifier(static_cast<Achievement>(i)));
+    for (Achievement a : engine_.Service<Achievements>().UnshownList()) h.unshown.emplace_back(Achievements::Name(a));
     const host::Input* input = engine.Find<host::Input>();
     h.start = {input ? input->state() : host::Input::State{}, render_.screenSize()};
     track_.emplace(h.start);
