@@ -18,13 +18,13 @@ constexpr std::array kControlChoices{Choice{static_cast<int>(ControlType::Absolu
 // sources, the ship's steering listen).
 const std::array kRows{
     SettingRowSpec{"Row_Music", "Music", Kind::Switch, options::kMusic, {}, true,
-                   [](int v) { PrefsManager::SetOST(v != 0); }},
+                   [](PrefsManager& profile, int v) { profile.SetOST(v != 0); }},
     SettingRowSpec{"Row_Sound", "SoundEffects", Kind::Switch, options::kSoundEffects, {}, true,
-                   [](int v) { PrefsManager::SetSFX(v != 0); }},
+                   [](PrefsManager& profile, int v) { profile.SetSFX(v != 0); }},
     SettingRowSpec{"Row_Vibration", "Vibration", Kind::Switch, options::kVibration, {}, true,
-                   [](int v) { PrefsManager::SetVibration(v != 0); }},
+                   [](PrefsManager& profile, int v) { profile.SetVibration(v != 0); }},
     SettingRowSpec{"Row_Controls", "Controls", Kind::Choice, options::kControls, kControlChoices, true,
-                   [](int v) { PrefsManager::SetControl(static_cast<ControlType>(v)); }},
+                   [](PrefsManager& profile, int v) { profile.SetControl(static_cast<ControlType>(v)); }},
 };
 
 }  // namespace

@@ -36,14 +36,14 @@ host::Vec3 InsideBox(const host::Camera& camera, host::Vec3 world) {
 }  // namespace
 
 void Controls::OnActivate() {
-    LevelEvents::OnNewLevelCreate.Subscribe<&Controls::GetLevel>(this);
-    EventManager::OnControlsChange.Subscribe<&Controls::ChangeControls>(this);
-    controlType = PrefsManager::Control();
+    Service<LevelEvents>().OnNewLevelCreate.Subscribe<&Controls::GetLevel>(this);
+    Service<EventManager>().OnControlsChange.Subscribe<&Controls::ChangeControls>(this);
+    controlType = Service<PrefsManager>().Control();
 }
 
 void Controls::OnDeactivate() {
-    LevelEvents::OnNewLevelCreate.Unsubscribe<&Controls::GetLevel>(this);
-    EventManager::OnControlsChange.Unsubscribe<&Controls::ChangeControls>(this);
+    Service<LevelEvents>().OnNewLevelCreate.Unsubscribe<&Controls::GetLevel>(this);
+    Service<EventManager>().OnControlsChange.Unsubscribe<&Controls::ChangeControls>(this);
 }
 
 void Controls::OnFirstFrame() {

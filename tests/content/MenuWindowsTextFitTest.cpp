@@ -35,13 +35,13 @@ protected:
         prefs.SetInt("TotalCoins", -99999);
         prefs.SetInt("Kills", 999999);
         prefs.SetFloat("Difficulty", 0.8899999f);
-        Upgrade(Upgrade::Type::Armor).NewData(9, 10, 50, 5);
-        Upgrade(Upgrade::Type::MainGun).NewData(5, 5, 150, 3);
-        Upgrade(Upgrade::Type::Defenders).NewData(3, 4, 250, 3);
-        Upgrade(Upgrade::Type::Drones).NewData(4, 5, 500, 2);
+        Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Armor).NewData(9, 10, 50, 5);
+        Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::MainGun).NewData(5, 5, 150, 3);
+        Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Defenders).NewData(3, 4, 250, 3);
+        Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Drones).NewData(4, 5, 500, 2);
         prefs.SetInt("BestScore.89", 9999999);
         // Every other achievement unlocked: the list shows both states and the longest counts.
-        for (int i = 0; i < Achievements::COUNT; i += 2) Achievements::Report(static_cast<Achievement>(i + 1));
+        for (int i = 0; i < Achievements::COUNT; i += 2) engine.Service<Achievements>().Report(static_cast<Achievement>(i + 1));
     }
 };
 
@@ -99,8 +99,8 @@ TEST_F(MenuWindowsTextFitTest, TheHomeTabsLabelsFitSideBySideInEveryLanguage) {
         prefs.DeleteAll();
         services.ClearReports();
         LongestProfile();
-        Achievements::ClearUnshown();
-        Achievements::Report(Achievement::ACH_GATE_DEFEATED);  // news not yet shown: the toast
+        engine.Service<Achievements>().ClearUnshown();
+        engine.Service<Achievements>().Report(Achievement::ACH_GATE_DEFEATED);  // news not yet shown: the toast
         engine.LoadScene("Home");
         Frames(2);
         std::vector<host::Rect> labels;

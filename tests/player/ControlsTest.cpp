@@ -101,7 +101,7 @@ TEST_F(ControlsTest, WithoutAPressTheShipStays) {
 }
 
 TEST_F(ControlsTest, RelativeRepeatsTheFingerMovementTenTimes) {
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({0, 0, 0});
     Press(Screen(-3, -3));
     Step();
@@ -116,7 +116,7 @@ TEST_F(ControlsTest, RelativeRepeatsTheFingerMovementTenTimes) {
 
 // Keys and gamepads (Input::direction) steer while the pointer is not held.
 TEST_F(ControlsTest, KeysMoveTheShipInRelativeModeAtKeySpeedInsideTheBox) {
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({0, 0, 0});
     input.SetDirection({1, 0});
     Step();
@@ -143,7 +143,7 @@ TEST_F(ControlsTest, KeysMoveTheChasedPointInAbsoluteModeAndTheShipComesToRestOn
 TEST_F(ControlsTest, AHeldPointerWinsOverTheKeys) {
     for (ControlType mode : {ControlType::Absolute, ControlType::Relative}) {
         SCOPED_TRACE(static_cast<int>(mode));
-        PrefsManager::SetControl(mode);
+        engine.Service<PrefsManager>().SetControl(mode);
         Place({0, 0, 0});
         Press(Screen(0, 0));
         input.SetDirection({-1, 0});
@@ -166,7 +166,7 @@ class RelativeBox : public ControlsTest, public testing::WithParamInterface<BoxC
 
 TEST_P(RelativeBox, TheTargetNeverLeavesTheViewportBox) {
     engine.clock().fixedDeltaTime = 0.2f;  // each step lands on its target
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({0, 0, 0});
     Press(Screen(0, 0));
     Frames(1, 0.2f);
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, RelativeBox,
 
 TEST_F(ControlsTest, ARelativeStillFingerDrawsAShipOutsideTheBoxBackIn) {
     engine.clock().fixedDeltaTime = 0.2f;
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({8.8f, 4.9f, 0});  // viewport (0.995, 0.99)
     Press(Screen(0, 0));
     Frames(1, 0.2f);
@@ -192,7 +192,7 @@ TEST_F(ControlsTest, ARelativeStillFingerDrawsAShipOutsideTheBoxBackIn) {
 }
 
 TEST_F(ControlsTest, ARelativePressInAFrameWithoutAStepDoesNotLeap) {
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({0, 0, 0});
     Press(Screen(-6, -4));  // an earlier press far away
     Step();
@@ -208,7 +208,7 @@ TEST_F(ControlsTest, ARelativePressInAFrameWithoutAStepDoesNotLeap) {
 // Neither the release nor the next press has a physics step in its frame: the press still
 // starts the movement, from where the finger went down.
 TEST_F(ControlsTest, ARelativeReleaseAndPressInFramesWithoutAStepDoNotLeap) {
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({0, 0, 0});
     Press(Screen(-6, -4));
     Step();
@@ -226,7 +226,7 @@ TEST_F(ControlsTest, ARelativeReleaseAndPressInFramesWithoutAStepDoNotLeap) {
 
 // Kills shake the camera; a finger that holds still must not steer the ship meanwhile.
 TEST_F(ControlsTest, ARelativeStillFingerIsNotMovedByAShakingCamera) {
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({0, 0, 0});
     Press(Screen(1, 1));
     Step();
@@ -245,7 +245,7 @@ TEST_F(ControlsTest, AModeChangeAppliesAtTheNextStep) {
     Step();
     EXPECT_GT(Ship().x, 0);
     const Vec3 before = Ship();
-    PrefsManager::SetControl(ControlType::Relative);  // announced on EventManager
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);  // announced on EventManager
     EXPECT_EQ(controls->controlType, ControlType::Relative);
     input.NewFrame();
     Step();  // the same held, still finger: no movement in Relative mode
