@@ -23,16 +23,22 @@ class Entity;
 class BulletGrid {
 public:
     struct Target {
+        enum Kind : std::uint8_t { kCircle, kBox, kOther };
         b2AABB box;
         int layer = 0;
+        Kind kind = kOther;
+        /// The shape's rounding (its radius): a circle's radius, a polygon's skin.
+        float radius = 0;
+        /// Circles: the centre in the world. Boxes: the centre in the body's frame (they are
+        /// built unturned there), so that circles can be tested against them without GJK.
+        b2Vec2 center;
+        /// Boxes: half extents in the body's frame.
+        b2Vec2 half;
+        b2Transform xf;
+        std::uint64_t id = 0;  // the collider's registration id
         Collider* collider = nullptr;
         const Entity* entity = nullptr;
         const b2Shape* shape = nullptr;
-        b2Transform xf;
-        /// Boxes: their centre and half extents in the body's frame (they are built unturned
-        /// there), so that circles can be tested against them without GJK.
-        bool isBox = false;
-        b2Vec2 boxCenter, boxHalf;
     };
 
     void Clear() { targets_.clear(); }
