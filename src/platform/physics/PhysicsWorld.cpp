@@ -421,7 +421,8 @@ void PhysicsWorld::Integrate(Rigidbody2D& rb, float dt) {
     // Box2D's integration, operation for operation, so that a body moves as it did under it.
     Vec2 v = Finite(rb.velocity) ? rb.velocity : Vec2{};
     if (!rb.isKinematic && Finite(rb.force_)) {
-        const float k = dt * (1.0f / MassOf(rb));
+        const float mass = rb.mass > 0 && Finite(rb.mass) ? rb.mass : MassOf(rb);
+        const float k = dt * (1.0f / mass);
         v.x += k * rb.force_.x;
         v.y += k * rb.force_.y;
     }
@@ -435,6 +436,10 @@ void PhysicsWorld::Integrate(Rigidbody2D& rb, float dt) {
     rb.force_ = {};
     if (v.x == 0 && v.y == 0) return;
     Entity& e = rb.entity();
+    if (!e.parent()) {  // most bodies: a root's world position is its local one
+        e.localPosition = {e.localPosition.x + dt * v.x, e.localPosition.y + dt * v.y, e.localPosition.z};
+        return;
+    }
     const Vec3 p = e.position();
     e.SetPosition({p.x + dt * v.x, p.y + dt * v.y, p.z});
 }
@@ -442,7 +447,15 @@ void PhysicsWorld::Integrate(Rigidbody2D& rb, float dt) {
 void PhysicsWorld::MoveBodies(float dt) {
     // Bodies with Box2D fixtures follow their entity at the next step's SyncBoxes, as a moved
     // transform does.
-    for (Rigidbody2D* rb : direct_) Integrate(*rb, dt);
+    // The bodies and their entities lie scattered over the heap: ask for them a few bodies
+    // ahead (the entity of a body once the body itself has arrived).
+    constexpr std::size_t kAhead = 8;
+    const std::size_t n = direct_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) __builtin_prefetch(direct_[i + 2 * kAhead]);
+        if (i + kAhead < n) __builtin_prefetch(&direct_[i + kAhead]->entity().localPosition);
+        Integrate(*direct_[i], dt);
+    }
     for (auto& box : boxes_)
         if (box->rb) Integrate(*box->rb, dt);
 }
