@@ -100,8 +100,8 @@ private:
     void SyncBoxes();
     void FindBulletContacts();
     void ProbeBullets();
-    /// Fills the grid with the targets of bullets on `bulletLayers`; returns the targets' layers.
-    std::uint32_t BuildBulletGrid(std::uint32_t bulletLayers);
+    /// Gives the grid the targets of bullets on `bulletLayers`; returns the targets' layers.
+    std::uint32_t AddBulletTargets(std::uint32_t bulletLayers);
     void FindBox2DContacts();
     void Integrate(Rigidbody2D& rb, float dt);
     void MoveBodies(float dt);

@@ -21,25 +21,29 @@ namespace {
 // being rounded by the polygon radius. Circles against circles and unturned boxes are common
 // enough on the bullet path to be worth doing without GJK; `circle` is the bullet's shape for
 // the other cases.
-bool OverlapCircle(const b2CircleShape& circle, const BulletGrid::Target& t) {
-    const b2Vec2 c = circle.m_p;
+bool OverlapCircle(b2Vec2 c, float radius, const BulletGrid::Target& t) {
     if (t.kind == BulletGrid::Target::kCircle) {
-        const float reach = circle.m_radius + t.radius + 10.0f * b2_epsilon;
+        const float reach = radius + t.radius + 10.0f * b2_epsilon;
         return b2DistanceSquared(c, t.center) < reach * reach;
     }
     if (t.kind == BulletGrid::Target::kBox) {
         const b2Vec2 q = b2MulT(t.xf, c) - t.center;
         const float dx = std::max(std::fabs(q.x) - t.half.x, 0.0f);
         const float dy = std::max(std::fabs(q.y) - t.half.y, 0.0f);
-        const float reach = circle.m_radius + t.radius + 10.0f * b2_epsilon;
+        const float reach = radius + t.radius + 10.0f * b2_epsilon;
         return dx * dx + dy * dy < reach * reach;
     }
+    b2CircleShape circle;
+    circle.m_p = c;
+    circle.m_radius = radius;
     b2Transform identity;
     identity.SetIdentity();
     return b2TestOverlap(&circle, 0, t.shape, 0, identity, t.xf);
 }
 
-bool OverlapPolygon(const b2PolygonShape& polygon, const BulletGrid::Target& t) {
+bool OverlapBox(const BulletProbe& probe, const BulletGrid::Target& t) {
+    b2PolygonShape polygon;
+    polygon.SetAsBox(probe.half.x, probe.half.y, probe.center, probe.angle);
     b2Transform identity;
     identity.SetIdentity();
     return b2TestOverlap(&polygon, 0, t.shape, 0, identity, t.xf);
@@ -133,9 +137,9 @@ void PhysicsWorld::ProbeBullets() {
     }
 }
 
-std::uint32_t PhysicsWorld::BuildBulletGrid(std::uint32_t bulletLayers) {
-    // Only colliders on layers that some bullet meets go into the grid: large ones that no
-    // bullet can touch (backdrop tiles, the camera's view) would otherwise fill every cell.
+std::uint32_t PhysicsWorld::AddBulletTargets(std::uint32_t bulletLayers) {
+    // Only colliders on layers that some bullet meets are targets: large ones that no bullet can
+    // touch (backdrop tiles, the camera's view) would otherwise run over every bullet.
     BulletGrid& grid = *grid_;
     grid.Clear();
     std::uint32_t metByBullets = 0;
@@ -151,6 +155,7 @@ std::uint32_t PhysicsWorld::BuildBulletGrid(std::uint32_t bulletLayers) {
             // fixture does): the shape's box without computing it again.
             t.box = c->fixture_->GetAABB(0);
             t.layer = c->fixtureLayer_;
+            t.bulletLayers = matrix_[static_cast<unsigned>(t.layer)] & bulletLayers;
             t.collider = c;
             t.entity = box->entity;
             t.id = c->id_;
@@ -167,7 +172,6 @@ std::uint32_t PhysicsWorld::BuildBulletGrid(std::uint32_t bulletLayers) {
             grid.Add(t);
             targetLayers |= 1u << static_cast<unsigned>(t.layer);
         }
-    grid.Build();
     return targetLayers;
 }
 
@@ -176,39 +180,26 @@ void PhysicsWorld::FindBulletContacts() {
     ProbeBullets();
     std::uint32_t bulletLayers = 0;
     for (const BulletProbe& probe : probes_) bulletLayers |= 1u << probe.layer;
-    const std::uint32_t targetLayers = BuildBulletGrid(bulletLayers);
-
-    BulletGrid& grid = *grid_;
-    b2CircleShape circle;
-    b2PolygonShape polygon;
+    const std::uint32_t targetLayers = AddBulletTargets(bulletLayers);
+    // Bullets that can meet no target stay out of the grid; a faulty one is reported only when
+    // it could have met one.
     for (std::size_t i = 0; i < probes_.size(); ++i) {
-        const BulletProbe& probe = probes_[i];
+        BulletProbe& probe = probes_[i];
         if (probe.kind == BulletProbe::kLeaves || probe.kind == BulletProbe::kNone) continue;
-        const std::uint32_t mask = matrix_[probe.layer];
-        if ((mask & targetLayers) == 0) continue;
-        Collider& c = *bullets_[i];
-        if (probe.kind == BulletProbe::kFaulty) {
-            ReportShape(c);
-            continue;
-        }
-        const Entity* self = bulletEntities_[i];
-        auto meet = [&](const BulletGrid::Target& t, auto&& overlap) {
-            if (t.entity == self || !((mask >> static_cast<unsigned>(t.layer)) & 1u)) return;
-            if (overlap(t)) touching_.push_back(TriggerContacts::MakePair(probe.id, c, t.id, *t.collider));
-        };
-        if (probe.kind == BulletProbe::kCircle) {
-            circle.m_p = probe.center;
-            circle.m_radius = probe.radius;
-            grid.Query(probe.box, [&](const BulletGrid::Target& t) {
-                meet(t, [&](const BulletGrid::Target& u) { return OverlapCircle(circle, u); });
-            });
-        } else {
-            polygon.SetAsBox(probe.half.x, probe.half.y, probe.center, probe.angle);
-            grid.Query(probe.box, [&](const BulletGrid::Target& t) {
-                meet(t, [&](const BulletGrid::Target& u) { return OverlapPolygon(polygon, u); });
-            });
+        if ((matrix_[probe.layer] & targetLayers) == 0) {
+            probe.kind = BulletProbe::kNone;
+        } else if (probe.kind == BulletProbe::kFaulty) {
+            ReportShape(*bullets_[i]);
         }
     }
+    BulletGrid& grid = *grid_;
+    grid.Build(probes_);
+    // The pairs come target by target; TriggerContacts orders them.
+    grid.ForEachOverlap([&](const BulletGrid::Target& t, const BulletGrid::Bullet& b) {
+        const bool hit = b.circle ? OverlapCircle(b.center, b.radius, t) : OverlapBox(probes_[b.index], t);
+        if (!hit || t.entity == bulletEntities_[b.index]) return;
+        touching_.push_back(TriggerContacts::MakePair(probes_[b.index].id, *bullets_[b.index], t.id, *t.collider));
+    });
     // Colliders that stopped being bullets join Box2D now; they meet bullets from the next step.
     for (Collider* c : moves_) {
         RemoveBullet(*c);
