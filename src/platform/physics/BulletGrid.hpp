@@ -10,10 +10,9 @@
 // row of cells at a time. The cells are sized for a few bullets each; a target's cells reach out
 // by the largest bullet so that every bullet its box meets is found. Bullets much larger than a
 // cell (a long laser) are kept on a short list that every target checks by box instead.
-#include "platform/physics/BulletProbe.hpp"
-
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -50,7 +49,7 @@ public:
         b2AABB box;
         b2Vec2 center;
         float radius = 0;
-        std::uint32_t index = 0;  // in the probes given to Build
+        std::uint32_t index = 0;  // the bullet's index in the physics world
         std::uint8_t layer = 0;
         bool circle = false;
     };
@@ -59,8 +58,23 @@ public:
     void Add(const Target& t) { targets_.push_back(t); }
     std::size_t size() const { return targets_.size(); }
 
-    /// Sorts the probes that touch (kinds kCircle and kBox) into cells.
-    void Build(const std::vector<BulletProbe>& probes);
+    /// Starts the step's bullets afresh.
+    void ClearBullets();
+    void AddBullet(const Bullet& b) {
+        const b2Vec2 c = b.box.GetCenter();
+        if (staged_.empty()) {
+            x0_ = x1_ = c.x;
+            y0_ = y1_ = c.y;
+        } else {
+            x0_ = std::min(x0_, c.x);
+            x1_ = std::max(x1_, c.x);
+            y0_ = std::min(y0_, c.y);
+            y1_ = std::max(y1_, c.y);
+        }
+        staged_.push_back(b);
+    }
+    /// Sorts the bullets added since ClearBullets() that are on `layers` into cells.
+    void Build(std::uint32_t layers);
 
     /// Calls visit(target, bullet) once for every target and bullet whose boxes overlap and
     /// whose layers meet, target by target in the order they were added.
@@ -98,7 +112,7 @@ private:
     std::vector<Target> targets_;
     std::vector<Bullet> bullets_;  // sorted by cell
     std::vector<Bullet> large_;
-    std::vector<Bullet> scratch_;
+    std::vector<Bullet> staged_;
     std::vector<std::uint32_t> cellStart_;
     std::vector<std::uint32_t> cellOf_;
     float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;

@@ -99,7 +99,8 @@ private:
 
     void SyncBoxes();
     void FindBulletContacts();
-    void ProbeBullets();
+    /// Gathers the bullets' shapes (probes_ and the grid's bullets); returns their layers.
+    std::uint32_t ProbeBullets();
     /// Gives the grid the targets of bullets on `bulletLayers`; returns the targets' layers.
     std::uint32_t AddBulletTargets(std::uint32_t bulletLayers);
     void FindBox2DContacts();
@@ -114,7 +115,8 @@ private:
     std::vector<std::unique_ptr<PhysicsBox>> boxes_;
     std::vector<Collider*> bullets_;
     std::vector<Entity*> bulletEntities_;  // bullets_[i]'s entity, read without its collider
-    std::vector<BulletProbe> probes_;      // the bullets' shapes in this step, in their order
+    std::vector<BulletProbe> probes_;      // the bullets in this step, in their order
+    std::vector<std::uint32_t> faulty_;    // the bullets whose shape is faulty in this step
     std::vector<Rigidbody2D*> direct_;
     std::vector<ContactPair> touching_;
     std::vector<Collider*> moves_;

@@ -78,8 +78,12 @@ void PhysicsWorld::RemoveBullet(Collider& c) {
     c.bulletSlot_ = -1;
 }
 
-void PhysicsWorld::ProbeBullets() {
+std::uint32_t PhysicsWorld::ProbeBullets() {
+    BulletGrid& grid = *grid_;
+    grid.ClearBullets();
+    faulty_.clear();
     probes_.resize(bullets_.size());
+    std::uint32_t layers = 0;
     const std::size_t n = bullets_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kPrefetchAhead < n) {
@@ -98,6 +102,10 @@ void PhysicsWorld::ProbeBullets() {
             moves_.push_back(&c);
             continue;
         }
+        layers |= 1u << static_cast<unsigned>(layer);
+        BulletGrid::Bullet b;
+        b.index = static_cast<std::uint32_t>(i);
+        b.layer = probe.layer;
         // Most bullets are circles centred on a root entity: Collider::Geometry's arithmetic for
         // that case, without its walks and its general result.
         if (c.shape_ == ColliderShape::Circle && !e.parent() && c.offset.x == 0 && c.offset.y == 0) {
@@ -107,22 +115,30 @@ void PhysicsWorld::ProbeBullets() {
             if (r >= 0 && Finite(radius) && Finite(p.x) && Finite(p.y) && Finite(s.x) && Finite(s.y) &&
                 Finite(e.localRotation * kDegToRad)) {
                 probe.kind = BulletProbe::kCircle;
-                probe.center.Set(p.x, p.y);
-                probe.radius = radius;
-                probe.box.lowerBound.Set(p.x - radius, p.y - radius);
-                probe.box.upperBound.Set(p.x + radius, p.y + radius);
+                b.circle = true;
+                b.center.Set(p.x, p.y);
+                b.radius = radius;
+                b.box.lowerBound.Set(p.x - radius, p.y - radius);
+                b.box.upperBound.Set(p.x + radius, p.y + radius);
+                grid.AddBullet(b);
                 continue;
             }
         }
         const ColliderGeometry g = c.Geometry();
         if (!g.touches) {
-            probe.kind = g.faulty ? BulletProbe::kFaulty : BulletProbe::kNone;
-        } else if (g.shape == ColliderShape::Circle) {
+            if (g.faulty) {
+                probe.kind = BulletProbe::kFaulty;
+                faulty_.push_back(static_cast<std::uint32_t>(i));
+            }
+            continue;
+        }
+        if (g.shape == ColliderShape::Circle) {
             probe.kind = BulletProbe::kCircle;
-            probe.center.Set(g.center.x, g.center.y);
-            probe.radius = g.radius;
-            probe.box.lowerBound.Set(g.center.x - g.radius, g.center.y - g.radius);
-            probe.box.upperBound.Set(g.center.x + g.radius, g.center.y + g.radius);
+            b.circle = true;
+            b.center.Set(g.center.x, g.center.y);
+            b.radius = g.radius;
+            b.box.lowerBound.Set(g.center.x - g.radius, g.center.y - g.radius);
+            b.box.upperBound.Set(g.center.x + g.radius, g.center.y + g.radius);
         } else {
             probe.kind = BulletProbe::kBox;
             probe.center.Set(g.center.x, g.center.y);
@@ -132,9 +148,11 @@ void PhysicsWorld::ProbeBullets() {
             polygon.SetAsBox(g.half.x, g.half.y, probe.center, g.angle);
             b2Transform identity;
             identity.SetIdentity();
-            polygon.ComputeAABB(&probe.box, identity, 0);
+            polygon.ComputeAABB(&b.box, identity, 0);
         }
+        grid.AddBullet(b);
     }
+    return layers;
 }
 
 std::uint32_t PhysicsWorld::AddBulletTargets(std::uint32_t bulletLayers) {
@@ -177,23 +195,16 @@ std::uint32_t PhysicsWorld::AddBulletTargets(std::uint32_t bulletLayers) {
 
 void PhysicsWorld::FindBulletContacts() {
     touching_.clear();
-    ProbeBullets();
-    std::uint32_t bulletLayers = 0;
-    for (const BulletProbe& probe : probes_) bulletLayers |= 1u << probe.layer;
-    const std::uint32_t targetLayers = AddBulletTargets(bulletLayers);
+    const std::uint32_t targetLayers = AddBulletTargets(ProbeBullets());
     // Bullets that can meet no target stay out of the grid; a faulty one is reported only when
     // it could have met one.
-    for (std::size_t i = 0; i < probes_.size(); ++i) {
-        BulletProbe& probe = probes_[i];
-        if (probe.kind == BulletProbe::kLeaves || probe.kind == BulletProbe::kNone) continue;
-        if ((matrix_[probe.layer] & targetLayers) == 0) {
-            probe.kind = BulletProbe::kNone;
-        } else if (probe.kind == BulletProbe::kFaulty) {
-            ReportShape(*bullets_[i]);
-        }
-    }
+    std::uint32_t meeting = 0;
+    for (unsigned layer = 0; layer < 32; ++layer)
+        if (matrix_[layer] & targetLayers) meeting |= 1u << layer;
+    for (std::uint32_t i : faulty_)
+        if ((meeting >> probes_[i].layer) & 1u) ReportShape(*bullets_[i]);
     BulletGrid& grid = *grid_;
-    grid.Build(probes_);
+    grid.Build(meeting);
     // The pairs come target by target; TriggerContacts orders them.
     grid.ForEachOverlap([&](const BulletGrid::Target& t, const BulletGrid::Bullet& b) {
         const bool hit = b.circle ? OverlapCircle(b.center, b.radius, t) : OverlapBox(probes_[b.index], t);
