@@ -40,18 +40,17 @@ void BulletGrid::Build(std::uint32_t layers) {
     float halfMax = 0, span = std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1), 1.0f});
     for (std::size_t k = 0; k < staged_.size(); ++k) {
         const Bullet& b = staged_[k];
-        if (!((layers >> b.layer) & 1u)) {
+        if (!((layers >> b.Layer()) & 1u)) {
             cellOf_[k] = static_cast<std::uint32_t>(cells);  // none
             continue;
         }
-        const b2Vec2 half = b.box.GetExtents();
-        if (std::max(half.x, half.y) > kLargeCells * cell) {
+        if (b.radius > kLargeCells * cell) {
             large_.push_back(b);
             cellOf_[k] = static_cast<std::uint32_t>(cells);  // none
             continue;
         }
-        halfMax = std::max({halfMax, half.x, half.y});
-        const b2Vec2 c = b.box.GetCenter();
+        halfMax = std::max(halfMax, b.radius);
+        const b2Vec2 c = b.center;
         const std::size_t at = static_cast<std::size_t>(Cell(c.y, y0_, ny_)) * static_cast<std::size_t>(nx_) +
                                static_cast<std::size_t>(Cell(c.x, x0_, nx_));
         cellOf_[k] = static_cast<std::uint32_t>(at);
@@ -68,8 +67,8 @@ void BulletGrid::Build(std::uint32_t layers) {
     }
     for (std::size_t c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
     cellStart_[0] = 0;
-    // A bullet's centre and the half of its box are rounded: reach a little further than the
-    // largest half, so that rounding never hides a bullet in the next cell.
+    // A bullet's box is rounded around its centre: reach a little further than the largest
+    // radius, so that rounding never hides a bullet in the next cell.
     reach_ = halfMax * 1.001f + span * 1e-5f;
 }
 

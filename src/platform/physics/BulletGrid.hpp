@@ -44,15 +44,32 @@ public:
         const Entity* entity = nullptr;
         const b2Shape* shape = nullptr;
     };
-    /// A bullet as the grid keeps it: what the test of a circle needs, and its probe's index.
+    /// A bullet as the grid keeps it, small so that a target's run over its cells reads little:
+    /// a circle's centre and radius, or for another shape a circle around its box.
     struct Bullet {
-        b2AABB box;
         b2Vec2 center;
         float radius = 0;
-        std::uint32_t index = 0;  // the bullet's index in the physics world
-        std::uint8_t layer = 0;
-        bool circle = false;
+        /// The bullet's index in the physics world (low bits), its layer and whether it is a
+        /// circle; see Index(), Layer(), Circle().
+        std::uint32_t packed = 0;
+
+        static constexpr unsigned kIndexBits = 26;
+        static Bullet Make(b2Vec2 center, float radius, std::uint32_t index, unsigned layer, bool circle) {
+            return {center, radius, index | (layer << kIndexBits) | (circle ? 1u << 31 : 0u)};
+        }
+        std::uint32_t Index() const { return packed & ((1u << kIndexBits) - 1); }
+        unsigned Layer() const { return (packed >> kIndexBits) & 31u; }
+        bool Circle() const { return (packed >> 31) != 0; }
+        /// The circle's box, as Box2D computes a circle's.
+        b2AABB Box() const {
+            b2AABB box;
+            box.lowerBound.Set(center.x - radius, center.y - radius);
+            box.upperBound.Set(center.x + radius, center.y + radius);
+            return box;
+        }
     };
+    /// The most bullets the grid takes in one step.
+    static constexpr std::uint32_t kMaxBullets = 1u << Bullet::kIndexBits;
 
     void Clear() { targets_.clear(); }
     void Add(const Target& t) { targets_.push_back(t); }
@@ -61,7 +78,7 @@ public:
     /// Starts the step's bullets afresh.
     void ClearBullets();
     void AddBullet(const Bullet& b) {
-        const b2Vec2 c = b.box.GetCenter();
+        const b2Vec2 c = b.center;
         if (staged_.empty()) {
             x0_ = x1_ = c.x;
             y0_ = y1_ = c.y;
@@ -76,13 +93,14 @@ public:
     /// Sorts the bullets added since ClearBullets() that are on `layers` into cells.
     void Build(std::uint32_t layers);
 
-    /// Calls visit(target, bullet) once for every target and bullet whose boxes overlap and
-    /// whose layers meet, target by target in the order they were added.
+    /// Calls visit(target, bullet) once for every target and bullet whose boxes overlap (for a
+    /// bullet that is not a circle: whose box the circle around it overlaps) and whose layers
+    /// meet, target by target in the order they were added.
     template <class Visit>
     void ForEachOverlap(Visit&& visit) const {
         for (const Target& t : targets_) {
             for (const Bullet& b : large_)
-                if (((t.bulletLayers >> b.layer) & 1u) && b2TestOverlap(b.box, t.box)) visit(t, b);
+                if (((t.bulletLayers >> b.Layer()) & 1u) && b2TestOverlap(b.Box(), t.box)) visit(t, b);
             if (nx_ == 0) continue;
             const float lx = t.box.lowerBound.x - reach_, ly = t.box.lowerBound.y - reach_;
             const float ux = t.box.upperBound.x + reach_, uy = t.box.upperBound.y + reach_;
@@ -95,7 +113,7 @@ public:
                 const std::uint32_t end = cellStart_[row + static_cast<std::size_t>(ix1) + 1];
                 for (std::uint32_t k = cellStart_[row + static_cast<std::size_t>(ix0)]; k < end; ++k) {
                     const Bullet& b = bullets_[k];
-                    if (((t.bulletLayers >> b.layer) & 1u) && b2TestOverlap(b.box, t.box)) visit(t, b);
+                    if (((t.bulletLayers >> b.Layer()) & 1u) && b2TestOverlap(b.Box(), t.box)) visit(t, b);
                 }
             }
         }

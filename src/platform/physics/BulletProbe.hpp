@@ -11,11 +11,12 @@ namespace host {
 struct BulletProbe {
     enum Kind : std::uint8_t {
         kCircle,  // in the grid as a circle
-        kBox,     // in the grid by its box; `center`, `half` and `angle` are the shape
+        kBox,     // in the grid by a circle around `box`; `center`, `half` and `angle` are the shape
         kNone,    // touches nothing in this step
         kFaulty,  // touches nothing: its size or transform is faulty (reported when it matters)
         kLeaves,  // no longer a bullet: it joins Box2D after the step's queries
     };
+    b2AABB box;  // a box bullet's, in world units
     b2Vec2 center;
     b2Vec2 half;
     float angle = 0;  // radians

@@ -1,6 +1,7 @@
 // The physics world's bullet path: colliders on it are tested against a grid of the ordinary
 // colliders that some bullet can meet, instead of each being a Box2D body (PhysicsWorld.hpp
 // says which colliders are bullets and when they change path).
+#include "platform/log/Assert.hpp"
 #include "platform/physics/BulletGrid.hpp"
 #include "platform/physics/BulletProbe.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -85,6 +86,7 @@ std::uint32_t PhysicsWorld::ProbeBullets() {
     probes_.resize(bullets_.size());
     std::uint32_t layers = 0;
     const std::size_t n = bullets_.size();
+    STARWAKE_ASSERT(n <= BulletGrid::kMaxBullets, "more bullets than the bullet grid can number");
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kPrefetchAhead < n) {
             PrefetchObject(bullets_[i + kPrefetchAhead], sizeof(CircleCollider2D));
@@ -103,9 +105,7 @@ std::uint32_t PhysicsWorld::ProbeBullets() {
             continue;
         }
         layers |= 1u << static_cast<unsigned>(layer);
-        BulletGrid::Bullet b;
-        b.index = static_cast<std::uint32_t>(i);
-        b.layer = probe.layer;
+        const auto index = static_cast<std::uint32_t>(i);
         // Most bullets are circles centred on a root entity: Collider::Geometry's arithmetic for
         // that case, without its walks and its general result.
         if (c.shape_ == ColliderShape::Circle && !e.parent() && c.offset.x == 0 && c.offset.y == 0) {
@@ -115,12 +115,7 @@ std::uint32_t PhysicsWorld::ProbeBullets() {
             if (r >= 0 && Finite(radius) && Finite(p.x) && Finite(p.y) && Finite(s.x) && Finite(s.y) &&
                 Finite(e.localRotation * kDegToRad)) {
                 probe.kind = BulletProbe::kCircle;
-                b.circle = true;
-                b.center.Set(p.x, p.y);
-                b.radius = radius;
-                b.box.lowerBound.Set(p.x - radius, p.y - radius);
-                b.box.upperBound.Set(p.x + radius, p.y + radius);
-                grid.AddBullet(b);
+                grid.AddBullet(BulletGrid::Bullet::Make(b2Vec2(p.x, p.y), radius, index, probe.layer, true));
                 continue;
             }
         }
@@ -128,29 +123,31 @@ std::uint32_t PhysicsWorld::ProbeBullets() {
         if (!g.touches) {
             if (g.faulty) {
                 probe.kind = BulletProbe::kFaulty;
-                faulty_.push_back(static_cast<std::uint32_t>(i));
+                faulty_.push_back(index);
             }
             continue;
         }
         if (g.shape == ColliderShape::Circle) {
             probe.kind = BulletProbe::kCircle;
-            b.circle = true;
-            b.center.Set(g.center.x, g.center.y);
-            b.radius = g.radius;
-            b.box.lowerBound.Set(g.center.x - g.radius, g.center.y - g.radius);
-            b.box.upperBound.Set(g.center.x + g.radius, g.center.y + g.radius);
-        } else {
-            probe.kind = BulletProbe::kBox;
-            probe.center.Set(g.center.x, g.center.y);
-            probe.half.Set(g.half.x, g.half.y);
-            probe.angle = g.angle;
-            b2PolygonShape polygon;
-            polygon.SetAsBox(g.half.x, g.half.y, probe.center, g.angle);
-            b2Transform identity;
-            identity.SetIdentity();
-            polygon.ComputeAABB(&b.box, identity, 0);
+            grid.AddBullet(BulletGrid::Bullet::Make(b2Vec2(g.center.x, g.center.y), g.radius, index, probe.layer, true));
+            continue;
         }
-        grid.AddBullet(b);
+        probe.kind = BulletProbe::kBox;
+        probe.center.Set(g.center.x, g.center.y);
+        probe.half.Set(g.half.x, g.half.y);
+        probe.angle = g.angle;
+        b2PolygonShape polygon;
+        polygon.SetAsBox(g.half.x, g.half.y, probe.center, g.angle);
+        b2Transform identity;
+        identity.SetIdentity();
+        polygon.ComputeAABB(&probe.box, identity, 0);
+        // The grid takes it as the circle around its box, and its pairs are tested by the box.
+        const b2Vec2 mid = probe.box.GetCenter();
+        // A little wider than the box, so that rounding never leaves an edge of it outside.
+        const float half = std::max({mid.x - probe.box.lowerBound.x, probe.box.upperBound.x - mid.x,
+                                     mid.y - probe.box.lowerBound.y, probe.box.upperBound.y - mid.y});
+        const float around = half * 1.0001f + (std::fabs(mid.x) + std::fabs(mid.y)) * 1e-6f;
+        grid.AddBullet(BulletGrid::Bullet::Make(mid, around, index, probe.layer, false));
     }
     return layers;
 }
@@ -207,9 +204,11 @@ void PhysicsWorld::FindBulletContacts() {
     grid.Build(meeting);
     // The pairs come target by target; TriggerContacts orders them.
     grid.ForEachOverlap([&](const BulletGrid::Target& t, const BulletGrid::Bullet& b) {
-        const bool hit = b.circle ? OverlapCircle(b.center, b.radius, t) : OverlapBox(probes_[b.index], t);
-        if (!hit || t.entity == bulletEntities_[b.index]) return;
-        touching_.push_back(TriggerContacts::MakePair(probes_[b.index].id, *bullets_[b.index], t.id, *t.collider));
+        const std::uint32_t i = b.Index();
+        const bool hit = b.Circle() ? OverlapCircle(b.center, b.radius, t)
+                                    : b2TestOverlap(probes_[i].box, t.box) && OverlapBox(probes_[i], t);
+        if (!hit || t.entity == bulletEntities_[i]) return;
+        touching_.push_back(TriggerContacts::MakePair(probes_[i].id, *bullets_[i], t.id, *t.collider));
     });
     // Colliders that stopped being bullets join Box2D now; they meet bullets from the next step.
     for (Collider* c : moves_) {
