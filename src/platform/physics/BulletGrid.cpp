@@ -14,8 +14,9 @@ constexpr float kMaxCellsPerAxis = 256;
 constexpr float kMinCell = 1e-3f;
 }  // namespace
 
-void BulletGrid::ClearBullets() {
-    staged_.clear();
+void BulletGrid::ClearBullets(std::size_t most) {
+    if (stage_.size() < most) stage_.resize(most);
+    staged_ = 0;
     x0_ = y0_ = x1_ = y1_ = 0;
 }
 
@@ -24,9 +25,9 @@ void BulletGrid::Build(std::uint32_t layers) {
     reach_ = 0;
     bullets_.clear();
     large_.clear();
-    if (staged_.empty()) return;
+    if (staged_ == 0) return;
     const float x0 = x0_, y0 = y0_, x1 = x1_, y1 = y1_;
-    const float count = static_cast<float>(staged_.size());
+    const float count = static_cast<float>(staged_);
     float cell = std::sqrt((x1 - x0) * (y1 - y0) * kBulletsPerCell / count);
     cell = std::max({cell, kMinCell, (x1 - x0) / kMaxCellsPerAxis, (y1 - y0) / kMaxCellsPerAxis});
     inverseCell_ = 1 / cell;
@@ -36,10 +37,10 @@ void BulletGrid::Build(std::uint32_t layers) {
     // Counting sort of the bullets into the cells of their centres.
     const std::size_t cells = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_);
     cellStart_.assign(cells + 1, 0u);
-    cellOf_.resize(staged_.size());
+    cellOf_.resize(staged_);
     float halfMax = 0, span = std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1), 1.0f});
-    for (std::size_t k = 0; k < staged_.size(); ++k) {
-        const Bullet& b = staged_[k];
+    for (std::size_t k = 0; k < staged_; ++k) {
+        const Bullet& b = stage_[k];
         if (!((layers >> b.Layer()) & 1u)) {
             cellOf_[k] = static_cast<std::uint32_t>(cells);  // none
             continue;
@@ -59,11 +60,11 @@ void BulletGrid::Build(std::uint32_t layers) {
     for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
     bullets_.resize(cellStart_[cells]);
     std::vector<std::uint32_t>& fill = cellOf_;
-    for (std::size_t k = 0; k < staged_.size(); ++k) {
+    for (std::size_t k = 0; k < staged_; ++k) {
         const std::uint32_t at = fill[k];
         if (at == cells) continue;
         // cellStart_ runs one cell behind while filling; it is put back below.
-        bullets_[cellStart_[at]++] = staged_[k];
+        bullets_[cellStart_[at]++] = stage_[k];
     }
     for (std::size_t c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
     cellStart_[0] = 0;

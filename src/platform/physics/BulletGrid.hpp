@@ -75,11 +75,11 @@ public:
     void Add(const Target& t) { targets_.push_back(t); }
     std::size_t size() const { return targets_.size(); }
 
-    /// Starts the step's bullets afresh.
-    void ClearBullets();
+    /// Starts the step's bullets afresh, for at most `most` of them.
+    void ClearBullets(std::size_t most);
     void AddBullet(const Bullet& b) {
         const b2Vec2 c = b.center;
-        if (staged_.empty()) {
+        if (staged_ == 0) {
             x0_ = x1_ = c.x;
             y0_ = y1_ = c.y;
         } else {
@@ -88,7 +88,7 @@ public:
             y0_ = std::min(y0_, c.y);
             y1_ = std::max(y1_, c.y);
         }
-        staged_.push_back(b);
+        stage_[staged_++] = b;
     }
     /// Sorts the bullets added since ClearBullets() that are on `layers` into cells.
     void Build(std::uint32_t layers);
@@ -130,7 +130,8 @@ private:
     std::vector<Target> targets_;
     std::vector<Bullet> bullets_;  // sorted by cell
     std::vector<Bullet> large_;
-    std::vector<Bullet> staged_;
+    std::vector<Bullet> stage_;  // the first staged_ are this step's
+    std::size_t staged_ = 0;
     std::vector<std::uint32_t> cellStart_;
     std::vector<std::uint32_t> cellOf_;
     float x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;

@@ -181,10 +181,6 @@ int PhysicsWorld::LayerOf(Collider& c) {
     return 0;
 }
 
-bool PhysicsWorld::IsBullet(const Collider& c, int layer) const {
-    return c.bullet || ((bulletLayers_ >> static_cast<unsigned>(layer)) & 1u);
-}
-
 void PhysicsWorld::ReportShape(Collider& c) {
     if (c.reported_ & kReportedShape) return;
     c.reported_ |= kReportedShape;
@@ -417,7 +413,9 @@ void PhysicsWorld::FindBox2DContacts() {
     contacts.Collide();
 }
 
-void PhysicsWorld::Integrate(Rigidbody2D& rb, float dt) {
+// Inlined into MoveBodies' loop over thousands of bodies, where a call each would cost as much
+// as the integration.
+[[gnu::always_inline]] inline void PhysicsWorld::Integrate(Rigidbody2D& rb, float dt) {
     // Box2D's integration, operation for operation, so that a body moves as it did under it.
     Vec2 v = Finite(rb.velocity) ? rb.velocity : Vec2{};
     if (!rb.isKinematic && Finite(rb.force_)) {

@@ -63,6 +63,11 @@ void PrefetchObject(const void* p, std::size_t bytes) {
 }
 }  // namespace
 
+// Here, beside the loop that asks it of every bullet every step, so that it is inlined there.
+bool PhysicsWorld::IsBullet(const Collider& c, int layer) const {
+    return c.bullet || ((bulletLayers_ >> static_cast<unsigned>(layer)) & 1u);
+}
+
 void PhysicsWorld::AddBullet(Collider& c) {
     c.bulletSlot_ = static_cast<int>(bullets_.size());
     bullets_.push_back(&c);
@@ -81,7 +86,7 @@ void PhysicsWorld::RemoveBullet(Collider& c) {
 
 std::uint32_t PhysicsWorld::ProbeBullets() {
     BulletGrid& grid = *grid_;
-    grid.ClearBullets();
+    grid.ClearBullets(bullets_.size());
     faulty_.clear();
     probes_.resize(bullets_.size());
     std::uint32_t layers = 0;
