@@ -35,29 +35,57 @@ Vec2 ShapeSize(const ColliderGeometry& g) {
 // up to this keeps the stretched box within that limit.
 constexpr float kMaxPlannedDisplacement = 0.95f * b2_aabbExtension;
 
-/// Tells the broad phase where `body`'s fixtures are going before SetTransform takes them there.
-/// SetTransform moves proxies with no displacement, so Box2D's tree keeps only its margin around
-/// a moving shape and reinserts it every step or two; moved here first with the step's
-/// displacement, a proxy gets a box stretched along its way and stays in it for several steps.
-/// Which pairs touch is unchanged: Box2D tests every pair whose fattened boxes overlap.
-// PlanMove reaches a fixture's proxy through its AABB: a Box2D whose proxy puts another member
+// b2Body::SetTransform computes every fixture's box twice and moves its proxy with no
+// displacement, so Box2D's tree keeps only its margin around a moving shape and reinserts it
+// every step or two. MoveBody does what SetTransform does to the body (its transform and its
+// sweep, as the contacts and GetAngle read them), then computes each box once and moves each
+// proxy once, with the step's displacement, so that it gets a box stretched along its way and
+// stays in it for several steps. Which pairs touch is unchanged: Box2D tests every pair whose
+// fattened boxes overlap, and a fattened box always holds its shape.
+//
+// The body's transform and sweep have no setter but SetTransform: they are reached through the
+// rule that explicit instantiations do not check access, with their types checked here, so a
+// Box2D whose members differ fails to build.
+template <class Tag, typename Tag::Type Member>
+struct Reach {
+    friend typename Tag::Type MemberOf(Tag) { return Member; }
+};
+struct BodyTransform {
+    using Type = b2Transform b2Body::*;
+    friend Type MemberOf(BodyTransform);
+};
+struct BodySweep {
+    using Type = b2Sweep b2Body::*;
+    friend Type MemberOf(BodySweep);
+};
+template struct Reach<BodyTransform, &b2Body::m_xf>;
+template struct Reach<BodySweep, &b2Body::m_sweep>;
+
+// MoveBody reaches a fixture's proxy through its AABB: a Box2D whose proxy puts another member
 // first must fail to build here, not misread memory.
 static_assert(std::is_standard_layout_v<b2FixtureProxy> && offsetof(b2FixtureProxy, aabb) == 0);
 
-void PlanMove(b2BroadPhase& broadPhase, b2Body& body, const b2Transform& to) {
+void MoveBody(b2BroadPhase& broadPhase, b2Body& body, b2Vec2 position, float angle) {
+    b2Transform& xf = body.*MemberOf(BodyTransform{});
+    b2Sweep& sweep = body.*MemberOf(BodySweep{});
+    xf.q.Set(angle);
+    xf.p = position;
+    sweep.c = b2Mul(xf, sweep.localCenter);
+    sweep.a = angle;
+    sweep.c0 = sweep.c;
+    sweep.a0 = angle;
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
         const b2Shape& shape = *f->GetShape();
         for (int32 child = 0, n = shape.GetChildCount(); child < n; ++child) {
             // A fixture's AABB is the first member of its proxy, the only way to its proxy id.
-            // Its AABB is the shape's box where the body is now (SetTransform left it so), which
-            // spares computing that box again.
-            const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(f->GetAABB(child));
-            const b2AABB& before = proxy.aabb;
+            // It is the shape's box where the body was, which spares computing that again.
+            auto& proxy = const_cast<b2FixtureProxy&>(reinterpret_cast<const b2FixtureProxy&>(f->GetAABB(child)));
             b2AABB after;
-            shape.ComputeAABB(&after, to, child);
-            const b2Vec2 d = after.GetCenter() - before.GetCenter();
+            shape.ComputeAABB(&after, xf, child);
+            const b2Vec2 d = after.GetCenter() - proxy.aabb.GetCenter();
             const b2Vec2 planned(std::clamp(d.x, -kMaxPlannedDisplacement, kMaxPlannedDisplacement),
                                  std::clamp(d.y, -kMaxPlannedDisplacement, kMaxPlannedDisplacement));
+            proxy.aabb = after;
             broadPhase.MoveProxy(proxy.proxyId, after, planned);
         }
     }
@@ -378,8 +406,7 @@ void PhysicsWorld::SyncBoxes() {
         b2Body& body = *box.body;
         if (Finite(p.xy()) && Finite(angle) &&
             (body.GetPosition().x != p.x || body.GetPosition().y != p.y || body.GetAngle() != angle)) {
-            PlanMove(broadPhase, body, b2Transform(b2Vec2(p.x, p.y), b2Rot(angle)));
-            body.SetTransform(b2Vec2(p.x, p.y), angle);
+            MoveBody(broadPhase, body, b2Vec2(p.x, p.y), angle);
         }
         for (Collider* c : box.colliders) {
             const int layer = LayerOf(*c);
