@@ -5,15 +5,15 @@
 #include "platform/scene/Entity.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 namespace host {
 
 AudioBackend* AudioSource::Backend() const {
     AudioBackend* backend = engine().Find<AudioBackend>();
     if (!backend) {
-        static bool said = false;
-        if (!said) Log::Warning("no audio back end is provided: sounds are off");
-        said = true;
+        static std::atomic<bool> said = false;
+        if (!said.exchange(true)) Log::Warning("no audio back end is provided: sounds are off");
     }
     return backend;
 }
