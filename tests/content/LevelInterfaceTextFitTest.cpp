@@ -9,6 +9,7 @@
 #include "content/LevelScene.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
 #include "hud/MissionText.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/audio/NullAudioBackend.hpp"

@@ -5,6 +5,7 @@
 #include "content/MenuParts.hpp"
 #include "content/MenuWindows.hpp"
 #include "content/UiParts.hpp"
+#include "core/PrefsManager.hpp"
 #include "core/Upgrade.hpp"
 #include "services/Achievements.hpp"
 #include "platform/scene/Entity.hpp"
