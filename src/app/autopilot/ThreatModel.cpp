@@ -21,6 +21,15 @@ float BoxGap(host::Vec2 c, host::Vec2 half, const host::Bounds2D& b) {
     return std::sqrt(std::max(dx, 0.0f) * std::max(dx, 0.0f) + std::max(dy, 0.0f) * std::max(dy, 0.0f));
 }
 
+/// Whether the box `b` is at least `margin` from the box of `half` around `c` along one axis: its
+/// BoxGap is then at least `margin` (the same differences, and the distance is never shorter
+/// than one of them), so its Closeness is 0. Most boxes kept are that far: this spares their
+/// distance.
+bool Beyond(host::Vec2 c, host::Vec2 half, const host::Bounds2D& b, float margin) {
+    return b.min.x - (c.x + half.x) >= margin || (c.x - half.x) - b.max.x >= margin ||
+           b.min.y - (c.y + half.y) >= margin || (c.y - half.y) - b.max.y >= margin;
+}
+
 /// Distance from the origin to the segment a..b.
 float SegmentDistance(host::Vec2 a, host::Vec2 b) {
     const host::Vec2 d = b - a;
@@ -114,7 +123,8 @@ float ThreatModel::Danger(const Path& path, float enough) const {
         }
         std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) { return a.shot < b.shot; });
         for (const Hit& h : hits_) moment += Closeness(std::sqrt(h.d2) - round.r[h.shot], margin);
-        for (const host::Bounds2D& b : bodies_[i]) moment += Closeness(BoxGap(c, shipHalfSize, b), margin * 2);
+        for (const host::Bounds2D& b : bodies_[i])
+            if (!Beyond(c, shipHalfSize, b, margin * 2)) moment += Closeness(BoxGap(c, shipHalfSize, b), margin * 2);
         for (const host::Bounds2D& b : beams_) moment += Closeness(BoxGap(core, {coreRadius, coreRadius}, b), margin);
         for (const host::Bounds2D& b : lanes_)
             if (BoxGap(c, shipHalfSize, b) <= 0) moment += laneWeight;
