@@ -30,6 +30,15 @@ bool Beyond(host::Vec2 c, host::Vec2 half, const host::Bounds2D& b, float margin
            b.min.y - (c.y + half.y) >= margin || (c.y - half.y) - b.max.y >= margin;
 }
 
+/// Whether a segment whose ends lie `ay` and `by` across from the origin stays farther than `far`
+/// from it: both ends beyond that on one side. Its SegmentDistance is then more than `far`; the
+/// room left covers that distance's rounding, which grows with the numbers. Most bullets near
+/// the ship along x are well above or below it: this spares their distance.
+bool FarAcross(float ay, float by, float far) {
+    const float room = far + 1e-3f * (1 + std::abs(ay) + std::abs(by));
+    return (ay > room && by > room) || (ay < -room && by < -room);
+}
+
 /// Distance from the origin to the segment a..b.
 float SegmentDistance(host::Vec2 a, host::Vec2 b) {
     const host::Vec2 d = b - a;
@@ -116,9 +125,10 @@ float ThreatModel::Danger(const Path& path, float enough) const {
             host::Vec2 then = now;
             if (before && std::isfinite(before->x[j]) && std::isfinite(before->y[j]))
                 then = {before->x[j] - coreBefore.x, before->y[j] - coreBefore.y};
+            const float reach = margin + round.r[j];
+            if (FarAcross(then.y, now.y, coreRadius + reach)) continue;
             const float gap = std::max(SegmentDistance(then, now) - coreRadius, 0.0f);
             const float d2 = gap * gap;
-            const float reach = margin + round.r[j];
             if (d2 < reach * reach) hits_.push_back({j, d2});
         }
         std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) { return a.shot < b.shot; });
