@@ -276,7 +276,9 @@ Entity* Scene::FindRoot(std::string_view name) const {
 // ---- frame phases ----
 
 void Scene::RunFirstFrames() {
-    std::vector<Component*> queue;
+    // The hooks may queue more for the next frame: they go into the other buffer, and the two
+    // trade places every frame, so that both keep their room.
+    std::vector<Component*> queue = std::move(firstFrameSpare_);
     queue.swap(firstFrameQueue_);
     for (Component* c : queue) {
         if (!c) continue;
@@ -285,6 +287,8 @@ void Scene::RunFirstFrames() {
         c->firstFrameDone_ = true;
         c->OnFirstFrame();
     }
+    queue.clear();
+    firstFrameSpare_ = std::move(queue);
 }
 
 void Scene::RunPhysicsStep(float dt) {

@@ -137,7 +137,7 @@ private:
     std::size_t liveCount_ = 0;
     std::vector<Entity*> roots_;
     HookList frameHooks_, physicsHooks_, focusHooks_;
-    std::vector<Component*> firstFrameQueue_;
+    std::vector<Component*> firstFrameQueue_, firstFrameSpare_;
     std::vector<Entity*> pendingDestroy_;
     std::vector<EntityRef> destroyBatch_;
     std::vector<std::vector<Entity*>> scratch_;
