@@ -58,6 +58,16 @@ bool Near(host::Vec2 from, host::Vec2 to, host::Vec2 centre, float reach) {
 
 }  // namespace
 
+ThreatModel::ThreatModel() {
+    for (Round& r : shots_) {
+        r.x.reserve(kUsualShots), r.y.reserve(kUsualShots), r.r.reserve(kUsualShots);
+        r.byX.reserve(kUsualShots), r.sortedX.reserve(kUsualShots);
+    }
+    for (auto& b : bodies_) b.reserve(kUsualBodies);
+    beams_.reserve(kUsualBodies), lanes_.reserve(kUsualBodies);
+    hits_.reserve(kUsualShots);
+}
+
 void ThreatModel::Prepare(const Glance& glance, float age, host::Vec2 ship, float reach) {
     for (Round& r : shots_) r.x.clear(), r.y.clear(), r.r.clear();
     for (auto& b : bodies_) b.clear();
