@@ -171,10 +171,10 @@ private:
         ComponentTypeId type;
         Component* component;  // null: the entity has none of that class
     };
-    // The answers for the first classes asked about are kept in the entity itself, so that a
-    // copy just made or spawned allocates nothing for them; an entity asked about more classes
-    // (rare) keeps the rest in moreLookups_.
-    static constexpr std::size_t kKeptLookups = 8;
+    // The answers for the first classes asked about (an enemy ship is asked about a dozen) are
+    // kept in the entity itself, so that a copy just made or spawned allocates nothing for them;
+    // an entity asked about more classes (rare) keeps the rest in moreLookups_.
+    static constexpr std::size_t kKeptLookups = 12;
     mutable std::array<Lookup, kKeptLookups> lookups_{};
     mutable std::uint8_t lookupCount_ = 0;
     mutable std::vector<Lookup> moreLookups_;

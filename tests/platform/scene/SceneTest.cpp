@@ -348,7 +348,7 @@ std::vector<const Component*> Found(const Entity& e, std::integer_sequence<int, 
 
 TEST_F(SceneTest, GetAnswersRightForMoreClassesThanAnEntityKeepsInItself) {
     Entity& e = scene().CreateEntity("many");
-    constexpr auto kClasses = std::make_integer_sequence<int, 12>{};
+    constexpr auto kClasses = std::make_integer_sequence<int, 16>{};
     [&]<int... N>(std::integer_sequence<int, N...>) { (e.Add<Numbered<N>>(), ...); }(kClasses);
     std::vector<const Component*> each;
     for (const auto& c : e.components()) each.push_back(c.get());
