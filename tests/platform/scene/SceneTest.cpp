@@ -161,6 +161,10 @@ TEST_F(SceneTest, TagSearchesFollowActivationDestructionAndReusedSlots) {
     EXPECT_THAT(scene().FindAllWithTag("Enemy"), testing::UnorderedElementsAre(&b, &c, &d));
     c.tag = "Obstacle";  // a tag is read at the search
     EXPECT_THAT(scene().FindAllWithTag("Enemy"), testing::UnorderedElementsAre(&b, &d));
+    std::vector<Entity*> enemies{&a}, obstacles{&a};  // stale contents are cleared
+    scene().FindAllWithTags("Enemy", enemies, "Obstacle", obstacles);
+    EXPECT_EQ(enemies, scene().FindAllWithTag("Enemy"));
+    EXPECT_THAT(obstacles, ElementsAre(&c));
 }
 
 TEST_F(SceneTest, DestructionIsDeferredToTheEndOfTheFrameAndRefsTurnNull) {
