@@ -29,7 +29,12 @@ void AudioSource::Play() {
         return;
     }
     const bool active = isActiveAndEnabled();
-    voice_ = backend->Play({clip, loop && active, volume_, mute_, music});
+    request_.clip = clip;
+    request_.loop = loop && active;
+    request_.volume = volume_;
+    request_.muted = mute_;
+    request_.music = music;
+    voice_ = backend->Play(request_);
     voiceStopsWithEntity_ = active && (loop || music);
 }
 
