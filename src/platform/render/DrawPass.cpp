@@ -33,7 +33,7 @@ void DrawPass::Draw(Scene* scene) {
         const Rect visible = view->WorldBounds();
         items_.clear();
         for (const Renderer* r : world->renderers()) {
-            if (!visible.Overlaps(r->Bounds())) continue;
+            if (!visible.Overlaps(r->Place())) continue;
             items_.push_back({r->sortingLayer(), r->sortingOrder, r->entity().position().z, r->sequence_, r});
         }
         // The sequence makes every key unique, so an unstable sort gives a stable order

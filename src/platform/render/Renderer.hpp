@@ -43,7 +43,11 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
-    /// Draws through `context.view`; called back to front by the draw pass.
+    /// The draw pass's look at the renderer before it tests the view and sorts: works out where
+    /// the renderer is drawn now and returns its bounds (by default, Bounds()).
+    virtual Rect Place() const { return Bounds(); }
+    /// Draws through `context.view`; called back to front by the draw pass, in the same frame
+    /// and with nothing moved since its Place, so a renderer may draw what Place worked out.
     virtual void Draw(DrawContext& context) const = 0;
 
 protected:

@@ -18,7 +18,16 @@ struct WorldQuad {
     float rotation = 0;
     bool flipX = false, flipY = false;
 
+    /// The cosine and sine of the rotation a renderer was last placed at: a renderer that keeps
+    /// one is spared the trigonometry while its rotation stays the same (bullets fly straight).
+    struct Turn {
+        float degrees = 0, cos = 1, sin = 0;
+    };
+
     static WorldQuad Of(const Entity& entity, Vec2 size, Vec2 pivot);
+    /// As Of, taking the cosine and sine from `turn` while the rotation is the one it holds, and
+    /// updating it otherwise; the quad is the same to the bit.
+    static WorldQuad Of(const Entity& entity, Vec2 size, Vec2 pivot, Turn& turn);
     /// The axis-aligned box around the turned rectangle.
     Rect Bounds() const;
     /// Screen centre, size and rotation through `view`.
@@ -30,6 +39,7 @@ private:
     // The rotation's cosine and sine, taken once in Of (every renderer's bounds are asked for
     // each frame).
     float cos_ = 1, sin_ = 0;
+    static WorldQuad Placed(const Entity& entity, Vec2 size, Vec2 pivot, float rotation, float cos, float sin);
 };
 
 }  // namespace host
