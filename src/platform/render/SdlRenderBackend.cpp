@@ -1,6 +1,7 @@
 #include "platform/render/SdlRenderBackend.hpp"
 
 #include "platform/log/Log.hpp"
+#include "platform/math/Round.hpp"
 #include "platform/render/NullRenderBackend.hpp"
 
 #include <algorithm>
@@ -14,7 +15,8 @@ namespace host {
 namespace {
 
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// The comparisons are written so that NaN gives 0, as std::clamp of NaN gave before.
+Uint8 Byte(float v) { return static_cast<Uint8>(RoundNonNegative(v > 0 ? (v < 1 ? v : 1.0f) * 255.0f : 0.0f)); }
 SDL_Color SdlColor(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 void Modulate(SDL_Texture* t, Color c) {
@@ -157,8 +159,8 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
         // pixel boundary instead, every edge by the same rule (halves up), so sprites that meet
         // share their edge at any position and scale: no column is left out (a dark seam) or
         // drawn twice (a bright one). A sprite covers the pixels whose centres it covers.
-        const float x0 = std::floor(dst.x + 0.5f), x1 = std::floor(dst.x + dst.w + 0.5f);
-        const float y0 = std::floor(dst.y + 0.5f), y1 = std::floor(dst.y + dst.h + 0.5f);
+        const float x0 = Floor(dst.x + 0.5f), x1 = Floor(dst.x + dst.w + 0.5f);
+        const float y0 = Floor(dst.y + 0.5f), y1 = Floor(dst.y + dst.h + 0.5f);
         if (x1 <= x0 || y1 <= y0) return;
         dst = {x0, y0, x1 - x0, y1 - y0};
         // A picture at its drawn size is copied without being stretched (much faster).
@@ -181,15 +183,32 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
         else
             SDL_RenderCopyF(renderer_, texture, partial ? &src : nullptr, &dst);
     };
-    Modulate(t.texture, d.tint);
+    ModulateSprite(t.texture, d.tint);
     copy(t.texture);
     ++spritesDrawn_;
     if (d.overlay.a > 0) {
         const SpriteTextures::Texture s = sprites_->Silhouette(d.sprite, whole);
         if (!s.texture) return;
-        Modulate(s.texture, {d.overlay.r, d.overlay.g, d.overlay.b, d.overlay.a * d.tint.a});
+        ModulateSprite(s.texture, {d.overlay.r, d.overlay.g, d.overlay.b, d.overlay.a * d.tint.a});
         copy(s.texture);
     }
+}
+
+void SdlRenderBackend::ModulateSprite(SDL_Texture* texture, Color color) {
+    if (sprites_->textureChanges() != modulatedChanges_) {
+        modulated_ = {};
+        modulatedChanges_ = sprites_->textureChanges();
+    }
+    Modulated* slot = nullptr;
+    for (Modulated& m : modulated_)
+        if (m.texture == texture) slot = &m;
+    if (slot && slot->color == color) return;
+    Modulate(texture, color);
+    if (!slot) {
+        slot = &modulated_[nextModulated_];
+        nextModulated_ = (nextModulated_ + 1) % modulated_.size();
+    }
+    *slot = {texture, color};
 }
 
 void SdlRenderBackend::AddQuad(Vec2 center, Vec2 size, float rotation, Color color, SDL_FPoint uv0, SDL_FPoint uv1) {
@@ -224,7 +243,7 @@ void SdlRenderBackend::DrawParticles(SpriteId sprite, std::span<const ParticleQu
         if (!(largest > 0)) return;
         texture = sprites_->Picture(sprite, {largest, largest}).texture;
         if (!texture) return;
-        Modulate(texture, Color::White());
+        ModulateSprite(texture, Color::White());
     }
     for (const ParticleQuad& p : particles)
         if (p.size > 0 && p.color.a > 0) AddQuad(p.center, {p.size, p.size}, p.rotation, p.color);

@@ -1,6 +1,7 @@
 #include "platform/render/SpriteTextures.hpp"
 
 #include "platform/log/Log.hpp"
+#include "platform/math/Round.hpp"
 #include "platform/resources/Resources.hpp"
 
 #include <SDL_image.h>
@@ -20,7 +21,8 @@ std::string SpritePath(SpriteId sprite, const char* extension) {
 }
 
 int WholePixels(float v, int max) {
-    const int n = std::isfinite(v) ? static_cast<int>(std::lround(std::min(v, 1e6f))) : 1;
+    // Below zero the result is raised to 1 anyway.
+    const int n = std::isfinite(v) && v > 0 ? RoundNonNegative(std::min(v, 1e6f)) : 1;
     return std::clamp(n, 1, max > 0 ? max : 1 << 20);
 }
 
@@ -42,6 +44,7 @@ SpriteTextures::~SpriteTextures() {
 }
 
 void SpriteTextures::Free(Entry& e) {
+    ++textureChanges_;
     if (e.picture) SDL_DestroyTexture(e.picture);
     if (e.silhouette) SDL_DestroyTexture(e.silhouette);
     e.picture = e.silhouette = nullptr;
@@ -94,6 +97,7 @@ SDL_Texture* SpriteTextures::MakeTexture(SDL_Surface* surface, bool silhouette) 
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
+    ++textureChanges_;
     if (silhouette) {
         SDL_LockSurface(rgba);
         for (int y = 0; y < rgba->h; ++y) {
@@ -137,6 +141,10 @@ SpriteTextures::Entry* SpriteTextures::StandIn(Source& source, int width, int he
 
 SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool silhouette) {
     if (!sprite) return {};
+    // Within a frame nothing is freed or rounded differently, and a stand-in counts frames, not
+    // calls: the same question gets the same answer.
+    for (const Recent& r : recent_)
+        if (r.known && sprite == r.sprite && pixels == r.pixels && silhouette == r.silhouette) return r.texture;
     Source& source = SourceOf(sprite);
     if (source.state == Source::State::Unloaded) Load(sprite, source);
     Entry* entry = nullptr;
@@ -168,6 +176,7 @@ SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool 
         if (!wanted) {
             // Drawing failed once at this size; it would fail again every frame.
             Log::Error("sprite \"" + std::string(sprite.name()) + "\" cannot be drawn; it draws nothing from now on");
+            Forget();
             for (Entry& e : source.entries) Free(e);
             source.entries.clear();
             source.state = Source::State::Missing;
@@ -177,8 +186,11 @@ SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool 
         return {};
     }
     entry->lastUsed = frame_;
-    if (silhouette) return {entry->silhouette, entry->width, entry->height};
-    return {entry->picture, entry->pictureWidth, entry->pictureHeight};
+    const Texture found = silhouette ? Texture{entry->silhouette, entry->width, entry->height}
+                                     : Texture{entry->picture, entry->pictureWidth, entry->pictureHeight};
+    std::copy_backward(recent_.begin(), recent_.end() - 1, recent_.end());
+    recent_.front() = {sprite, pixels, silhouette, true, found};
+    return found;
 }
 
 bool SpriteTextures::StartProgressive(SpriteId sprite, Source& source, Entry& entry) {
@@ -208,6 +220,7 @@ void SpriteTextures::TakeFinishedPictures() {
         ++rasterisations_;
         // A picture the worker failed on keeps its preview: the failure is in the log.
         if (!entry || !full) continue;
+        ++textureChanges_;
         SDL_DestroyTexture(entry->picture);
         entry->picture = full;
         entry->pictureWidth = entry->width;
@@ -217,6 +230,7 @@ void SpriteTextures::TakeFinishedPictures() {
 }
 
 void SpriteTextures::FinishPictures() {
+    Forget();
     if (!worker_) return;
     while (worker_->outstanding() > 0) {
         worker_->WaitForResult();
@@ -225,6 +239,7 @@ void SpriteTextures::FinishPictures() {
 }
 
 void SpriteTextures::EndFrame() {
+    Forget();
     TakeFinishedPictures();
     ++frame_;
     if (frame_ % 30 != 0) return;

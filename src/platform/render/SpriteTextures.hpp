@@ -23,6 +23,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,6 +70,9 @@ public:
     std::size_t textureCount() const;
     /// Rasterisations of SVG documents so far.
     std::size_t rasterisations() const { return rasterisations_; }
+    /// Counts the textures made and freed: while it holds, every texture handed out is still the
+    /// one it was (a freed texture's address may be given to a new one).
+    std::uint64_t textureChanges() const { return textureChanges_; }
 
 private:
     struct Entry {
@@ -95,7 +99,7 @@ private:
     SDL_Texture* MakeTexture(SDL_Surface* surface, bool silhouette) const;
     /// A recently drawn entry to show instead of rasterising a new large size, or null.
     Entry* StandIn(Source& source, int width, int height);
-    static void Free(Entry& entry);
+    void Free(Entry& entry);
     /// A preview picture for `entry`, its full picture handed to the worker; false when the
     /// preview could not be made.
     bool StartProgressive(SpriteId sprite, Source& source, Entry& entry);
@@ -107,6 +111,21 @@ private:
     std::int64_t frame_ = 0;
     std::size_t rasterisations_ = 0;
     std::unique_ptr<SvgRasteriser> worker_;  // progressive textures only
+    mutable std::uint64_t textureChanges_ = 0;
+    // The last answers of Find, given again for the same question in the same frame (a frame
+    // of bullets asks for one picture thousands of times, at two whole-pixel widths and two
+    // heights as they fall on the pixel grid). Forgotten whenever anything may have changed.
+    struct Recent {
+        SpriteId sprite;
+        Vec2 pixels;
+        bool silhouette = false;
+        bool known = false;
+        Texture texture;
+    };
+    std::array<Recent, 4> recent_;
+    void Forget() {
+        for (Recent& r : recent_) r.known = false;
+    }
 };
 
 }  // namespace host

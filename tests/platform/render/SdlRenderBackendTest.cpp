@@ -169,6 +169,31 @@ TEST_F(SdlRenderBackendTest, TintMultipliesColourAndOpacity) {
     EXPECT_TRUE(Near(AtWorld(0, 0), Rgba{128, 64, 128, 255}, 8));
 }
 
+TEST_F(SdlRenderBackendTest, SpritesOfOnePictureEachShowTheirOwnTintInOneFrame) {
+    // The back end skips setting a texture's tint again when it holds already: each of these
+    // needs it set anew, within the frame and in the next.
+    MainCamera();
+    auto& first = Sprite("white", {-3, 0, 0});
+    auto& second = Sprite("white", {0, 0, 0});
+    auto& third = Sprite("white", {3, 0, 0});
+    second.color = {1, 0, 0, 1};
+    for (int frame = 0; frame < 2; ++frame) {
+        Render();
+        EXPECT_TRUE(Near(AtWorld(-3, 0), Rgba{255, 255, 255, 255}));
+        EXPECT_TRUE(Near(AtWorld(0, 0), kRed));
+        EXPECT_TRUE(Near(AtWorld(3, 0), Rgba{255, 255, 255, 255}));
+        first.color = {0, 1, 0, 1};
+        third.color = {0, 0, 1, 1};
+        second.color = host::Color::White();
+        Render();
+        EXPECT_TRUE(Near(AtWorld(-3, 0), kGreen));
+        EXPECT_TRUE(Near(AtWorld(0, 0), Rgba{255, 255, 255, 255}));
+        EXPECT_TRUE(Near(AtWorld(3, 0), kBlue));
+        first.color = third.color = host::Color::White();
+        second.color = {1, 0, 0, 1};
+    }
+}
+
 TEST_F(SdlRenderBackendTest, ASpriteIsRasterisedOnceAtTheSizeItIsDrawnAtAndFreedWhenUnused) {
     MainCamera();
     auto& s = Sprite("red");
