@@ -35,6 +35,7 @@ void RenderWorld::Add(Renderer& r) {
     if (r.slot_ >= 0) return;
     r.slot_ = static_cast<int>(renderers_.size());
     r.sequence_ = ++sequence_;
+    r.rankedPass_ = 0;  // a new activation has a new place in the drawing order
     r.inView_ = false;
     // A second renderer on an already visible entity joins in its state, so adding it sends
     // nothing new.

@@ -21,6 +21,7 @@
 namespace host {
 
 struct DrawContext;
+class DrawPass;
 class RenderWorld;
 
 class Renderer : public Component {
@@ -66,6 +67,12 @@ private:
     bool inView_ = false;        // its own bounds met a camera view in the last test
     bool entityVisible_ = false; // the entity's visibility as last notified
     bool alone_ = false;         // the only renderer of its entity in the list
+    // Where the draw pass `rankedBy_` drew it in its sort `rankedPass_` (0: not drawn since it
+    // became active), so the next sort starts from that order. The draw pass's bookkeeping,
+    // written while it draws the renderer as const.
+    mutable const DrawPass* rankedBy_ = nullptr;
+    mutable std::uint64_t rankedPass_ = 0;
+    mutable std::uint32_t rank_ = 0;
 };
 
 }  // namespace host

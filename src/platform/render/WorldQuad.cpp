@@ -39,11 +39,4 @@ WorldQuad WorldQuad::Placed(const Entity& entity, Vec2 size, Vec2 pivot, float r
     return q;
 }
 
-Rect WorldQuad::Bounds() const {
-    const float c = cos_, s = sin_;
-    const float hx = size.x * 0.5f, hy = size.y * 0.5f;
-    const Vec2 extent{std::abs(hx * c) + std::abs(hy * s), std::abs(hx * s) + std::abs(hy * c)};
-    return Rect::FromMinMax(center - extent, center + extent);
-}
-
 }  // namespace host

@@ -6,6 +6,8 @@
 #include "platform/render/CameraView.hpp"
 #include "platform/render/Rect.hpp"
 
+#include <cmath>
+
 namespace host {
 
 class Entity;
@@ -29,7 +31,12 @@ struct WorldQuad {
     /// updating it otherwise; the quad is the same to the bit.
     static WorldQuad Of(const Entity& entity, Vec2 size, Vec2 pivot, Turn& turn);
     /// The axis-aligned box around the turned rectangle.
-    Rect Bounds() const;
+    Rect Bounds() const {
+        const float c = cos_, s = sin_;
+        const float hx = size.x * 0.5f, hy = size.y * 0.5f;
+        const Vec2 extent{std::abs(hx * c) + std::abs(hy * s), std::abs(hx * s) + std::abs(hy * c)};
+        return Rect::FromMinMax(center - extent, center + extent);
+    }
     /// Screen centre, size and rotation through `view`.
     Vec2 ScreenCenter(const CameraView& view) const { return view.WorldToScreen(center); }
     Vec2 ScreenSize(const CameraView& view) const { return size * view.pixelsPerUnit(); }
