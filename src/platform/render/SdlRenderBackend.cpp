@@ -165,6 +165,10 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
         dst = {x0, y0, x1 - x0, y1 - y0};
         // A picture at its drawn size is copied without being stretched (much faster).
         if (!partial) whole = {dst.w, dst.h};
+        if (!partial && sprites_->Tiled(d.sprite, whole)) {
+            DrawTiles(d, dst);
+            return;
+        }
     }
     const SpriteTextures::Texture t = sprites_->Picture(d.sprite, whole);
     if (!t.texture) return;
@@ -192,6 +196,35 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
         ModulateSprite(s.texture, {d.overlay.r, d.overlay.g, d.overlay.b, d.overlay.a * d.tint.a});
         copy(s.texture);
     }
+}
+
+void SdlRenderBackend::DrawTiles(const SpriteDraw& d, const SDL_FRect& dst) {
+    constexpr int kTile = SpriteTextures::kTileSize;
+    const Vec2 whole{dst.w, dst.h};
+    const int left = static_cast<int>(dst.x), top = static_cast<int>(dst.y);
+    const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+    // The tiles that meet the play area (the viewport, from 0 to its size).
+    const int firstColumn = std::max(0, -left / kTile), firstRow = std::max(0, -top / kTile);
+    const int lastColumn = std::min((width - 1) / kTile, (size_.width - 1 - left) / kTile);
+    const int lastRow = std::min((height - 1) / kTile, (size_.height - 1 - top) / kTile);
+    if (left >= size_.width || top >= size_.height || left + width <= 0 || top + height <= 0) return;
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const SpriteTextures::TileIndex tile{column, row};
+            const SpriteTextures::Texture t = sprites_->Tile(d.sprite, whole, tile, false);
+            if (!t.texture) continue;
+            const SDL_FRect at{static_cast<float>(left + column * kTile), static_cast<float>(top + row * kTile),
+                               static_cast<float>(t.width), static_cast<float>(t.height)};
+            ModulateSprite(t.texture, d.tint);
+            SDL_RenderCopyF(renderer_, t.texture, nullptr, &at);
+            if (d.overlay.a > 0) {
+                const SpriteTextures::Texture s = sprites_->Tile(d.sprite, whole, tile, true);
+                if (!s.texture) continue;
+                ModulateSprite(s.texture, {d.overlay.r, d.overlay.g, d.overlay.b, d.overlay.a * d.tint.a});
+                SDL_RenderCopyF(renderer_, s.texture, nullptr, &at);
+            }
+        }
+    ++spritesDrawn_;
 }
 
 void SdlRenderBackend::ModulateSprite(SDL_Texture* texture, Color color) {

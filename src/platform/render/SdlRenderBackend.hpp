@@ -76,6 +76,9 @@ private:
     void AddQuad(Vec2 center, Vec2 size, float rotation, Color color, SDL_FPoint uv0 = {0, 0}, SDL_FPoint uv1 = {1, 1});
     void FlushTriangles(SDL_Texture* texture);
     bool Capture(PixelImage& out) const;
+    /// Draws an upright, whole-pixel sprite `dst` (viewport pixels) of a tiled picture: the
+    /// tiles on screen, each at its whole-pixel place, so they meet without seams.
+    void DrawTiles(const SpriteDraw& sprite, const SDL_FRect& dst);
     /// Sets a sprite texture's colour and alpha modulation, unless it is set so already.
     void ModulateSprite(SDL_Texture* texture, Color color);
 

@@ -122,7 +122,7 @@ SpriteTextures::Entry* SpriteTextures::StandIn(Source& source, int width, int he
     Entry* nearest = nullptr;
     int distance = 0;
     for (Entry& e : source.entries) {
-        if (frame_ - e.lastUsed > 1 || !e.picture) continue;
+        if (frame_ - e.lastUsed > 1 || !e.picture || e.tile.column >= 0) continue;
         const int d = std::abs(e.width - width) + std::abs(e.height - height);
         if (!nearest || d < distance) nearest = &e, distance = d;
     }
@@ -139,12 +139,30 @@ SpriteTextures::Entry* SpriteTextures::StandIn(Source& source, int width, int he
     return source.pendingFrames < kSettleFrames ? nearest : nullptr;
 }
 
-SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool silhouette) {
+bool SpriteTextures::Tiled(SpriteId sprite, Vec2 pixels) {
+    if (!sprite) return false;
+    Source& source = SourceOf(sprite);
+    if (source.state == Source::State::Unloaded) Load(sprite, source);
+    if (source.state != Source::State::Svg) return false;
+    const int w = WholePixels(pixels.x, maxWidth_), h = WholePixels(pixels.y, maxHeight_);
+    return static_cast<std::int64_t>(w) * h > kLargePixels;
+}
+
+SDL_Surface* SpriteTextures::Rasterise(const Source& source, const Entry& e) {
+    if (e.tile.column < 0) return source.svg->Rasterise(e.width, e.height);
+    const SDL_Rect part{e.tile.column * kTileSize, e.tile.row * kTileSize, e.pictureWidth, e.pictureHeight};
+    return source.svg->RasteriseRegion(e.width, e.height, part);
+}
+
+SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool silhouette, TileIndex tile) {
     if (!sprite) return {};
     // Within a frame nothing is freed or rounded differently, and a stand-in counts frames, not
     // calls: the same question gets the same answer.
     for (const Recent& r : recent_)
-        if (r.known && sprite == r.sprite && pixels == r.pixels && silhouette == r.silhouette) return r.texture;
+        if (r.known && sprite == r.sprite && pixels == r.pixels && silhouette == r.silhouette &&
+            tile.column == r.tile.column && tile.row == r.tile.row)
+            return r.texture;
+    const bool whole = tile.column < 0;
     Source& source = SourceOf(sprite);
     if (source.state == Source::State::Unloaded) Load(sprite, source);
     Entry* entry = nullptr;
@@ -152,25 +170,29 @@ SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool 
         entry = &source.entries.front();
     } else if (source.state == Source::State::Svg) {
         const int w = WholePixels(pixels.x, maxWidth_), h = WholePixels(pixels.y, maxHeight_);
+        if (!whole && (tile.column * kTileSize >= w || tile.row * kTileSize >= h || tile.row < 0)) return {};
         for (Entry& e : source.entries)
-            if (e.width == w && e.height == h) entry = &e;
-        if (!entry) entry = StandIn(source, w, h);
+            if (e.width == w && e.height == h && e.tile.column == tile.column && e.tile.row == tile.row) entry = &e;
+        if (!entry && whole) entry = StandIn(source, w, h);
         if (!entry) {
-            source.entries.push_back({w, h});
+            Entry e{w, h, tile};
+            e.pictureWidth = whole ? w : std::min(kTileSize, w - tile.column * kTileSize);
+            e.pictureHeight = whole ? h : std::min(kTileSize, h - tile.row * kTileSize);
+            source.entries.push_back(e);
             entry = &source.entries.back();
         }
         SDL_Texture*& wanted = silhouette ? entry->silhouette : entry->picture;
-        if (!wanted && !silhouette && worker_ && entry->width * entry->height > kLargePixels)
+        if (!wanted && !silhouette && whole && worker_ && entry->width * entry->height > kLargePixels)
             StartProgressive(sprite, source, *entry);
         if (!wanted) {
             ++rasterisations_;
-            if (SDL_Surface* surface = source.svg->Rasterise(entry->width, entry->height)) {
-                wanted = MakeTexture(surface, silhouette);
-                SDL_FreeSurface(surface);
-            }
-            if (!silhouette) {
+            if (!silhouette && whole) {
                 entry->pictureWidth = entry->width;
                 entry->pictureHeight = entry->height;
+            }
+            if (SDL_Surface* surface = Rasterise(source, *entry)) {
+                wanted = MakeTexture(surface, silhouette);
+                SDL_FreeSurface(surface);
             }
         }
         if (!wanted) {
@@ -186,10 +208,11 @@ SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool 
         return {};
     }
     entry->lastUsed = frame_;
-    const Texture found = silhouette ? Texture{entry->silhouette, entry->width, entry->height}
-                                     : Texture{entry->picture, entry->pictureWidth, entry->pictureHeight};
+    Texture found{entry->picture, entry->pictureWidth, entry->pictureHeight};
+    if (silhouette)
+        found = whole ? Texture{entry->silhouette, entry->width, entry->height} : Texture{entry->silhouette, found.width, found.height};
     std::copy_backward(recent_.begin(), recent_.end() - 1, recent_.end());
-    recent_.front() = {sprite, pixels, silhouette, true, found};
+    recent_.front() = {sprite, pixels, tile, silhouette, true, found};
     return found;
 }
 

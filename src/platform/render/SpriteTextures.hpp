@@ -12,6 +12,10 @@
 // on screen changes size (a window being resized) it is drawn scaled from the size it had, and
 // rasterised anew once the new size has held for `kSettleFrames` frames.
 //
+// Tiles: where the back end draws a large SVG picture upright at whole pixels (the software
+// renderer), it asks for the tiles on screen only (see Tiled), so a backdrop or a hangar wall
+// several screens wide holds the memory of the part shown, and a rasterisation is one tile's.
+//
 // Progressive textures (windows): a large picture that is not held at any size yet is first
 // drawn from a quick preview at a quarter of its width and height, while a worker thread
 // rasterises it in full; the full picture replaces the preview at the end of the frame in which
@@ -54,9 +58,23 @@ public:
     /// The picture for drawing the whole sprite at `pixels` (width, height); an empty texture
     /// when the sprite cannot be drawn. Sizes are rounded to whole pixels, at least 1, at most
     /// the renderer's largest texture.
-    Texture Picture(SpriteId sprite, Vec2 pixels) { return Find(sprite, pixels, false); }
+    Texture Picture(SpriteId sprite, Vec2 pixels) { return Find(sprite, pixels, false, kWhole); }
     /// The sprite's silhouette at that size: white, with the picture's alpha (for overlays).
-    Texture Silhouette(SpriteId sprite, Vec2 pixels) { return Find(sprite, pixels, true); }
+    Texture Silhouette(SpriteId sprite, Vec2 pixels) { return Find(sprite, pixels, true, kWhole); }
+
+    /// Tiles: a large SVG picture (more than kLargePixels) drawn at whole pixels without being
+    /// stretched or turned (the software renderer's upright sprites) can be drawn in square
+    /// tiles of kTileSize pixels from its top-left; only the tiles asked for are rasterised and
+    /// kept, so a backdrop wider than the screen costs the memory of the part on screen.
+    static constexpr int kTileSize = 512;
+    struct TileIndex {
+        int column = 0, row = 0;
+    };
+    /// True when the sprite at `pixels` is drawn in tiles (loads it if needed).
+    bool Tiled(SpriteId sprite, Vec2 pixels);
+    /// One tile of the picture or of its silhouette at `pixels`: its texture and size (the
+    /// last column and row are narrower where the picture ends).
+    Texture Tile(SpriteId sprite, Vec2 pixels, TileIndex tile, bool silhouette) { return Find(sprite, pixels, silhouette, tile); }
 
     /// Puts in the full pictures the worker has finished, counts a frame, and frees the
     /// textures that have gone unused too long.
@@ -77,6 +95,7 @@ public:
 private:
     struct Entry {
         int width, height;
+        TileIndex tile = kWhole;  // a tile of the picture at that size, or kWhole
         SDL_Texture* picture = nullptr;
         // The picture's own size: smaller than the entry's while it is a preview.
         int pictureWidth = 0, pictureHeight = 0;
@@ -93,7 +112,10 @@ private:
         std::int64_t pendingSeen = -1;
     };
 
-    Texture Find(SpriteId sprite, Vec2 pixels, bool silhouette);
+    static constexpr TileIndex kWhole{-1, -1};
+    Texture Find(SpriteId sprite, Vec2 pixels, bool silhouette, TileIndex tile);
+    /// A new surface with the picture (or the tile) of `entry`; null when it cannot be drawn.
+    static SDL_Surface* Rasterise(const Source& source, const Entry& entry);
     Source& SourceOf(SpriteId sprite);
     void Load(SpriteId sprite, Source& source);
     SDL_Texture* MakeTexture(SDL_Surface* surface, bool silhouette) const;
@@ -118,6 +140,7 @@ private:
     struct Recent {
         SpriteId sprite;
         Vec2 pixels;
+        TileIndex tile;
         bool silhouette = false;
         bool known = false;
         Texture texture;

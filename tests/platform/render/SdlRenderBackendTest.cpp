@@ -210,6 +210,35 @@ TEST_F(SdlRenderBackendTest, ASpriteIsRasterisedOnceAtTheSizeItIsDrawnAtAndFreed
     EXPECT_EQ(t.height, 36);
 }
 
+TEST_F(SdlRenderBackendTest, AWidePictureIsRasterisedInTilesOnlyWhereItIsOnScreenAndShowsNoSeam) {
+    // 100 x 10 units: 1800 x 180 pixels, red on its left half and green on its right, in four
+    // tiles of 512 pixels; the screen (320 pixels) shows one or two of them.
+    MainCamera();
+    auto& s = Sprite("halves");
+    s.size = {100, 10};
+    host::SpriteTextures& sprites = backend->sprites();
+    ASSERT_TRUE(sprites.Tiled(host::SpriteId::Of("halves"), {1800, 180}));
+    struct Case {
+        float left;  // the picture's left edge, in screen pixels
+        int tiles;
+    };
+    for (const Case& c : {Case{-400, 2}, Case{-600, 1}, Case{-924, 2}}) {
+        s.entity().localPosition = {(c.left + 900 - 160) / 18, 0, 0};
+        Render();
+        SCOPED_TRACE(testing::Message() << "left edge at " << c.left);
+        int wrong = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            const float picture = static_cast<float>(x) - c.left;  // the column of the picture
+            if (std::abs(picture - 900) < 2) continue;             // the edge between the halves
+            if (!Near(At(x, 90), picture < 900 ? kRed : kGreen, 4)) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+        Frames(static_cast<int>(host::SpriteTextures::kKeepFrames) + 40);  // the tiles left behind go
+        EXPECT_EQ(sprites.textureCount(), static_cast<std::size_t>(c.tiles));
+    }
+    EXPECT_EQ(sprites.rasterisations(), 3u) << "tiles 0 and 1, then 1 kept, then 2";
+}
+
 TEST_F(SdlRenderBackendTest, ALargePictureThatChangesSizeIsRasterisedAgainOnlyOnceTheSizeHolds) {
     host::SpriteTextures& sprites = backend->sprites();
     const host::SpriteId red = host::SpriteId::Of("red");
