@@ -29,7 +29,7 @@ SpriteId SpriteRenderer::shownSprite() const {
 
 Rect SpriteRenderer::Bounds() const {
     if (!shownSprite()) return {};
-    return WorldQuad::Of(entity(), size, pivot, turn_).Bounds();
+    return WorldQuad::BoundsOf(entity(), size, pivot, turn_);
 }
 
 Rect SpriteRenderer::Place() const {
