@@ -26,13 +26,19 @@ bool DrawPass::Before(const Item& a, const Item& b) {
 // into heap sort on the 10k-bullet frame). An insertion sort that goes on too long (many keys
 // changed) gives way to a full sort. Whatever the hints, the result is the one sorted order.
 void DrawPass::Sort() {
-    byRank_.assign(lastCount_, kUnranked);
+    const std::uint32_t ranked = lastCount_;  // the ranks given by the last sort
+    ++pass_;
+    lastCount_ = static_cast<std::uint32_t>(items_.size());
+    // A list in order already (one layer and order, renderers in the order they came) is only
+    // checked; a list out of order is found so at its first step back, most often soon.
+    if (std::is_sorted(items_.begin(), items_.end(), Before)) return;
+    byRank_.assign(ranked, kUnranked);
     fresh_.clear();
     for (std::uint32_t i = 0; i < items_.size(); ++i) {
         // A rank is only a hint (a pass made at the address of a gone one could read another's):
         // one that is taken or out of range makes the item a newcomer, so none is lost.
         const std::uint32_t rank = items_[i].lastRank;
-        if (rank < lastCount_ && byRank_[rank] == kUnranked)
+        if (rank < ranked && byRank_[rank] == kUnranked)
             byRank_[rank] = i;
         else
             fresh_.push_back(items_[i]);
@@ -49,8 +55,6 @@ void DrawPass::Sort() {
     if (moves > budget) std::sort(drawnBefore_.begin(), drawnBefore_.end(), Before);
     std::sort(fresh_.begin(), fresh_.end(), Before);
     std::merge(drawnBefore_.begin(), drawnBefore_.end(), fresh_.begin(), fresh_.end(), items_.begin(), Before);
-    lastCount_ = static_cast<std::uint32_t>(items_.size());
-    ++pass_;
 }
 
 void DrawPass::Draw(Scene* scene) {

@@ -140,7 +140,8 @@ SpriteTextures::Entry* SpriteTextures::StandIn(Source& source, int width, int he
 }
 
 bool SpriteTextures::Tiled(SpriteId sprite, Vec2 pixels) {
-    if (!sprite) return false;
+    // Most sprites are far too small (rounding adds at most a pixel to each side).
+    if (!sprite || !((pixels.x + 1) * (pixels.y + 1) > static_cast<float>(kLargePixels))) return false;
     Source& source = SourceOf(sprite);
     if (source.state == Source::State::Unloaded) Load(sprite, source);
     if (source.state != Source::State::Svg) return false;
