@@ -139,9 +139,7 @@ SpriteTextures::Entry* SpriteTextures::StandIn(Source& source, int width, int he
     return source.pendingFrames < kSettleFrames ? nearest : nullptr;
 }
 
-bool SpriteTextures::Tiled(SpriteId sprite, Vec2 pixels) {
-    // Most sprites are far too small (rounding adds at most a pixel to each side).
-    if (!sprite || !((pixels.x + 1) * (pixels.y + 1) > static_cast<float>(kLargePixels))) return false;
+bool SpriteTextures::LargeSvg(SpriteId sprite, Vec2 pixels) {
     Source& source = SourceOf(sprite);
     if (source.state == Source::State::Unloaded) Load(sprite, source);
     if (source.state != Source::State::Svg) return false;

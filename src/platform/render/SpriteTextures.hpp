@@ -71,7 +71,10 @@ public:
         int column = 0, row = 0;
     };
     /// True when the sprite at `pixels` is drawn in tiles (loads it if needed).
-    bool Tiled(SpriteId sprite, Vec2 pixels);
+    bool Tiled(SpriteId sprite, Vec2 pixels) {
+        // Most sprites are far too small (rounding adds at most a pixel to each side).
+        return sprite && (pixels.x + 1) * (pixels.y + 1) > static_cast<float>(kLargePixels) && LargeSvg(sprite, pixels);
+    }
     /// One tile of the picture or of its silhouette at `pixels`: its texture and size (the
     /// last column and row are narrower where the picture ends).
     Texture Tile(SpriteId sprite, Vec2 pixels, TileIndex tile, bool silhouette) { return Find(sprite, pixels, silhouette, tile); }
@@ -113,6 +116,8 @@ private:
     };
 
     static constexpr TileIndex kWhole{-1, -1};
+    /// True when the sprite is an SVG picture of more than kLargePixels at `pixels`.
+    bool LargeSvg(SpriteId sprite, Vec2 pixels);
     Texture Find(SpriteId sprite, Vec2 pixels, bool silhouette, TileIndex tile);
     /// A new surface with the picture (or the tile) of `entry`; null when it cannot be drawn.
     static SDL_Surface* Rasterise(const Source& source, const Entry& entry);
