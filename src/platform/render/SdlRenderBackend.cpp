@@ -211,10 +211,23 @@ void SdlRenderBackend::DrawTiles(const SpriteDraw& d, const SDL_FRect& dst) {
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const SpriteTextures::TileIndex tile{column, row};
+            const int x = column * kTile, y = row * kTile;
+            const int w = std::min(kTile, width - x), h = std::min(kTile, height - y);
+            const SDL_FRect at{static_cast<float>(left + x), static_cast<float>(top + y), static_cast<float>(w),
+                               static_cast<float>(h)};
             const SpriteTextures::Texture t = sprites_->Tile(d.sprite, whole, tile, false);
-            if (!t.texture) continue;
-            const SDL_FRect at{static_cast<float>(left + column * kTile), static_cast<float>(top + row * kTile),
-                               static_cast<float>(t.width), static_cast<float>(t.height)};
+            if (!t.texture) {
+                // Not made yet: the same part of the preview, scaled up.
+                const SpriteTextures::Texture p = sprites_->Preview(d.sprite, whole);
+                if (!p.texture) continue;
+                const auto scaled = [](int v, int from, int to) { return static_cast<int>(static_cast<std::int64_t>(v) * to / from); };
+                const int px = scaled(x, width, p.width), py = scaled(y, height, p.height);
+                const SDL_Rect part{px, py, std::max(1, scaled(x + w, width, p.width) - px),
+                                    std::max(1, scaled(y + h, height, p.height) - py)};
+                ModulateSprite(p.texture, d.tint);
+                SDL_RenderCopyF(renderer_, p.texture, &part, &at);
+                continue;
+            }
             ModulateSprite(t.texture, d.tint);
             SDL_RenderCopyF(renderer_, t.texture, nullptr, &at);
             if (d.overlay.a > 0) {

@@ -122,7 +122,7 @@ SpriteTextures::Entry* SpriteTextures::StandIn(Source& source, int width, int he
     Entry* nearest = nullptr;
     int distance = 0;
     for (Entry& e : source.entries) {
-        if (frame_ - e.lastUsed > 1 || !e.picture || e.tile.column >= 0) continue;
+        if (frame_ - e.lastUsed > 1 || !e.picture || e.tile.column != kWhole.column) continue;
         const int d = std::abs(e.width - width) + std::abs(e.height - height);
         if (!nearest || d < distance) nearest = &e, distance = d;
     }
@@ -148,7 +148,8 @@ bool SpriteTextures::LargeSvg(SpriteId sprite, Vec2 pixels) {
 }
 
 SDL_Surface* SpriteTextures::Rasterise(const Source& source, const Entry& e) {
-    if (e.tile.column < 0) return source.svg->Rasterise(e.width, e.height);
+    if (e.tile.column == kWhole.column) return source.svg->Rasterise(e.width, e.height);
+    if (e.tile.column == kPreview.column) return source.svg->Rasterise(e.pictureWidth, e.pictureHeight);
     const SDL_Rect part{e.tile.column * kTileSize, e.tile.row * kTileSize, e.pictureWidth, e.pictureHeight};
     return source.svg->RasteriseRegion(e.width, e.height, part);
 }
@@ -161,7 +162,7 @@ SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool 
         if (r.known && sprite == r.sprite && pixels == r.pixels && silhouette == r.silhouette &&
             tile.column == r.tile.column && tile.row == r.tile.row)
             return r.texture;
-    const bool whole = tile.column < 0;
+    const bool whole = tile.column == kWhole.column, preview = tile.column == kPreview.column;
     Source& source = SourceOf(sprite);
     if (source.state == Source::State::Unloaded) Load(sprite, source);
     Entry* entry = nullptr;
@@ -169,20 +170,25 @@ SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool 
         entry = &source.entries.front();
     } else if (source.state == Source::State::Svg) {
         const int w = WholePixels(pixels.x, maxWidth_), h = WholePixels(pixels.y, maxHeight_);
-        if (!whole && (tile.column * kTileSize >= w || tile.row * kTileSize >= h || tile.row < 0)) return {};
+        if (!whole && !preview && (tile.column < 0 || tile.row < 0 || tile.column * kTileSize >= w || tile.row * kTileSize >= h))
+            return {};
         for (Entry& e : source.entries)
             if (e.width == w && e.height == h && e.tile.column == tile.column && e.tile.row == tile.row) entry = &e;
         if (!entry && whole) entry = StandIn(source, w, h);
         if (!entry) {
             Entry e{w, h, tile};
-            e.pictureWidth = whole ? w : std::min(kTileSize, w - tile.column * kTileSize);
-            e.pictureHeight = whole ? h : std::min(kTileSize, h - tile.row * kTileSize);
+            e.pictureWidth = whole ? w : preview ? std::max(1, w / kPreviewDivisor) : std::min(kTileSize, w - tile.column * kTileSize);
+            e.pictureHeight = whole ? h : preview ? std::max(1, h / kPreviewDivisor) : std::min(kTileSize, h - tile.row * kTileSize);
             source.entries.push_back(e);
             entry = &source.entries.back();
         }
         SDL_Texture*& wanted = silhouette ? entry->silhouette : entry->picture;
         if (!wanted && !silhouette && whole && worker_ && entry->width * entry->height > kLargePixels)
             StartProgressive(sprite, source, *entry);
+        // In a window the tiles of a picture new on screen come a few a frame, the preview
+        // standing in for the rest (Preview), so its first frame does not wait for them all.
+        if (!wanted && !whole && !preview && worker_ && tilesThisFrame_ >= kTilesPerFrame) return {};
+        if (!wanted && !whole && !preview) ++tilesThisFrame_;
         if (!wanted) {
             ++rasterisations_;
             if (!silhouette && whole) {
@@ -262,6 +268,7 @@ void SpriteTextures::FinishPictures() {
 
 void SpriteTextures::EndFrame() {
     Forget();
+    tilesThisFrame_ = 0;
     TakeFinishedPictures();
     ++frame_;
     if (frame_ % 30 != 0) return;

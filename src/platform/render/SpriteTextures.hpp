@@ -15,6 +15,8 @@
 // Tiles: where the back end draws a large SVG picture upright at whole pixels (the software
 // renderer), it asks for the tiles on screen only (see Tiled), so a backdrop or a hangar wall
 // several screens wide holds the memory of the part shown, and a rasterisation is one tile's.
+// With progressive textures a few tiles are made a frame and a quarter-size preview of the whole
+// picture stands in for the others, so a new scene's first frame does not wait for them all.
 //
 // Progressive textures (windows): a large picture that is not held at any size yet is first
 // drawn from a quick preview at a quarter of its width and height, while a worker thread
@@ -76,8 +78,13 @@ public:
         return sprite && (pixels.x + 1) * (pixels.y + 1) > static_cast<float>(kLargePixels) && LargeSvg(sprite, pixels);
     }
     /// One tile of the picture or of its silhouette at `pixels`: its texture and size (the
-    /// last column and row are narrower where the picture ends).
+    /// last column and row are narrower where the picture ends). With progressive textures at
+    /// most kTilesPerFrame tiles are rasterised a frame: a tile not made yet is an empty texture.
     Texture Tile(SpriteId sprite, Vec2 pixels, TileIndex tile, bool silhouette) { return Find(sprite, pixels, silhouette, tile); }
+    static constexpr int kTilesPerFrame = 2;
+    /// The whole tiled picture at a quarter of its width and height, to draw where its tiles are
+    /// not made yet.
+    Texture Preview(SpriteId sprite, Vec2 pixels) { return Find(sprite, pixels, false, kPreview); }
 
     /// Puts in the full pictures the worker has finished, counts a frame, and frees the
     /// textures that have gone unused too long.
@@ -98,7 +105,7 @@ public:
 private:
     struct Entry {
         int width, height;
-        TileIndex tile = kWhole;  // a tile of the picture at that size, or kWhole
+        TileIndex tile = kWhole;  // a tile of the picture at that size, kWhole or kPreview
         SDL_Texture* picture = nullptr;
         // The picture's own size: smaller than the entry's while it is a preview.
         int pictureWidth = 0, pictureHeight = 0;
@@ -115,7 +122,7 @@ private:
         std::int64_t pendingSeen = -1;
     };
 
-    static constexpr TileIndex kWhole{-1, -1};
+    static constexpr TileIndex kWhole{-1, -1}, kPreview{-2, -2};
     /// True when the sprite is an SVG picture of more than kLargePixels at `pixels`.
     bool LargeSvg(SpriteId sprite, Vec2 pixels);
     Texture Find(SpriteId sprite, Vec2 pixels, bool silhouette, TileIndex tile);
@@ -139,6 +146,7 @@ private:
     std::size_t rasterisations_ = 0;
     std::unique_ptr<SvgRasteriser> worker_;  // progressive textures only
     mutable std::uint64_t textureChanges_ = 0;
+    int tilesThisFrame_ = 0;
     // The last answers of Find, given again for the same question in the same frame (a frame
     // of bullets asks for one picture thousands of times, at two whole-pixel widths and two
     // heights as they fall on the pixel grid). Forgotten whenever anything may have changed.

@@ -285,6 +285,31 @@ TEST_F(SdlRenderBackendTest, ProgressivePicturesStartAsAQuarterSizePreviewAndBec
     EXPECT_EQ(sprites.Picture(blue, {900, 900}).width, 900 / host::SpriteTextures::kPreviewDivisor);
 }
 
+TEST_F(SdlRenderBackendTest, ProgressiveTilesComeAFewAFrameWithAQuarterSizePreviewMeanwhile) {
+    host::SpriteTextures sprites(backend->renderer(), true);
+    const host::SpriteId red = host::SpriteId::Of("red");
+    const host::Vec2 size{1800, 1200};  // 4 x 3 tiles
+    ASSERT_TRUE(sprites.Tiled(red, size));
+    constexpr int kTiles = host::SpriteTextures::kTilesPerFrame;
+    for (int column = 0; column < kTiles; ++column) EXPECT_NE(sprites.Tile(red, size, {column, 0}, false).texture, nullptr);
+    EXPECT_EQ(sprites.Tile(red, size, {kTiles, 0}, false).texture, nullptr) << "no more this frame";
+    EXPECT_NE(sprites.Tile(red, size, {0, 0}, false).texture, nullptr) << "one made stays";
+    const host::SpriteTextures::Texture preview = sprites.Preview(red, size);
+    ASSERT_NE(preview.texture, nullptr);
+    EXPECT_EQ(preview.width, 1800 / host::SpriteTextures::kPreviewDivisor);
+    EXPECT_EQ(preview.height, 1200 / host::SpriteTextures::kPreviewDivisor);
+    sprites.EndFrame();
+    const host::SpriteTextures::Texture late = sprites.Tile(red, size, {kTiles, 0}, false);
+    ASSERT_NE(late.texture, nullptr);
+    EXPECT_EQ(late.width, host::SpriteTextures::kTileSize);
+    EXPECT_EQ(sprites.Tile(red, size, {3, 0}, false).width, 1800 - 3 * host::SpriteTextures::kTileSize)
+        << "the last column, narrower";
+    EXPECT_EQ(sprites.Tile(red, size, {4, 0}, false).texture, nullptr) << "beyond the picture";
+    // Without progressive textures (offscreen pictures) every tile comes at once.
+    for (int column = 0; column < 4; ++column)
+        EXPECT_NE(backend->sprites().Tile(red, size, {column, 1}, false).texture, nullptr);
+}
+
 TEST_F(SdlRenderBackendTest, AStretchedSvgIsRasterisedAtItsStretchedSize) {
     const host::SpriteTextures::Texture t = backend->sprites().Picture(host::SpriteId::Of("disc"), {90, 30});
     ASSERT_NE(t.texture, nullptr);
