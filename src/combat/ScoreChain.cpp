@@ -18,6 +18,11 @@ int ScoreChain::Kill(int points) {
     return Saturating::Multiply(points, multiplier());
 }
 
+int ScoreChain::Graze(int points) {
+    if (Going()) lastAt_ = scene_.clock().time;
+    return AtMultiplier(points);
+}
+
 int ScoreChain::AtMultiplier(int points) const { return Saturating::Multiply(points, multiplier()); }
 
 void ScoreChain::Hit() {

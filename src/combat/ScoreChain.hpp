@@ -5,6 +5,9 @@
 // multiplier by one, up to kMost. A hit on the ship ends the chain (x1), as does kWindow without
 // a kill. A kill scores its points times the multiplier it raises the chain to; the
 // score sparks of a boss's death score times the multiplier they find, without feeding it.
+// A graze (Grazing.hpp) scores times the multiplier it finds and keeps a going chain alive (its
+// kWindow starts again) without counting as a kill, so dodging close holds a chain but only
+// kills raise it.
 #include "platform/scene/SceneSystem.hpp"
 
 namespace host {
@@ -21,6 +24,8 @@ public:
 
     /// A kill worth `points`: it joins the chain; returns the points it scores.
     int Kill(int points);
+    /// A graze worth `points`: a going chain lasts kWindow from now; returns the points it scores.
+    int Graze(int points);
     /// Points scored at the multiplier as it stands (a boss's death sparks).
     int AtMultiplier(int points) const;
     /// The ship was hit: the chain ends.

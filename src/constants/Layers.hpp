@@ -14,6 +14,8 @@ struct Layers {
     static constexpr int OBSTACLES = 11;
     static constexpr int BACKGROUND = 12;
     static constexpr int POOLED_OBJECTS = 13;
+    /// The graze ring around the ship's hurt core: meets only bullets.
+    static constexpr int GRAZE = 14;
 };
 
 }  // namespace k

@@ -115,4 +115,6 @@ void RegisterEffects(host::Engine& engine) {
     auto scoreSpark = PlayOnce("Score Spark", {"fx_particle_flare", "fx_hit_1"}, 6);
     engine.templates().Register(std::string(content::kScoreSpark),
                                 [scoreSpark](host::Entity& root) { Build(root, 0.36f, scoreSpark, ""); });
+    engine.templates().Register(std::string(content::kGrazeSpark),
+                                [scoreSpark](host::Entity& root) { Build(root, 0.2f, scoreSpark, "sfx_graze"); });
 }

@@ -20,6 +20,8 @@ inline constexpr std::string_view kShipExplosion = "Ship Explosion";
 inline constexpr std::string_view kBossExplosion = "Boss Explosion";
 /// A boss's bullet turned into points as the boss dies: a white star that flares and goes.
 inline constexpr std::string_view kScoreSpark = "Score Spark";
+/// A bullet grazing the ship: a small soft flare with a soft chime.
+inline constexpr std::string_view kGrazeSpark = "Graze Spark";
 /// Copies of the score spark in the level's pools to start with (the pool grows for more).
 inline constexpr int kScoreSparkPool = 40;
 }  // namespace content

@@ -32,6 +32,8 @@ void BuildShipArena(host::Scene& scene) {
     auto& physics = scene.System<host::PhysicsWorld>();
     physics.SetBulletLayer(k::Layers::AMMO, true);
     physics.SetLayerCollision(k::Layers::AMMO, k::Layers::AMMO, false);
+    for (int other = 0; other < host::PhysicsWorld::kLayerCount; ++other)
+        physics.SetLayerCollision(k::Layers::GRAZE, other, other == k::Layers::AMMO);
 
     // The enemy bullet bank, before the pools: they make copies of each entry's template.
     scene.System<host::PatternManager>().SetBulletBank(EnemyBulletBank());
@@ -50,7 +52,8 @@ void BuildShipArena(host::Scene& scene) {
                        {std::string(content::kBuildUp), 16},
                        {std::string(content::kShamashDebris), content::kShamashDebrisPool},
                        {std::string(content::kCoin), content::kCoinPoolSize},
-                       {std::string(content::kScoreSpark), content::kScoreSparkPool}};
+                       {std::string(content::kScoreSpark), content::kScoreSparkPool},
+                       {std::string(content::kGrazeSpark), 8}};
     for (std::size_t i = 0; i < content::kBulletBank.size(); ++i)
         p.bulletPools.push_back({std::string(content::kBulletBank[i]), content::kBulletPoolSizes[i]});
     // A boss's death turns its bullets in flight into score sparks.

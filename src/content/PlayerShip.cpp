@@ -22,6 +22,7 @@
 #include "player/DronesController.hpp"
 #include "player/Fireblast.hpp"
 #include "combat/Health.hpp"
+#include "combat/Grazing.hpp"
 #include "combat/HurtCore.hpp"
 #include "player/PlasmaSpiral.hpp"
 #include "player/PlayerParts.hpp"
@@ -108,6 +109,12 @@ void Core(host::Entity& ship) {
     dot.size = {HurtCore::kRadius * 8 / 3, HurtCore::kRadius * 8 / 3};  // the solid dot is the collider
     dot.SetSortingLayer(k::SortingLayers::AMMO);
     dot.sortingOrder = 10;  // in front of every bullet kind
+
+    host::Entity& ring = ship.scene().CreateEntity("Graze Ring", &ship);
+    ring.layer = k::Layers::GRAZE;
+    ring.localPosition = core.localPosition;
+    ring.Add<host::CircleCollider2D>().radius = Grazing::kRadius;
+    ring.Add<Grazing>().spark = std::string(content::kGrazeSpark);
 }
 
 host::Entity& DefenderShip(host::Entity& ship, int index) {

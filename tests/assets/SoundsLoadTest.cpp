@@ -35,7 +35,7 @@ TEST_F(Sounds, EveryEffectLoadsAsAChunk) {
                                             "sfx_explosion_small", "sfx_explosion_large", "sfx_coin",
                                             "sfx_powerup",     "sfx_button_click",
                                             "sfx_build_up",    "sfx_laser_hum",       "sfx_explosion_medium",
-                                            "sfx_boss_entry",  "sfx_boss_death"};
+                                            "sfx_boss_entry",  "sfx_boss_death",     "sfx_graze"};
   for (const auto& name : effects) {
     const fs::path file = "assets/sounds/" + name + ".wav";
     SCOPED_TRACE(file.string());
