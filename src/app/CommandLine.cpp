@@ -2,6 +2,7 @@
 
 #include "app/RunProfile.hpp"
 #include "platform/compat/Cxx20.hpp"
+#include "platform/time/Calendar.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -162,6 +163,14 @@ const Option kOptions[] = {
          std::uint64_t n;
          if (!ParseUnsigned(v, n)) return "--seed needs a whole number, not \"" + v + "\"";
          cl.seed = n;
+         return "";
+     }},
+    {"--date", "", "YYYY-MM-DD",
+     "the date score tables give the run (default: today in a window,\n2026-01-01 headless, so seeded runs never depend on the day)",
+     nullptr,
+     [](CommandLine& cl, const std::string& v) -> std::string {
+         if (!host::Calendar::Valid(v)) return "--date needs a date as YYYY-MM-DD, not \"" + v + "\"";
+         cl.date = v;
          return "";
      }},
     {"--data-dir", "", "DIR",

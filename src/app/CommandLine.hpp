@@ -34,6 +34,8 @@ struct CommandLine {
     bool unpaced = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
+    /// The date of the run's score table entry (host::Calendar); a real "YYYY-MM-DD" date.
+    std::optional<std::string> date;
     std::optional<double> seconds;
     std::optional<std::string> language;
     std::optional<std::filesystem::path> screenshot;

@@ -28,6 +28,7 @@
 #include "content/PatternLabScene.hpp"
 #include "core/DeveloperTools.hpp"
 #include "core/PrefsManager.hpp"
+#include "platform/time/Calendar.hpp"
 #include "core/Upgrade.hpp"
 #include "localisation/Localisation.hpp"
 #include "bosses/Boss.hpp"
@@ -257,6 +258,11 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     std::string noWindow;
     std::unique_ptr<Backends> backends = ChooseBackends(cl, engine, autopilotOn, noWindow);
     if (!backends) return 1;
+    // A headless run is a seed and a profile: the day it runs on must not show in it.
+    if (cl.date)
+        engine.Service<host::Calendar>().Fix(*cl.date);
+    else if (backends->headless())
+        engine.Service<host::Calendar>().Fix(host::Calendar::kFixedDate);
     ReplayViewer* viewer = nullptr;
     if (replay && !backends->headless()) {
         auto window = std::make_unique<ReplayViewer>(std::move(backends), engine);

@@ -9,6 +9,7 @@
 #include "hud/Toast.hpp"
 #include "hud/PauseControl.hpp"
 #include "hud/RunStatistics.hpp"
+#include "hud/ScoreTableView.hpp"
 #include "hud/TextStyle.hpp"
 #include "hud/UIIntro.hpp"
 #include "hud/UIOutro.hpp"
@@ -131,17 +132,35 @@ void BuildPauseMenu(host::Scene& scene, Entity& canvas, Entity& control, host::B
     keys.back = resume.entity().ref();
 }
 
+/// The mission's best runs under a title, the title's centre at `top` in `window`.
+ScoreTableView& ScoreTable(host::Scene& scene, Entity& window, host::Vec2 top) {
+    constexpr float kRowHeight = 30;
+    Entity& table = Element(scene, "Score_Table", window, kCentre, kCentre, top, {800, kRowHeight});
+    Label(Element(scene, "Title", table, kCentre, kCentre, {0, 0}, {800, kRowHeight}), "Stat_BestRuns", 28);
+    auto& view = table.Add<ScoreTableView>();
+    for (std::size_t i = 0; i < view.rows.size(); ++i) {
+        Entity& row = Element(scene, "Row_" + std::to_string(i + 1), table, kCentre, kCentre,
+                              {0, -6 - kRowHeight * static_cast<float>(i + 1)}, {800, kRowHeight});
+        host::Text& text = Label(row, "", 24, false);
+        text.alignment = host::TextAnchor::MiddleLeft;
+        view.rows[i] = &text;
+    }
+    return view;
+}
+
 void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& control) {
     Entity& statistics = Overlay(scene, "Panel_Statistics", canvas, false);
-    Entity& window = Element(scene, "Window", statistics, kCentre, kCentre, {0, 0}, {960, 680});
+    // The run's figures and buttons on the left half, the mission's score table on the right.
+    Entity& window = Element(scene, "Window", statistics, kCentre, kCentre, {0, 0}, {1760, 680});
     Picture(window, "ui_outro_panel");
+    constexpr float kLeft = -400, kRight = 440;
     // The outcome on the header band (y 0-130); the continue button near the bottom.
     Entity& header = Element(scene, "Text_FinishState", window, {0.5f, 1}, {0.5f, 1}, {0, 0}, {900, 130});
     host::Text& finish = Label(header, "", 60, false);
-    host::Button& next = LabelledButton(scene, "Button_Continue", window, {0, -230}, "", false);
+    host::Button& next = LabelledButton(scene, "Button_Continue", window, {kLeft, -230}, "", false);
     host::Text& nextLabel = *next.entity().FindChild("Label")->Get<host::Text>();
     next.onClick.AddCall<&PauseControl::RestartLevel>(control.ref());  // next run or retry: the level scene again
-    host::Button& home = LabelledButton(scene, "Button_MainMenu", window, {0, -90}, "MainMenu");
+    host::Button& home = LabelledButton(scene, "Button_MainMenu", window, {kLeft, -90}, "MainMenu");
     home.entity().Add<UIButtonLoadMainMenu>();
 
     statistics.Add<host::FocusNavigator>().first = next.entity().ref();
@@ -157,7 +176,7 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
     constexpr float kRowHeight = 33;
     for (int i = 0; i < kRows; ++i) {
         Entity& row = Element(scene, std::string("Row_") + labels[i], window, kCentre, kCentre,
-                              {0, 186 - kRowHeight * static_cast<float>(i)}, {760, kRowHeight});
+                              {kLeft, 186 - kRowHeight * static_cast<float>(i)}, {760, kRowHeight});
         Entity& label = Element(scene, "Label", row, {0, 0.5f}, {0, 0.5f}, {0, 0}, {480, kRowHeight});
         Label(label, labels[i], 28).alignment = host::TextAnchor::MiddleLeft;
         Entity& value = Element(scene, "Value", row, {1, 0.5f}, {1, 0.5f}, {0, 0}, {280, kRowHeight});
@@ -166,6 +185,8 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
         value.Add<TextStyle>();
         *values[i] = &text;
     }
+
+    figures.table = &ScoreTable(scene, window, {kRight, 186});
 
     auto& ui = outro.Add<UIOutro>();
     ui.panel_Statistics = statistics.ref();

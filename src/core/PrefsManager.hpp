@@ -14,9 +14,14 @@
 #include "core/GameTypes.hpp"
 #include "core/ProfileOption.hpp"
 
+#include <cstddef>
+#include <optional>
+
 #include <string_view>
 
 class Achievements;
+class ScoreTable;
+struct ScoreEntry;
 class EventManager;
 
 namespace host {
@@ -58,6 +63,15 @@ public:
     /// titles are); a stored negative reads (and is rewritten) as 0.
     int BestScore(int mission);
     void SetBestScore(int mission, int value);
+    /// "Scores.<mission>.1" to ".10": the mission's ten best runs (ScoreTable.hpp has the form).
+    /// A stored entry the game could not have written is set aside (one warning) and left out.
+    ScoreTable Scores(int mission);
+    /// Enters a run into the mission's table and stores the table; its place (0 = best), or
+    /// nullopt when it is not among the ten.
+    std::optional<std::size_t> AddScore(int mission, const ScoreEntry& entry);
+    /// The entry at `place` now scores `score` (ScoreTable::Raise); stores the table and returns
+    /// the entry's place.
+    std::size_t RaiseScore(int mission, std::size_t place, int score);
     /// "Coins", default 0 (also creates "TotalCoins"). Setting a higher balance adds the rise to
     /// "TotalCoins"; a lower one (spending) leaves it.
     int Coins();
@@ -97,6 +111,7 @@ private:
     host::PrefsStore* StoreOrWarn(const char* key) const;
     int GetIntWithDefault(const char* key, int def);
     void SetInt(const char* key, int value);
+    void StoreScores(int mission, const ScoreTable& table);
 
     EventManager& events_;
     Achievements& achievements_;

@@ -6,8 +6,12 @@
 #include "core/MissionReward.hpp"
 #include "core/PrefsManager.hpp"
 #include "core/Saturating.hpp"
+#include "core/ScoreTable.hpp"
+#include "core/Upgrade.hpp"
 #include "hud/MissionText.hpp"
+#include "hud/ScoreTableView.hpp"
 #include "hud/ScoreTracker.hpp"
+#include "platform/time/Calendar.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -51,7 +55,30 @@ void RunStatistics::CoinPickedUp(int value) {
 void RunStatistics::Refill() {
     // What lands after the finish (kills by bullets still flying, a boss's coins reaching the
     // ship) is the run's too, on the panel as on the HUD.
-    if (finishedAt_ >= 0) Fill(Best());
+    if (finishedAt_ < 0) return;
+    Fill(Best());
+    EnterTable();
+}
+
+void RunStatistics::EnterTable() {
+    PrefsManager& profile = Service<PrefsManager>();
+    if (!entered_ || score_ != enteredScore_) {
+        // Not in the table yet (at the finish, or too low then): offered again as points land.
+        place_ = place_ ? std::optional(profile.RaiseScore(mission_, *place_, score_)) : profile.AddScore(mission_, Entry());
+        entered_ = true;
+        enteredScore_ = score_;
+    }
+    if (table) table->Show(profile.Scores(mission_), place_);
+}
+
+ScoreEntry RunStatistics::Entry() const {
+    ScoreEntry e{score_, Service<host::Calendar>().Today(), difficulty_, {}, 100};
+    PrefsManager& profile = Service<PrefsManager>();
+    for (std::size_t i = 0; i < Upgrade::kTypes.size(); ++i) {
+        Upgrade upgrade(profile, Upgrade::kTypes[i]);
+        if (upgrade.InitializeUsingPrefsData()) e.hangar[i] = upgrade.currentLevel;
+    }
+    return e;
 }
 
 int RunStatistics::Best() {
@@ -72,6 +99,7 @@ void RunStatistics::StateChanged(LevelStates state) {
 
 void RunStatistics::NumberMission() {
     mission_ = std::stoi(MissionText::Number(Service<PrefsManager>()));
+    difficulty_ = Service<PrefsManager>().Difficulty();
     missionKnown_ = true;
 }
 
@@ -92,6 +120,7 @@ void RunStatistics::Finished(bool outcome) {
         Service<LevelEvents>().PayMissionReward(reward_);
     }
     Fill(Best());
+    EnterTable();
 }
 
 void RunStatistics::Fill(int best) {

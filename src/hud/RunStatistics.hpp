@@ -5,16 +5,22 @@
 // outcome) and writes the figures into the panel's value texts with the reward and the mission's
 // best score, which it raises in the profile when this run beat it, and again whenever a figure
 // moves after it: kills by bullets still flying and a boss's coins reaching the ship land after
-// the finish.
+// the finish. At the finish the run also enters the mission's score table (PrefsManager::AddScore),
+// moving up it as late points land, and the table is shown with the run highlighted.
 #include "core/GameTypes.hpp"
 #include "platform/scene/Component.hpp"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace host {
 class Entity;
 class Text;
 }  // namespace host
+
+class ScoreTableView;
+struct ScoreEntry;
 
 class RunStatistics : public host::Component {
 public:
@@ -26,6 +32,8 @@ public:
     host::Text* textTime = nullptr;
     host::Text* textBest = nullptr;
     host::Text* textReward = nullptr;
+    /// The mission's score table on the panel (set in the scene; lives as long as this component).
+    ScoreTableView* table = nullptr;
 
     void OnActivate() override;
     void OnDeactivate() override;
@@ -54,9 +62,16 @@ private:
     /// The mission's best score, first raised to this run's when it beat it.
     int Best();
     void NumberMission();
+    /// Enters the run into the mission's table, or moves its entry up to a higher score.
+    void EnterTable();
+    ScoreEntry Entry() const;
 
     int score_ = 0, kills_ = 0, coins_ = 0, escaped_ = 0, reward_ = 0;
     int mission_ = 0;
+    float difficulty_ = 0;  // the mission's, at its start
+    bool entered_ = false;   // the table was offered the run
+    int enteredScore_ = 0;
+    std::optional<std::size_t> place_;  // the run's place in the table
     bool missionKnown_ = false;
     double startedAt_ = -1, finishedAt_ = -1;
 };

@@ -4,7 +4,10 @@
 #include "core/LevelEvents.hpp"
 #include "core/MissionReward.hpp"
 #include "core/PrefsManager.hpp"
+#include "core/ScoreTable.hpp"
 #include "hud/RunStatistics.hpp"
+#include "hud/ScoreTableView.hpp"
+#include "platform/time/Calendar.hpp"
 #include "hud/ScoreTracker.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/GameFixture.hpp"
@@ -25,6 +28,9 @@ protected:
         host::Text** slots[] = {&stats.textScore, &stats.textKills, &stats.textCoins,
                                 &stats.textEscaped, &stats.textTime, &stats.textBest};
         for (std::size_t i = 0; i < 6; ++i) *slots[i] = &scene().CreateEntity("Value", &e).Add<host::Text>();
+        auto& view = e.Add<ScoreTableView>();
+        for (host::Text*& row : view.rows) row = &scene().CreateEntity("Row", &e).Add<host::Text>();
+        stats.table = &view;
         host::Entity& wreck = scene().CreateEntity("Wreck");
         engine.Service<LevelEvents>().UpdateLevelState(LevelStates::start);
         Frames(1);
@@ -80,6 +86,40 @@ TEST_F(RunStatisticsTest, WhatLandsAfterTheFinishCountsOnThePanelAsOnTheHud) {
     EXPECT_EQ(tracker.totalScore(), 500);
     EXPECT_EQ(Shown(stats), (std::array<std::string, 6>{"0000500", "4", "43", "1", "1:05", "0000500"}));
     EXPECT_EQ(engine.Service<PrefsManager>().BestScore(1), 500);
+}
+
+TEST_F(RunStatisticsTest, TheRunEntersTheMissionsTableHighlightedAndMovesUpAsLatePointsLand) {
+    engine.Service<host::Calendar>().Fix("2027-03-04");
+    for (int score : {900, 600, 300}) engine.Service<PrefsManager>().AddScore(1, {score, "2026-01-01", 0.01f, {3, 0, 0, 0}, 100});
+    engine.Service<PrefsManager>().SetDifficulty(0.01f);
+    RunStatistics& stats = Run(600);
+    const ScoreTableView& view = *stats.table;
+    EXPECT_EQ(view.highlighted(), 2u) << "below the earlier 600";
+    const ScoreEntry mine = engine.Service<PrefsManager>().Scores(1).entries()[2];
+    EXPECT_EQ(mine.date, "2027-03-04");
+    EXPECT_EQ(mine.difficulty, 0.01f) << "the mission's, not the next one's";
+    EXPECT_EQ(mine.gameSpeed, 100);
+    EXPECT_EQ(view.rows[2]->text, ScoreTableView::Row(2, mine));
+    for (std::size_t i = 0; i < view.rows.size(); ++i)
+        EXPECT_EQ(view.rows[i]->color, i == 2 ? ScoreTableView::kHighlight : ScoreTableView::kPlain) << i;
+    EXPECT_EQ(view.rows[4]->text, "") << "four runs: the rest blank";
+
+    // Points after the finish move the run's own entry up; they add no second one.
+    engine.Service<EventManager>().UpdateScore(400);
+    EXPECT_EQ(view.highlighted(), 0u);
+    EXPECT_EQ(engine.Service<PrefsManager>().Scores(1).entries().size(), 4u);
+    EXPECT_EQ(engine.Service<PrefsManager>().Scores(1).entries()[0].score, 1000);
+    EXPECT_EQ(view.rows[0]->color, ScoreTableView::kHighlight);
+    EXPECT_EQ(view.rows[3]->color, ScoreTableView::kPlain);
+}
+
+TEST_F(RunStatisticsTest, ARunBelowAFullTableIsNotEnteredNorHighlighted) {
+    for (int i = 0; i < 10; ++i) engine.Service<PrefsManager>().AddScore(1, {1000 + i, "2026-01-01", 0.01f, {3, 0, 0, 0}, 100});
+    engine.Service<PrefsManager>().SetDifficulty(0.01f);
+    RunStatistics& stats = Run(1000);
+    EXPECT_EQ(stats.table->highlighted(), std::nullopt);
+    EXPECT_EQ(engine.Service<PrefsManager>().Scores(1).entries().back().score, 1000);
+    for (host::Text* row : stats.table->rows) EXPECT_EQ(row->color, ScoreTableView::kPlain);
 }
 
 TEST_F(RunStatisticsTest, TheFirstFinishPaysTheMissionRewardOnceAndShowsIt) {
