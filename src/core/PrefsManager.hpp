@@ -51,9 +51,10 @@ public:
     static int Kills();
     static void SetKills(int value);
     /// "BestScore.<mission>", default 0: the best score of that mission (numbered as the mission
-    /// titles are); a stored negative reads (and is rewritten) as 0.
-    static int BestScore(int mission);
-    static void SetBestScore(int mission, int value);
+    /// titles are); a stored negative reads (and is rewritten) as 0. A run at a game speed below
+    /// 100 % keeps its best apart, under "BestScore.<mission>.Speed<percent>".
+    static int BestScore(int mission, int speedPercent = 100);
+    static void SetBestScore(int mission, int value, int speedPercent = 100);
     /// "Coins", default 0 (also creates "TotalCoins"). Setting a higher balance adds the rise to
     /// "TotalCoins"; a lower one (spending) leaves it.
     static int Coins();

@@ -55,9 +55,9 @@ void RunStatistics::Refill() {
 }
 
 int RunStatistics::Best() {
-    int best = PrefsManager::BestScore(mission_);
+    int best = PrefsManager::BestScore(mission_, speedPercent_);
     if (score_ > best) {
-        PrefsManager::SetBestScore(mission_, score_);
+        PrefsManager::SetBestScore(mission_, score_, speedPercent_);
         best = score_;
     }
     return best;
@@ -72,6 +72,7 @@ void RunStatistics::StateChanged(LevelStates state) {
 
 void RunStatistics::NumberMission() {
     mission_ = std::stoi(MissionText::Number());
+    speedPercent_ = SpeedPercent(clock().pace);
     missionKnown_ = true;
 }
 
@@ -106,6 +107,8 @@ void RunStatistics::Fill(int best) {
     put(textBest, ScoreTracker::Format(best));
     put(textReward, "+" + std::to_string(reward_));
 }
+
+int RunStatistics::SpeedPercent(float pace) { return static_cast<int>(std::lround(pace * 100.0f)); }
 
 std::string RunStatistics::FormatTime(double seconds) {
     const long long total = std::isfinite(seconds) && seconds > 0 ? static_cast<long long>(seconds) : 0;

@@ -1,9 +1,12 @@
 #include "hud/UIOutro.hpp"
 
 #include "core/LevelEvents.hpp"
+#include "core/Options.hpp"
 #include "hud/MissionText.hpp"
+#include "hud/RunStatistics.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/scene/Entity.hpp"
+#include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
 
 void UIOutro::OnActivate() { LevelEvents::OnLevelFinish.Subscribe<&UIOutro::ShowPanel>(this); }
@@ -13,6 +16,14 @@ void UIOutro::OnDeactivate() { LevelEvents::OnLevelFinish.Unsubscribe<&UIOutro::
 void UIOutro::ShowPanel(bool outcome) {
     if (textFinishState) textFinishState->text = MissionText::Title(outcome ? "Complete" : "Fail");
     if (textNextButton) textNextButton->text = Localisation::GetString(outcome ? "Next" : "Restart");
+    if (textGameSpeed) {
+        const int percent = RunStatistics::SpeedPercent(clock().pace);
+        textGameSpeed->text.clear();
+        if (percent < 100) {
+            const std::string_view value = Options::LabelOf(Options::Option::GameSpeed, percent);
+            textGameSpeed->text = Localisation::GetString("GameSpeed") + " " + Localisation::GetString(value);
+        }
+    }
     StartRoutine(Delay(PanelDelay));
 }
 

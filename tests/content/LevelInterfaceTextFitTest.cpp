@@ -1,14 +1,16 @@
 // Every text of the level's interface fits its rectangle in every language, with the longest
 // values play puts there: the intro and outro titles at mission 100, each notice of the banner
 // ("Waves left:" at a three-digit count), the boss names on the health bar, the statistics at
-// their widest, the pause menu, the control prompt and the boss practice's result panel. Drawn offscreen at 1920x1080 with the
-// real fonts, as the menu windows' check does. Set STARWAKE_WINDOW_PNGS to keep the frames.
+// their widest, the pause menu, the control prompt and the boss practice's result panel, the
+// outro's game-speed mark; at both text sizes. Drawn offscreen at 1920x1080 with the real fonts,
+// as the menu windows' check does. Set STARWAKE_WINDOW_PNGS to keep the frames.
 #include "content/LevelHud.hpp"
 #include "constants/Scenes.hpp"
 #include "content/Content.hpp"
 #include "content/LevelScene.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/Options.hpp"
 #include "hud/MissionText.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
@@ -25,6 +27,10 @@
 #include <vector>
 
 namespace {
+
+using testing_support::kTextSizes;
+using testing_support::SizeName;
+using testing_support::TextSize;
 
 class LevelInterfaceTextFitTest : public testing_support::TextFitFixture {
 protected:
@@ -65,11 +71,13 @@ TEST_F(LevelInterfaceTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
     ASSERT_NE(backend, nullptr);
     prefs.SetFloat("Difficulty", 1.0f);  // mission 100, the widest number a run shows
     int checked = 0;
-    for (const std::string& language : testing_support::TableLanguageNames()) {
+    for (const std::string& language : testing_support::TableLanguageNames())
+        for (const TextSize size : kTextSizes) {
         UseLanguage(language);
+        Options::Set(Options::Option::TextSize, static_cast<int>(size));
         engine.LoadScene("Interface");
         Frames(2);  // localised before the first frame, drawn in the second
-        const std::string lang = language;
+        const std::string lang = language + SizeName(size);
 
         // The outro over the intro's title, its statistics at their widest, then the pause menu
         // over both; the control prompt stays open above everything.
@@ -78,6 +86,7 @@ TEST_F(LevelInterfaceTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
         Named("Panel_Statistics").SetActive(true);
         Named("Panel_Pause").SetActive(true);
         for (const bool won : {true, false}) {
+            engine.clock().pace = 0.6f;  // a slowed run: the outro shows its mark too
             LevelEvents::FinishLevel(won);
             for (host::Entity* e : Named("Panel_Statistics").SelfAndDescendants())
                 if (e->name == "Value") SetText(*e, "8888888");
@@ -120,8 +129,9 @@ TEST_F(LevelInterfaceTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
         ++checked;
         SaveFrame(lang + "-toast");
     }
-    EXPECT_EQ(checked, 9 * 11);
+    EXPECT_EQ(checked, 9 * 11 * 2);
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+    ExpectLargeTextEnlarges();
 }
 
 TEST_F(LevelInterfaceTextFitTest, ThePracticeResultFitsInEveryLanguage) {
@@ -132,8 +142,10 @@ TEST_F(LevelInterfaceTextFitTest, ThePracticeResultFitsInEveryLanguage) {
     engine.Provide<host::Random>(&random);
     RegisterContent(engine);
     int checked = 0;
-    for (const std::string& language : testing_support::TableLanguageNames()) {
+    for (const std::string& language : testing_support::TableLanguageNames())
+        for (const TextSize size : kTextSizes) {
         UseLanguage(language);
+        Options::Set(Options::Option::TextSize, static_cast<int>(size));
         engine.LoadScene(k::Scenes::SCENE___BOSS_TEST);
         Frames(2);
         Named("Panel_Chooser").SetActive(false);
@@ -143,12 +155,12 @@ TEST_F(LevelInterfaceTextFitTest, ThePracticeResultFitsInEveryLanguage) {
             SetText(*Named("Row_Stat_Time").FindChild("Value"), "88:88:88");
             SetText(*Named("Row_Stat_HitsTaken").FindChild("Value"), "888");
             Frames(1);
-            CheckAll(language + " " + outcome);
+            CheckAll(language + SizeName(size) + " " + outcome);
             ++checked;
         }
-        SaveFrame(language + "-practice");
+        SaveFrame(language + "-practice" + SizeName(size));
     }
-    EXPECT_EQ(checked, 9 * 2);
+    EXPECT_EQ(checked, 9 * 2 * 2);
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
     engine.LoadScene("Interface");  // the practice's scene goes before its audio and random
 }

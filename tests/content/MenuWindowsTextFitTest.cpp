@@ -1,10 +1,11 @@
 // Every text of the menu's windows fits its rectangle in every language: each window is drawn
 // offscreen at 1920x1080 (one pixel per reference pixel) with the real fonts, and each text's
 // laid-out block (wrapped at its rectangle's width, as the renderer draws it) must lie inside
-// its rectangle. Set STARWAKE_WINDOW_PNGS to a folder to keep the frames.
+// its rectangle, at both text sizes. Set STARWAKE_WINDOW_PNGS to a folder to keep the frames.
 #include "content/MenuParts.hpp"
 #include "content/MenuWindows.hpp"
 #include "content/UiParts.hpp"
+#include "core/Options.hpp"
 #include "core/Upgrade.hpp"
 #include "services/Achievements.hpp"
 #include "platform/scene/Entity.hpp"
@@ -20,6 +21,10 @@
 #include <vector>
 
 namespace {
+
+using testing_support::kTextSizes;
+using testing_support::SizeName;
+using testing_support::TextSize;
 
 struct Shown {
     const char* name;
@@ -71,19 +76,22 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
     int checked = 0;
     for (const std::string& language : testing_support::TableLanguageNames()) {
         UseLanguage(language);
-        for (const Shown& w : windows) {
+        for (const Shown& w : windows)
+            for (const TextSize size : kTextSizes) {
             prefs.DeleteAll();
             LongestProfile();
-            const std::string name = std::string(language) + "-" + w.name;
+            Options::Set(Options::Option::TextSize, static_cast<int>(size));
+            const std::string name = std::string(language) + "-" + w.name + SizeName(size);
             engine.RegisterScene(name, [&w](host::Scene& s) { w.build(s, content::ui::ScreenCanvas(s, "Canvas", 0)); });
             engine.LoadScene(name);
             Frames(2);  // localised before the first frame, drawn in the second
-            CheckTexts(*engine.scene()->Roots().front(), std::string(language) + " " + w.name, faults);
+            CheckTexts(*engine.scene()->Roots().front(), name, faults);
             ++checked;
             SaveFrame(name);
         }
     }
-    EXPECT_EQ(checked, 54);
+    EXPECT_EQ(checked, 54 * 2);
+    ExpectLargeTextEnlarges();
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
@@ -94,11 +102,13 @@ TEST_F(MenuWindowsTextFitTest, TheHomeTabsLabelsFitSideBySideInEveryLanguage) {
     ASSERT_NE(backend, nullptr);
     engine.RegisterScene("Home", [](host::Scene& s) { BuildMenuInterface(s); });
     std::vector<std::string> faults;
-    for (const std::string& language : testing_support::TableLanguageNames()) {
+    for (const std::string& language : testing_support::TableLanguageNames())
+        for (const TextSize size : kTextSizes) {
         UseLanguage(language);
         prefs.DeleteAll();
         services.ClearReports();
         LongestProfile();
+        Options::Set(Options::Option::TextSize, static_cast<int>(size));
         Achievements::ClearUnshown();
         Achievements::Report(Achievement::ACH_GATE_DEFEATED);  // news not yet shown: the toast
         engine.LoadScene("Home");
@@ -112,7 +122,7 @@ TEST_F(MenuWindowsTextFitTest, TheHomeTabsLabelsFitSideBySideInEveryLanguage) {
                     e->Get<host::RectTransform>()->anchorMin.y == 0)  // under the icon, not the launch's
                     labels.push_back(host::RectTransform::LayoutOf(*e).rect);
         }
-        SaveFrame(std::string(language) + "-home");
+        SaveFrame(std::string(language) + "-home" + SizeName(size));
         ASSERT_EQ(labels.size(), 4u) << language;  // upgrades, settings, profile, achievements
         std::sort(labels.begin(), labels.end(), [](const host::Rect& a, const host::Rect& b) { return a.min.x < b.min.x; });
         EXPECT_GE(labels.front().min.x, 0) << language;
