@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 
 #include "app/RunProfile.hpp"
+#include "core/Options.hpp"
 #include "platform/compat/Cxx20.hpp"
 
 #include <algorithm>
@@ -65,6 +66,36 @@ std::string Share(const std::string& v, std::optional<double>& out, const char* 
     double d;
     if (!ParseNumber(v, d) || d < 0 || d > 1) return std::string(name) + " needs a number from 0 to 1, not \"" + v + "\"";
     out = d;
+    return "";
+}
+
+/// KEY=VALUE pairs, comma-separated, each a player option and one of its stored values.
+std::string PlayerOptions(const std::string& v, CommandLine& cl) {
+    std::size_t from = 0;
+    while (from <= v.size()) {
+        const std::size_t comma = std::min(v.find(',', from), v.size());
+        const std::string pair = v.substr(from, comma - from);
+        const std::size_t eq = pair.find('=');
+        const std::string key = pair.substr(0, eq);
+        const Options::Row* row = Options::Find(key);
+        if (eq == std::string::npos || !row) {
+            std::string keys;
+            for (const Options::Row& r : Options::Rows()) keys += (keys.empty() ? "" : ", ") + std::string(r.key);
+            return "--set needs KEY=VALUE with a KEY of " + keys + ", not \"" + pair + "\"";
+        }
+        std::uint64_t value = 0;
+        const std::string text = pair.substr(eq + 1);
+        const bool offered = ParseUnsigned(text, value) &&
+                             std::any_of(row->choices.begin(), row->choices.end(),
+                                         [value](const Options::Choice& c) { return static_cast<std::uint64_t>(c.stored) == value; });
+        if (!offered) {
+            std::string values;
+            for (const Options::Choice& c : row->choices) values += (values.empty() ? "" : ", ") + std::to_string(c.stored);
+            return "--set " + key + " takes one of " + values + ", not \"" + text + "\"";
+        }
+        cl.options.emplace_back(key, static_cast<int>(value));
+        from = comma + 1;
+    }
     return "";
 }
 
@@ -202,6 +233,8 @@ const Option kOptions[] = {
      &CommandLine::listContent},
     {"--watch-screen", "", "", "tell the texts on the screen in windowed play too (headless runs do)",
      &CommandLine::watchScreen},
+    {"--set", "", "KEY=VALUE", "store player options in the profile before play, comma-separated\n(HurtBox=1,BulletStyle=2,GameSpeed=60,TextSize=1 ...)", nullptr,
+     [](CommandLine& cl, const std::string& v) { return PlayerOptions(v, cl); }},
     {"--developer", "", "", "show the developer tools in the menu: the profile's coin and\ndifficulty steppers",
      &CommandLine::developer},
 };

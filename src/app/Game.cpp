@@ -27,6 +27,7 @@
 #include "content/Formations.hpp"
 #include "content/PatternLabScene.hpp"
 #include "core/DeveloperTools.hpp"
+#include "core/Options.hpp"
 #include "core/PrefsManager.hpp"
 #include "core/Upgrade.hpp"
 #include "localisation/Localisation.hpp"
@@ -118,6 +119,12 @@ struct Saves {
     host::LocalGameServices* local = nullptr;  // the services, when they keep their file
     std::optional<std::filesystem::path> folder;  // where they are kept, when anywhere
 };
+
+/// The player options of --set, into the bound profile (the parser took only known ones).
+void StoreOptions(const CommandLine& cl) {
+    for (const auto& [key, value] : cl.options)
+        if (const Options::Row* row = Options::Find(key)) Options::Set(row->option, value);
+}
 
 Saves OpenSaves(const std::optional<std::filesystem::path>& dataDir) {
     Saves saves;
@@ -413,6 +420,7 @@ int PlayRuns(const CommandLine& cl, std::FILE* out) {
         }
         Saves saves = OpenSaves(run.dataDir);
         SavesBinding bound(saves);
+        StoreOptions(cl);
         RunProfile::Apply(difficulty ? std::optional<float>(static_cast<float>(*difficulty)) : std::nullopt, cl.tier,
                           cl.hangar);
         RunOutcome outcome;
@@ -542,6 +550,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         saves.local = nullptr;
     }
     SavesBinding bound(saves);
+    StoreOptions(cl);
     if (parade)
         PrefsManager::SetDifficulty(static_cast<float>(cl.difficulty.value_or(0.01)));
     else if (cl.difficulty || cl.tier || cl.hangar)

@@ -41,6 +41,12 @@ std::span<const Options::Row> Options::Rows() { return kRows; }
 
 const Options::Row& Options::RowOf(Option option) { return kRows[static_cast<int>(option)]; }
 
+const Options::Row* Options::Find(std::string_view key) {
+    for (const Row& row : kRows)
+        if (row.key == key) return &row;
+    return nullptr;
+}
+
 int Options::Get(Option option) {
     const Row& row = RowOf(option);
     host::PrefsStore* s = PrefsManager::Store();

@@ -41,6 +41,8 @@ public:
     /// Every option, in the order the settings window lists them.
     static std::span<const Row> Rows();
     static const Row& RowOf(Option option);
+    /// The option stored under `key`, or null.
+    static const Row* Find(std::string_view key);
 
     /// The stored value of `option` (its default when missing, damaged or not one of its values).
     static int Get(Option option);
