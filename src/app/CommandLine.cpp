@@ -1,7 +1,7 @@
 #include "app/CommandLine.hpp"
 
 #include "app/RunProfile.hpp"
-#include "core/Options.hpp"
+#include "content/SettingsTable.hpp"
 #include "platform/compat/Cxx20.hpp"
 
 #include <algorithm>
@@ -69,31 +69,29 @@ std::string Share(const std::string& v, std::optional<double>& out, const char* 
     return "";
 }
 
-/// KEY=VALUE pairs, comma-separated, each a player option and one of its stored values.
-std::string PlayerOptions(const std::string& v, CommandLine& cl) {
+/// KEY=VALUE pairs, comma-separated, each the profile key of a setting and one of its values.
+std::string Settings(const std::string& v, CommandLine& cl) {
+    const auto rows = content::SettingsTable();
     std::size_t from = 0;
     while (from <= v.size()) {
         const std::size_t comma = std::min(v.find(',', from), v.size());
         const std::string pair = v.substr(from, comma - from);
         const std::size_t eq = pair.find('=');
         const std::string key = pair.substr(0, eq);
-        const Options::Row* row = Options::Find(key);
-        if (eq == std::string::npos || !row) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&key](const auto& r) { return r.option.key == key; });
+        if (eq == std::string::npos || row == rows.end()) {
             std::string keys;
-            for (const Options::Row& r : Options::Rows()) keys += (keys.empty() ? "" : ", ") + std::string(r.key);
+            for (const auto& r : rows) keys += (keys.empty() ? "" : ", ") + std::string(r.option.key);
             return "--set needs KEY=VALUE with a KEY of " + keys + ", not \"" + pair + "\"";
         }
+        const ProfileOption& option = row->option;
         std::uint64_t value = 0;
         const std::string text = pair.substr(eq + 1);
-        const bool offered = ParseUnsigned(text, value) &&
-                             std::any_of(row->choices.begin(), row->choices.end(),
-                                         [value](const Options::Choice& c) { return static_cast<std::uint64_t>(c.stored) == value; });
-        if (!offered) {
-            std::string values;
-            for (const Options::Choice& c : row->choices) values += (values.empty() ? "" : ", ") + std::to_string(c.stored);
-            return "--set " + key + " takes one of " + values + ", not \"" + text + "\"";
-        }
-        cl.options.emplace_back(key, static_cast<int>(value));
+        if (!ParseUnsigned(text, value) || value > static_cast<std::uint64_t>(option.highest) ||
+            !option.Holds(static_cast<int>(value)))
+            return "--set " + key + " takes " + std::to_string(option.lowest) + " to " + std::to_string(option.highest) +
+                   " in steps of " + std::to_string(option.step) + ", not \"" + text + "\"";
+        cl.settings.emplace_back(key, static_cast<int>(value));
         from = comma + 1;
     }
     return "";
@@ -233,8 +231,8 @@ const Option kOptions[] = {
      &CommandLine::listContent},
     {"--watch-screen", "", "", "tell the texts on the screen in windowed play too (headless runs do)",
      &CommandLine::watchScreen},
-    {"--set", "", "KEY=VALUE", "store player options in the profile before play, comma-separated\n(HurtBox=1,BulletStyle=2,GameSpeed=60,TextSize=1 ...)", nullptr,
-     [](CommandLine& cl, const std::string& v) { return PlayerOptions(v, cl); }},
+    {"--set", "", "KEY=VALUE", "store settings in the profile before play, by their keys and\nvalues, comma-separated (BulletStyle=1,GameSpeed=60,TextSize=1 ...)", nullptr,
+     [](CommandLine& cl, const std::string& v) { return Settings(v, cl); }},
     {"--developer", "", "", "show the developer tools in the menu: the profile's coin and\ndifficulty steppers",
      &CommandLine::developer},
 };

@@ -26,8 +26,8 @@
 #include "content/EnemyShips.hpp"
 #include "content/Formations.hpp"
 #include "content/PatternLabScene.hpp"
+#include "content/SettingsTable.hpp"
 #include "core/DeveloperTools.hpp"
-#include "core/Options.hpp"
 #include "core/PrefsManager.hpp"
 #include "core/Upgrade.hpp"
 #include "localisation/Localisation.hpp"
@@ -120,10 +120,17 @@ struct Saves {
     std::optional<std::filesystem::path> folder;  // where they are kept, when anywhere
 };
 
-/// The player options of --set, into the bound profile (the parser took only known ones).
-void StoreOptions(const CommandLine& cl) {
-    for (const auto& [key, value] : cl.options)
-        if (const Options::Row* row = Options::Find(key)) Options::Set(row->option, value);
+/// The settings of --set, into the bound profile, each through its row as the window stores it
+/// (the parser took only keys of the table and values they hold).
+void StoreSettings(const CommandLine& cl) {
+    for (const auto& [key, value] : cl.settings)
+        for (const content::SettingRowSpec& row : content::SettingsTable())
+            if (row.option.key == key) {
+                if (row.apply)
+                    row.apply(value);
+                else
+                    PrefsManager::SetOption(row.option, value);
+            }
 }
 
 Saves OpenSaves(const std::optional<std::filesystem::path>& dataDir) {
@@ -420,7 +427,7 @@ int PlayRuns(const CommandLine& cl, std::FILE* out) {
         }
         Saves saves = OpenSaves(run.dataDir);
         SavesBinding bound(saves);
-        StoreOptions(cl);
+        StoreSettings(cl);
         RunProfile::Apply(difficulty ? std::optional<float>(static_cast<float>(*difficulty)) : std::nullopt, cl.tier,
                           cl.hangar);
         RunOutcome outcome;
@@ -550,7 +557,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         saves.local = nullptr;
     }
     SavesBinding bound(saves);
-    StoreOptions(cl);
+    StoreSettings(cl);
     if (parade)
         PrefsManager::SetDifficulty(static_cast<float>(cl.difficulty.value_or(0.01)));
     else if (cl.difficulty || cl.tier || cl.hangar)

@@ -8,9 +8,9 @@
 #include "platform/scene/Scene.hpp"
 
 void HurtCoreDisplay::OnActivate() {
-    mode_ = Options::HurtBoxDisplay();
+    mode_ = PlayerOptions::HurtBoxDisplay();
     dot_ = entity().Get<host::SpriteRenderer>();
-    Show(mode_ == Options::HurtBox::Always);
+    Show(mode_ == PlayerOptions::HurtBox::Always);
 }
 
 void HurtCoreDisplay::Show(bool shown) {
@@ -18,7 +18,7 @@ void HurtCoreDisplay::Show(bool shown) {
 }
 
 void HurtCoreDisplay::OnFrame() {
-    if (!dot_ || mode_ != Options::HurtBox::NearBullets) return;
+    if (!dot_ || mode_ != PlayerOptions::HurtBox::NearBullets) return;
     const double now = clock().time;
     if (BulletNear()) lastNear_ = now;
     Show(now - lastNear_ <= holdSeconds);

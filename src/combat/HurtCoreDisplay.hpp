@@ -6,7 +6,7 @@
 // Near means an enemy bullet's centre within `nearDistance` world units of the core; the dot then
 // stays up `holdSeconds` of game time after the last such bullet, so it does not flicker as a
 // stream passes. The mode is read when the core activates (a run starts with the profile's).
-#include "core/Options.hpp"
+#include "core/PlayerOptions.hpp"
 #include "platform/scene/Component.hpp"
 
 namespace host {
@@ -23,13 +23,13 @@ public:
     void OnActivate() override;
     void OnFrame() override;
 
-    Options::HurtBox mode() const { return mode_; }
+    PlayerOptions::HurtBox mode() const { return mode_; }
 
 private:
     bool BulletNear() const;
     void Show(bool shown);
 
-    Options::HurtBox mode_ = Options::HurtBox::Always;
+    PlayerOptions::HurtBox mode_ = PlayerOptions::HurtBox::Always;
     host::SpriteRenderer* dot_ = nullptr;
     double lastNear_ = -1.0e9;
 };

@@ -7,7 +7,7 @@
 #include "core/Difficulty.hpp"
 #include "constants/Scenes.hpp"
 #include "core/LevelManager.hpp"
-#include "core/Options.hpp"
+#include "core/PlayerOptions.hpp"
 #include "hud/PracticeResult.hpp"
 #include "localisation/Localisation.hpp"
 #include "menu/BossPractice.hpp"
@@ -142,7 +142,7 @@ void RegisterPracticeRetries(host::Engine& engine) {
 void BuildBossTestScene(host::Scene& scene) {
     // As the level scene: the interface first, the run before the control prompt and the ship;
     // the result panel stands in for the outro. Played at the player's game speed.
-    scene.engine().clock().pace = Options::GameSpeed();
+    scene.engine().clock().pace = PlayerOptions::GameSpeed();
     BuildLevelInterface(scene, false);
     host::Entity& manager = scene.CreateEntity("LevelManager");
     manager.tag = "GameController";

@@ -5,7 +5,7 @@
 #include "constants/Tags.hpp"
 #include "content/AudioSources.hpp"
 #include "content/Effects.hpp"
-#include "core/Options.hpp"
+#include "core/PlayerOptions.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -41,7 +41,7 @@ void Build(host::Entity& root, const Kind& kind) {
     root.tag = std::string(k::Tags::ENEMY_AMMO);
     root.layer = k::Layers::AMMO;  // the level's bullet layer: the physics world's bullet path
     auto& sprite = root.Add<host::SpriteRenderer>();
-    sprite.SetSprite(std::string(kind.sprite) + std::string(Options::BulletArtSuffix()));
+    sprite.SetSprite(std::string(kind.sprite) + std::string(PlayerOptions::BulletArtSuffix()));
     sprite.size = kind.size;
     sprite.SetSortingLayer(k::SortingLayers::AMMO);
     sprite.sortingOrder = kind.order;

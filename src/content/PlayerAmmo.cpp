@@ -5,7 +5,7 @@
 #include "constants/Tags.hpp"
 #include "content/AudioSources.hpp"
 #include "content/Effects.hpp"
-#include "core/Options.hpp"
+#include "core/PlayerOptions.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -56,7 +56,7 @@ void RegisterPlayerAmmo(host::Engine& engine) {
     });
     engine.templates().Register(std::string(content::kPlayerBulletOverdrive), [](host::Entity& root) {
         // In the colour-vision palette every shot of the player's is cool: the gold bolt turns azure.
-        const bool coolPalette = Options::Bullets() == Options::BulletStyle::ColourVision;
+        const bool coolPalette = PlayerOptions::Bullets() == PlayerOptions::BulletStyle::ColourVision;
         Build(root, {coolPalette ? "player_bullet_overdrive_colourvision" : "player_bullet_overdrive", {0.48f, 0.20f}, 125,
                      2});  // 25 units per second
     });

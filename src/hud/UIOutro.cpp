@@ -1,7 +1,6 @@
 #include "hud/UIOutro.hpp"
 
 #include "core/LevelEvents.hpp"
-#include "core/Options.hpp"
 #include "hud/MissionText.hpp"
 #include "hud/RunStatistics.hpp"
 #include "localisation/Localisation.hpp"
@@ -19,10 +18,7 @@ void UIOutro::ShowPanel(bool outcome) {
     if (textGameSpeed) {
         const int percent = RunStatistics::SpeedPercent(clock().pace);
         textGameSpeed->text.clear();
-        if (percent < 100) {
-            const std::string_view value = Options::LabelOf(Options::Option::GameSpeed, percent);
-            textGameSpeed->text = Localisation::GetString("GameSpeed") + " " + Localisation::GetString(value);
-        }
+        if (percent < 100) textGameSpeed->text = Localisation::GetString("GameSpeed") + " " + std::to_string(percent) + "%";
     }
     StartRoutine(Delay(PanelDelay));
 }

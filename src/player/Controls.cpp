@@ -4,7 +4,7 @@
 #include "core/EventManager.hpp"
 #include "core/Level.hpp"
 #include "core/LevelEvents.hpp"
-#include "core/Options.hpp"
+#include "core/PlayerOptions.hpp"
 #include "core/PrefsManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/Engine.hpp"
@@ -39,8 +39,8 @@ void Controls::OnActivate() {
     LevelEvents::OnNewLevelCreate.Subscribe<&Controls::GetLevel>(this);
     EventManager::OnControlsChange.Subscribe<&Controls::ChangeControls>(this);
     controlType = PrefsManager::Control();
-    fingerLead = Options::FingerLeadUnits();
-    relativeGain = kRelativeGain * static_cast<float>(Options::SensitivityPercent()) / 100.0f;
+    fingerLead = PlayerOptions::FingerLeadUnits();
+    relativeGain = kRelativeGain * static_cast<float>(PlayerOptions::SensitivityPercent()) / 100.0f;
 }
 
 void Controls::OnDeactivate() {

@@ -1,5 +1,6 @@
 // The hurt core's dot as the "HurtBox" option says: always shown, shown only while an enemy bullet
 // is near (and a moment after), or never; in every mode the core hurts the same.
+#include "core/ProfileOptions.hpp"
 #include "support/CombatFixture.hpp"
 
 #include "combat/Health.hpp"
@@ -7,19 +8,19 @@
 #include "constants/Tags.hpp"
 #include "content/EnemyBullets.hpp"
 #include "content/PlayerAmmo.hpp"
-#include "core/Options.hpp"
+#include "core/PlayerOptions.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 
 namespace {
 
 using host::Entity;
-using HurtBox = Options::HurtBox;
+using HurtBox = PlayerOptions::HurtBox;
 
 class HurtCoreDisplayTest : public testing_support::CombatFixture {
 protected:
     /// The level's ship with the option set before it activates; its core's dot.
     host::SpriteRenderer& Dot(HurtBox mode) {
-        Options::Set(Options::Option::HurtBox, static_cast<int>(mode));
+        PrefsManager::SetOption(options::kHurtBox, static_cast<int>(mode));
         LoadLevelCombat();
         ship = scene().FindWithTag(k::Tags::PLAYER);
         core = ship ? ship->FindChild("Hurt Core") : nullptr;

@@ -1,10 +1,11 @@
 // The "BulletStyle" option picks the art of every enemy bullet the level makes (and, in the
 // colour-vision palette, of the player's overdrive bolt); colliders and damage stay the same.
+#include "core/ProfileOptions.hpp"
 #include "support/CombatFixture.hpp"
 
 #include "content/EnemyBullets.hpp"
 #include "content/PlayerAmmo.hpp"
-#include "core/Options.hpp"
+#include "core/PlayerOptions.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/Ammo.hpp"
@@ -14,7 +15,7 @@
 
 namespace {
 
-using Style = Options::BulletStyle;
+using Style = PlayerOptions::BulletStyle;
 
 class BulletStylesTest : public testing_support::CombatFixture {};
 
@@ -32,7 +33,7 @@ TEST_F(BulletStylesTest, EachStyleDrawsEveryBulletFromItsOwnArtAndHitsTheSame) {
     RegisterContent(engine);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
-        Options::Set(Options::Option::Bullets, static_cast<int>(c.style));
+        PrefsManager::SetOption(options::kBulletStyle, static_cast<int>(c.style));
         for (std::string_view kind : content::kBulletBank) {
             host::Entity* standard = nullptr;
             host::Entity* bullet = scene().Instantiate(kind, {3, 3, 0});
@@ -40,9 +41,9 @@ TEST_F(BulletStylesTest, EachStyleDrawsEveryBulletFromItsOwnArtAndHitsTheSame) {
             const std::string sprite = SpriteOf(bullet);
             EXPECT_TRUE(sprite.ends_with(c.suffix) && sprite.starts_with("enemy_bullet_")) << sprite;
             EXPECT_TRUE(std::filesystem::exists("assets/sprites/" + sprite + ".svg")) << sprite;
-            Options::Set(Options::Option::Bullets, 0);
+            PrefsManager::SetOption(options::kBulletStyle, 0);
             standard = scene().Instantiate(kind, {3, 3, 0});
-            Options::Set(Options::Option::Bullets, static_cast<int>(c.style));
+            PrefsManager::SetOption(options::kBulletStyle, static_cast<int>(c.style));
             EXPECT_EQ(bullet->Get<Ammo>()->ammo_Damage, standard->Get<Ammo>()->ammo_Damage);
             if (auto* circle = bullet->Get<host::CircleCollider2D>())
                 EXPECT_EQ(circle->radius, standard->Get<host::CircleCollider2D>()->radius);

@@ -7,7 +7,8 @@
 #include "content/BossTestScene.hpp"
 #include "content/Content.hpp"
 #include "core/LevelEvents.hpp"
-#include "core/Options.hpp"
+#include "core/PlayerOptions.hpp"
+#include "core/ProfileOptions.hpp"
 #include "hud/RunStatistics.hpp"
 #include "menu/BossPractice.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
@@ -42,7 +43,7 @@ protected:
     /// The Gate's practice fight at `percent` game speed, played by real frames of 1/60 s
     /// through the tick loop until its third phase begins (or 120 s of real time).
     std::vector<Phase> GateFight(int percent) {
-        Options::Set(Options::Option::GameSpeed, percent);
+        PrefsManager::SetOption(options::kGameSpeed, percent);
         phases.clear();
         real = 0;
         engine.LoadScene(k::Scenes::SCENE___BOSS_TEST);
@@ -82,7 +83,7 @@ TEST_F(GameSpeedTest, SixtyPercentStretchesABossPhaseToOneOverPointSixOfItsRealT
 }
 
 TEST_F(GameSpeedTest, OnlyThePlayedScenesAreSlowed) {
-    Options::Set(Options::Option::GameSpeed, 80);
+    PrefsManager::SetOption(options::kGameSpeed, 80);
     const std::pair<std::string_view, float> scenes[] = {
         {k::Scenes::SCENE___TEST, 0.8f}, {k::Scenes::SCENE___MENU, 1.0f}, {k::Scenes::SCENE___BOSS_TEST, 0.8f},
         {k::Scenes::SCENE___SPLASH, 1.0f}};
@@ -96,7 +97,7 @@ TEST_F(GameSpeedTest, OnlyThePlayedScenesAreSlowed) {
 TEST_F(GameSpeedTest, ASlowRunIsMarkedOnItsOutroAndKeepsItsBestScoreApart) {
     for (int percent : {100, 60}) {
         SCOPED_TRACE(percent);
-        Options::Set(Options::Option::GameSpeed, percent);
+        PrefsManager::SetOption(options::kGameSpeed, percent);
         engine.LoadScene(k::Scenes::SCENE___TEST);
         Frames(2);
         auto* statistics = Find("UI_Outro")->Get<RunStatistics>();

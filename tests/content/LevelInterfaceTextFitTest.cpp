@@ -10,7 +10,8 @@
 #include "content/LevelScene.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
-#include "core/Options.hpp"
+#include "core/PlayerOptions.hpp"
+#include "core/ProfileOptions.hpp"
 #include "hud/MissionText.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
@@ -74,7 +75,7 @@ TEST_F(LevelInterfaceTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
     for (const std::string& language : testing_support::TableLanguageNames())
         for (const TextSize size : kTextSizes) {
         UseLanguage(language);
-        Options::Set(Options::Option::TextSize, static_cast<int>(size));
+        PrefsManager::SetOption(options::kTextSize, static_cast<int>(size));
         engine.LoadScene("Interface");
         Frames(2);  // localised before the first frame, drawn in the second
         const std::string lang = language + SizeName(size);
@@ -145,7 +146,7 @@ TEST_F(LevelInterfaceTextFitTest, ThePracticeResultFitsInEveryLanguage) {
     for (const std::string& language : testing_support::TableLanguageNames())
         for (const TextSize size : kTextSizes) {
         UseLanguage(language);
-        Options::Set(Options::Option::TextSize, static_cast<int>(size));
+        PrefsManager::SetOption(options::kTextSize, static_cast<int>(size));
         engine.LoadScene(k::Scenes::SCENE___BOSS_TEST);
         Frames(2);
         Named("Panel_Chooser").SetActive(false);

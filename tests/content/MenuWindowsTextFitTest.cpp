@@ -5,8 +5,11 @@
 #include "content/MenuParts.hpp"
 #include "content/MenuWindows.hpp"
 #include "content/UiParts.hpp"
-#include "core/Options.hpp"
+#include "core/PlayerOptions.hpp"
+#include "core/ProfileOptions.hpp"
 #include "core/Upgrade.hpp"
+#include "menu/SettingRow.hpp"
+#include "menu/SettingsPages.hpp"
 #include "services/Achievements.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
@@ -48,7 +51,32 @@ protected:
         // Every other achievement unlocked: the list shows both states and the longest counts.
         for (int i = 0; i < Achievements::COUNT; i += 2) Achievements::Report(static_cast<Achievement>(i + 1));
     }
+    void CheckEverySettingsPageAndValue(const std::string& name, std::vector<std::string>& faults);
 };
+
+/// Every page of the settings window, each stepped row showing each of its values in turn.
+void MenuWindowsTextFitTest::CheckEverySettingsPageAndValue(const std::string& name, std::vector<std::string>& faults) {
+    host::Entity& root = *engine.scene()->Roots().front();
+    SettingsPages* pages = nullptr;
+    for (host::Entity* e : root.SelfAndDescendants())
+        if (auto* p = e->Get<SettingsPages>()) pages = p;
+    ASSERT_NE(pages, nullptr);
+    for (int page = 0; page < pages->pages(); ++page) {
+        pages->ShowPage(page);
+        Frames(1);
+        CheckTexts(root, name + " page " + std::to_string(page + 1), faults);
+        SaveFrame(name + "-page" + std::to_string(page + 1));
+        for (host::Entity* e : root.SelfAndDescendants()) {
+            auto* row = e->Get<SettingRow>();
+            if (!row || !e->activeInHierarchy() || !row->valueText || row->choices.empty()) continue;
+            for (const SettingRow::Choice& c : std::vector<SettingRow::Choice>(row->choices)) {
+                row->Choose(c.value);
+                Frames(1);
+                CheckTexts(*e, name + " " + e->name + " " + c.text, faults);
+            }
+        }
+    }
+}
 
 /// Opens the named overlay of the window (its question dialog).
 void Open(host::Entity& canvas, const char* dialog) {
@@ -80,7 +108,7 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
             for (const TextSize size : kTextSizes) {
             prefs.DeleteAll();
             LongestProfile();
-            Options::Set(Options::Option::TextSize, static_cast<int>(size));
+            PrefsManager::SetOption(options::kTextSize, static_cast<int>(size));
             const std::string name = std::string(language) + "-" + w.name + SizeName(size);
             engine.RegisterScene(name, [&w](host::Scene& s) { w.build(s, content::ui::ScreenCanvas(s, "Canvas", 0)); });
             engine.LoadScene(name);
@@ -88,6 +116,7 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
             CheckTexts(*engine.scene()->Roots().front(), name, faults);
             ++checked;
             SaveFrame(name);
+            if (std::string_view(w.name) == "settings") CheckEverySettingsPageAndValue(name, faults);
         }
     }
     EXPECT_EQ(checked, 54 * 2);
@@ -108,7 +137,7 @@ TEST_F(MenuWindowsTextFitTest, TheHomeTabsLabelsFitSideBySideInEveryLanguage) {
         prefs.DeleteAll();
         services.ClearReports();
         LongestProfile();
-        Options::Set(Options::Option::TextSize, static_cast<int>(size));
+        PrefsManager::SetOption(options::kTextSize, static_cast<int>(size));
         Achievements::ClearUnshown();
         Achievements::Report(Achievement::ACH_GATE_DEFEATED);  // news not yet shown: the toast
         engine.LoadScene("Home");

@@ -6,7 +6,8 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "core/Options.hpp"
+#include "core/PlayerOptions.hpp"
+#include "core/ProfileOptions.hpp"
 #include "player/Controls.hpp"
 #include "combat/Health.hpp"
 
@@ -118,11 +119,11 @@ TEST_F(ControlsTest, RelativeRepeatsTheFingerMovementTenTimes) {
 // The touch options, read when the ship activates: how far ahead of the finger the ship flies in
 // Absolute mode, and how far it moves per finger movement in Relative mode.
 TEST_F(ControlsTest, TheFingerLeadOptionFliesTheShipUnderOrAheadOfTheFinger) {
-    const std::pair<Options::FingerLead, float> leads[] = {
-        {Options::FingerLead::Off, 0}, {Options::FingerLead::Small, 1}, {Options::FingerLead::Large, 1.75f}};
+    const std::pair<PlayerOptions::FingerLead, float> leads[] = {
+        {PlayerOptions::FingerLead::Off, 0}, {PlayerOptions::FingerLead::Small, 1}, {PlayerOptions::FingerLead::Large, 1.75f}};
     for (const auto& [lead, units] : leads) {
         SCOPED_TRACE(units);
-        Options::Set(Options::Option::FingerLead, static_cast<int>(lead));
+        PrefsManager::SetOption(options::kFingerLead, static_cast<int>(lead));
         ship->SetActive(false);
         ship->SetActive(true);
         Place({0, 0, 0});
@@ -138,7 +139,7 @@ TEST_F(ControlsTest, SensitivityScalesTheRelativeMovement) {
     PrefsManager::SetControl(ControlType::Relative);
     for (int percent : {50, 100, 200}) {
         SCOPED_TRACE(percent);
-        Options::Set(Options::Option::Sensitivity, percent);
+        PrefsManager::SetOption(options::kSensitivity, percent);
         ship->SetActive(false);
         ship->SetActive(true);
         Place({0, 0, 0});

@@ -3,7 +3,7 @@
 // per reference pixel of the canvases) with the real fonts, and a check that lays each text out
 // as the renderer does (wrapped at its rectangle's width) and reports any block that leaves its
 // rectangle. Set STARWAKE_WINDOW_PNGS to a folder to keep the frames (SaveFrame).
-#include "core/Options.hpp"
+#include "core/PlayerOptions.hpp"
 #include "platform/render/DrawPass.hpp"
 #include "platform/render/SdlRenderBackend.hpp"
 #include "platform/render/VisualRandom.hpp"
@@ -19,7 +19,7 @@ class Entity;
 
 namespace testing_support {
 
-using TextSize = Options::TextSize;
+using TextSize = PlayerOptions::TextSize;
 /// Both text sizes, for the checks to run at each.
 inline constexpr TextSize kTextSizes[] = {TextSize::Normal, TextSize::Large};
 /// "" for the normal size, "-large" for the large one (for frame names).
