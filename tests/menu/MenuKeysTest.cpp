@@ -63,7 +63,7 @@ TEST_F(MenuKeysTest, TheResetQuestionClosedWithKeysGivesTheFocusBackToTheReset) 
         PrefsManager::SetCoins(5000);
         Tap(*Find("Button_Profile"));
         ASSERT_TRUE(Active("Panel_Profile"));
-        ASSERT_EQ(Find("Button_Minus") != nullptr, developer);
+        ASSERT_EQ(Find("Row_TotalCoins")->FindChild("Button_Minus") != nullptr, developer);  // the coin stepper
         host::Entity& dialog = *Find("Dialog_Reset");
         // The question is open: Enter says "No", and Enter again asks once more.
         auto noThenEnter = [&](const char* how) {
