@@ -142,7 +142,7 @@ void RegisterPracticeRetries(host::Engine& engine) {
 void BuildBossTestScene(host::Scene& scene) {
     // As the level scene: the interface first, the run before the control prompt and the ship;
     // the result panel stands in for the outro. Played at the player's game speed.
-    scene.engine().clock().pace = PlayerOptions::GameSpeed();
+    scene.engine().SetPace(PlayerOptions::GameSpeed());
     BuildLevelInterface(scene, false);
     host::Entity& manager = scene.CreateEntity("LevelManager");
     manager.tag = "GameController";

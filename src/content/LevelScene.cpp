@@ -14,7 +14,7 @@
 #include "player/FirstStart.hpp"
 
 void BuildLevelScene(host::Scene& scene) {
-    scene.engine().clock().pace = PlayerOptions::GameSpeed();  // the player's game speed
+    scene.engine().SetPace(PlayerOptions::GameSpeed());  // the player's game speed
     // Entities activate, and so subscribe, in creation order. The interface comes first: the
     // outro then hears a finish before the level manager raises the difficulty after a win, so
     // its mission number is the one the intro showed.

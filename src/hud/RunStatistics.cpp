@@ -8,6 +8,7 @@
 #include "core/Saturating.hpp"
 #include "hud/MissionText.hpp"
 #include "hud/ScoreTracker.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -72,7 +73,7 @@ void RunStatistics::StateChanged(LevelStates state) {
 
 void RunStatistics::NumberMission() {
     mission_ = std::stoi(MissionText::Number());
-    speedPercent_ = SpeedPercent(clock().pace);
+    speedPercent_ = SpeedPercent(engine().pace());
     missionKnown_ = true;
 }
 

@@ -5,7 +5,7 @@
 // outcome) and writes the figures into the panel's value texts with the reward and the mission's
 // best score, which it raises in the profile when this run beat it, and again whenever a figure
 // moves after it: kills by bullets still flying and a boss's coins reaching the ship land after
-// the finish. A run played at a game speed below 100 % (the clock's pace when the mission starts)
+// the finish. A run played at a game speed below 100 % (the engine's pace when the mission starts)
 // has a best score of its own.
 #include "core/GameTypes.hpp"
 #include "platform/scene/Component.hpp"
@@ -47,7 +47,7 @@ public:
     double seconds() const;
     /// The game speed of the run in percent (100 until the mission starts).
     int speedPercent() const { return speedPercent_; }
-    /// A clock's pace in whole percent.
+    /// An engine's pace in whole percent.
     static int SpeedPercent(float pace);
     /// "m:ss" (or "h:mm:ss" from an hour on).
     static std::string FormatTime(double seconds);

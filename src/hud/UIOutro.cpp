@@ -5,6 +5,7 @@
 #include "hud/RunStatistics.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/scene/Entity.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -16,7 +17,7 @@ void UIOutro::ShowPanel(bool outcome) {
     if (textFinishState) textFinishState->text = MissionText::Title(outcome ? "Complete" : "Fail");
     if (textNextButton) textNextButton->text = Localisation::GetString(outcome ? "Next" : "Restart");
     if (textGameSpeed) {
-        const int percent = RunStatistics::SpeedPercent(clock().pace);
+        const int percent = RunStatistics::SpeedPercent(engine().pace());
         textGameSpeed->text.clear();
         if (percent < 100) textGameSpeed->text = Localisation::GetString("GameSpeed") + " " + std::to_string(percent) + "%";
     }

@@ -65,9 +65,9 @@ protected:
 
 TEST_F(GameSpeedTest, SixtyPercentStretchesABossPhaseToOneOverPointSixOfItsRealTimeAndKeepsItsGameTime) {
     const std::vector<Phase> full = GateFight(100);
-    EXPECT_EQ(engine.clock().pace, 1.0f);
+    EXPECT_EQ(engine.pace(), 1.0f);
     const std::vector<Phase> slow = GateFight(60);
-    EXPECT_FLOAT_EQ(engine.clock().pace, 0.6f);
+    EXPECT_FLOAT_EQ(engine.pace(), 0.6f);
     ASSERT_EQ(full.size(), 3u);
     ASSERT_EQ(slow.size(), 3u);
     for (std::size_t i = 1; i < 3; ++i) {
@@ -90,7 +90,7 @@ TEST_F(GameSpeedTest, OnlyThePlayedScenesAreSlowed) {
     for (const auto& [name, pace] : scenes) {
         engine.LoadScene(name);
         Frames(1);
-        EXPECT_FLOAT_EQ(engine.clock().pace, pace) << name;
+        EXPECT_FLOAT_EQ(engine.pace(), pace) << name;
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(LevelInterfaceTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
         Named("Panel_Statistics").SetActive(true);
         Named("Panel_Pause").SetActive(true);
         for (const bool won : {true, false}) {
-            engine.clock().pace = 0.6f;  // a slowed run: the outro shows its mark too
+            engine.SetPace(0.6f);  // a slowed run: the outro shows its mark too
             LevelEvents::FinishLevel(won);
             for (host::Entity* e : Named("Panel_Statistics").SelfAndDescendants())
                 if (e->name == "Value") SetText(*e, "8888888");

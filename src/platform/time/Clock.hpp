@@ -18,13 +18,8 @@ struct Clock {
     float deltaTime = 0;
     /// Multiplier of game time; 0 pauses game-time waits, physics and deltaTime.
     float timeScale = 1;
-    /// Game time per second of real time, for a slower game (0.6: 60 %). The tick loop pays real
-    /// time times this into its account, so every tick stays TickLoop::kTick of game time and a run plays
-    /// the same in game time at any pace, only over more real time. A scene load sets it back
-    /// to 1; the scene that is played slower sets it when it is built.
-    float pace = 1;
-    /// Seconds of real time since the engine started (at a pace below 1, the real time of the
-    /// ticks: TickLoop::kTick each).
+    /// Seconds of real time since the engine started (at a pace below 1, Engine::pace, the real
+    /// time of the ticks: TickLoop::kTick each).
     double realTime = 0;
     /// Seconds of real time this frame, after clamping a stall to maximumDeltaTime.
     float unscaledDeltaTime = 0;
