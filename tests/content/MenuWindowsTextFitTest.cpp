@@ -106,18 +106,18 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
         UseLanguage(language);
         for (const Shown& w : windows)
             for (const TextSize size : kTextSizes) {
-            prefs.DeleteAll();
-            LongestProfile();
-            PrefsManager::SetOption(options::kTextSize, static_cast<int>(size));
-            const std::string name = std::string(language) + "-" + w.name + SizeName(size);
-            engine.RegisterScene(name, [&w](host::Scene& s) { w.build(s, content::ui::ScreenCanvas(s, "Canvas", 0)); });
-            engine.LoadScene(name);
-            Frames(2);  // localised before the first frame, drawn in the second
-            CheckTexts(*engine.scene()->Roots().front(), name, faults);
-            ++checked;
-            SaveFrame(name);
-            if (std::string_view(w.name) == "settings") CheckEverySettingsPageAndValue(name, faults);
-        }
+                prefs.DeleteAll();
+                LongestProfile();
+                PrefsManager::SetOption(options::kTextSize, static_cast<int>(size));
+                const std::string name = std::string(language) + "-" + w.name + SizeName(size);
+                engine.RegisterScene(name, [&w](host::Scene& s) { w.build(s, content::ui::ScreenCanvas(s, "Canvas", 0)); });
+                engine.LoadScene(name);
+                Frames(2);  // localised before the first frame, drawn in the second
+                CheckTexts(*engine.scene()->Roots().front(), name, faults);
+                ++checked;
+                SaveFrame(name);
+                if (std::string_view(w.name) == "settings") CheckEverySettingsPageAndValue(name, faults);
+            }
     }
     EXPECT_EQ(checked, 54 * 2);
     ExpectLargeTextEnlarges();
@@ -133,31 +133,31 @@ TEST_F(MenuWindowsTextFitTest, TheHomeTabsLabelsFitSideBySideInEveryLanguage) {
     std::vector<std::string> faults;
     for (const std::string& language : testing_support::TableLanguageNames())
         for (const TextSize size : kTextSizes) {
-        UseLanguage(language);
-        prefs.DeleteAll();
-        services.ClearReports();
-        LongestProfile();
-        PrefsManager::SetOption(options::kTextSize, static_cast<int>(size));
-        Achievements::ClearUnshown();
-        Achievements::Report(Achievement::ACH_GATE_DEFEATED);  // news not yet shown: the toast
-        engine.LoadScene("Home");
-        Frames(2);
-        std::vector<host::Rect> labels;
-        for (host::Entity* root : engine.scene()->Roots()) {
-            CheckTexts(*root, std::string(language) + " home", faults);
-            for (host::Entity* e : root->SelfAndDescendants())
-                if (e->name == "Label" && e->parent() && e->parent()->name.starts_with("Button_") &&
-                    e->parent()->parent() && e->parent()->parent()->name == "Panel_Home" && e->activeInHierarchy() &&
-                    e->Get<host::RectTransform>()->anchorMin.y == 0)  // under the icon, not the launch's
-                    labels.push_back(host::RectTransform::LayoutOf(*e).rect);
+            UseLanguage(language);
+            prefs.DeleteAll();
+            services.ClearReports();
+            LongestProfile();
+            PrefsManager::SetOption(options::kTextSize, static_cast<int>(size));
+            Achievements::ClearUnshown();
+            Achievements::Report(Achievement::ACH_GATE_DEFEATED);  // news not yet shown: the toast
+            engine.LoadScene("Home");
+            Frames(2);
+            std::vector<host::Rect> labels;
+            for (host::Entity* root : engine.scene()->Roots()) {
+                CheckTexts(*root, std::string(language) + " home", faults);
+                for (host::Entity* e : root->SelfAndDescendants())
+                    if (e->name == "Label" && e->parent() && e->parent()->name.starts_with("Button_") &&
+                        e->parent()->parent() && e->parent()->parent()->name == "Panel_Home" && e->activeInHierarchy() &&
+                        e->Get<host::RectTransform>()->anchorMin.y == 0)  // under the icon, not the launch's
+                        labels.push_back(host::RectTransform::LayoutOf(*e).rect);
+            }
+            SaveFrame(std::string(language) + "-home" + SizeName(size));
+            ASSERT_EQ(labels.size(), 4u) << language;  // upgrades, settings, profile, achievements
+            std::sort(labels.begin(), labels.end(), [](const host::Rect& a, const host::Rect& b) { return a.min.x < b.min.x; });
+            EXPECT_GE(labels.front().min.x, 0) << language;
+            for (std::size_t i = 1; i < labels.size(); ++i)
+                EXPECT_LE(labels[i - 1].max.x, labels[i].min.x) << language << ": tab labels " << i - 1 << " and " << i << " overlap";
         }
-        SaveFrame(std::string(language) + "-home" + SizeName(size));
-        ASSERT_EQ(labels.size(), 4u) << language;  // upgrades, settings, profile, achievements
-        std::sort(labels.begin(), labels.end(), [](const host::Rect& a, const host::Rect& b) { return a.min.x < b.min.x; });
-        EXPECT_GE(labels.front().min.x, 0) << language;
-        for (std::size_t i = 1; i < labels.size(); ++i)
-            EXPECT_LE(labels[i - 1].max.x, labels[i].min.x) << language << ": tab labels " << i - 1 << " and " << i << " overlap";
-    }
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
