@@ -231,7 +231,10 @@ const Option kOptions[] = {
      &CommandLine::listContent},
     {"--watch-screen", "", "", "tell the texts on the screen in windowed play too (headless runs do)",
      &CommandLine::watchScreen},
-    {"--set", "", "KEY=VALUE", "store settings in the profile before play, by their keys and\nvalues, comma-separated (BulletStyle=1,GameSpeed=60,TextSize=1 ...)", nullptr,
+    {"--set", "", "KEY=VALUE",
+     "store settings in the profile before play, by their keys and\n"
+     "values, comma-separated (BulletStyle=1,GameSpeed=60,TextSize=1 ...)",
+     nullptr,
      [](CommandLine& cl, const std::string& v) { return Settings(v, cl); }},
     {"--developer", "", "", "show the developer tools in the menu: the profile's coin and\ndifficulty steppers",
      &CommandLine::developer},
