@@ -4,6 +4,7 @@
 #include "core/Event.hpp"
 #include "core/EventManager.hpp"
 #include "support/Smoke.hpp"
+#include "platform/engine/Engine.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -46,15 +47,16 @@ void FunctionLoop(benchmark::State& state) {
     bench_support::RequireWork(state, bars.back().shown, "handler called");
 }
 
-// The same through a hub: a static list reached through the raise operation.
+// The same through a hub: the engine's list reached through the raise operation.
 void HubRaise(benchmark::State& state) {
+    host::Engine engine;
     std::vector<HealthBar> bars(static_cast<std::size_t>(state.range(0)));
-    for (auto& bar : bars) EventManager::OnPlayerHealthChangeEvent.Subscribe<&HealthBar::UpdateHealth>(&bar);
+    for (auto& bar : bars) engine.Service<EventManager>().OnPlayerHealthChangeEvent.Subscribe<&HealthBar::UpdateHealth>(&bar);
     for (auto _ : state) {
-        EventManager::UpdateHealthBar(1);
+        engine.Service<EventManager>().UpdateHealthBar(1);
         benchmark::ClobberMemory();
     }
-    EventManager::OnPlayerHealthChangeEvent.Clear();
+    engine.Service<EventManager>().OnPlayerHealthChangeEvent.Clear();
     state.SetItemsProcessed(state.iterations() * state.range(0));
     bench_support::RequireWork(state, bars.back().shown, "handler called");
 }

@@ -37,9 +37,9 @@ struct GameArena {
     host::Engine engine;
 
     explicit GameArena(float difficulty, const std::function<void(host::Scene&)>& build = {}) {
-        PrefsManager::Bind(&prefs);
-        Achievements::Bind(&services);
-        PrefsManager::SetDifficulty(difficulty);
+        engine.Service<PrefsManager>().Bind(&prefs);
+        engine.Service<Achievements>().Bind(&services);
+        engine.Service<PrefsManager>().SetDifficulty(difficulty);
         engine.Provide<host::RenderBackend>(&render);
         engine.Provide<host::Input>(&input);
         engine.Provide<host::AudioBackend>(&audio);
@@ -56,12 +56,12 @@ struct GameArena {
     }
     ~GameArena() {
         engine.scene()->Unload();
-        PrefsManager::Bind(nullptr);
-        Achievements::Bind(nullptr);
+        engine.Service<PrefsManager>().Bind(nullptr);
+        engine.Service<Achievements>().Bind(nullptr);
     }
     /// Puts the level in `state` with the ship invulnerable: its guns fire and nothing ends the run.
     void Fight(LevelStates state) {
-        LevelEvents::UpdateLevelState(state);
+        engine.Service<LevelEvents>().UpdateLevelState(state);
         if (host::Entity* player = engine.scene()->FindWithTag("Player")) player->Get<Health>()->isInvulnerable = true;
     }
     GameArena(const GameArena&) = delete;

@@ -46,8 +46,8 @@ struct Level {
 
     explicit Level(int bullets) {
         host::Log::SetVerbose(false);
-        PrefsManager::Bind(&prefs);
-        Achievements::Bind(&services);
+        engine.Service<PrefsManager>().Bind(&prefs);
+        engine.Service<Achievements>().Bind(&services);
         render.recording = false;
         engine.Provide<host::Random>(&random);
         engine.Provide<host::RenderBackend>(&render);
@@ -72,8 +72,8 @@ struct Level {
     ~Level() {
         engine.RemoveSystem(&draw);
         if (engine.scene()) engine.scene()->Unload();
-        PrefsManager::Bind(nullptr);
-        Achievements::Bind(nullptr);
+        engine.Service<PrefsManager>().Bind(nullptr);
+        engine.Service<Achievements>().Bind(nullptr);
     }
 };
 

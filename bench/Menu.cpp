@@ -37,9 +37,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 /// progressive pictures (2: large ones start as previews while a worker draws them in full).
 struct Game {
     explicit Game(std::int64_t renderer) {
-        PrefsManager::Bind(&prefs);
-        Achievements::Bind(&services);
-        PrefsManager::SetControlsSelected(true);  // the level goes straight into play
+        engine.Service<PrefsManager>().Bind(&prefs);
+        engine.Service<Achievements>().Bind(&services);
+        engine.Service<PrefsManager>().SetControlsSelected(true);  // the level goes straight into play
         if (renderer > 0) render = host::SdlRenderBackend::Offscreen({1280, 720}, renderer == 2);
         if (!render) render = std::make_unique<host::NullRenderBackend>();
         draw = std::make_unique<host::DrawPass>(*render);
@@ -53,8 +53,8 @@ struct Game {
     ~Game() {
         if (engine.scene()) engine.scene()->Unload();
         engine.RemoveSystem(draw.get());
-        PrefsManager::Bind(nullptr);
-        Achievements::Bind(nullptr);
+        engine.Service<PrefsManager>().Bind(nullptr);
+        engine.Service<Achievements>().Bind(nullptr);
     }
 
     host::MemoryPrefsStore prefs;

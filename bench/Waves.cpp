@@ -48,7 +48,7 @@ BENCHMARK(BM_CreateWave)->Unit(benchmark::kMicrosecond);
 void BM_StepBesideAWave(benchmark::State& state) {
     Arena arena;
     if (!state.range(0)) arena.waves->entity().Get<WavesDriver>()->SetEnabled(false);
-    LevelEvents::UpdateLevelState(LevelStates::waves);
+    arena.engine.Service<LevelEvents>().UpdateLevelState(LevelStates::waves);
     for (auto _ : state) {
         arena.engine.Frame(kStep);
         state.PauseTiming();

@@ -6,6 +6,7 @@
 #include "platform/prefs/MemoryPrefsStore.hpp"
 #include "platform/services/MemoryGameServices.hpp"
 #include "core/Upgrade.hpp"
+#include "platform/engine/Engine.hpp"
 #include "services/Achievements.hpp"
 
 #include <cmath>
@@ -21,21 +22,23 @@ void CheckProfile(const host::FilePrefsStore::Values& values) {
         else store.SetString(key, std::get<std::string>(value));
     }
     host::MemoryGameServices services;
-    PrefsManager::Bind(&store);
-    Achievements::Bind(&services);
+    host::Engine engine;
+    PrefsManager& profile = engine.Service<PrefsManager>();
+    profile.Bind(&store);
+    engine.Service<Achievements>().Bind(&services);
 
-    const float difficulty = PrefsManager::Difficulty();
+    const float difficulty = profile.Difficulty();
     FUZZ_CHECK(std::isfinite(difficulty) && difficulty <= 1.0f && difficulty >= PrefsManager::kLowestDifficulty);
-    FUZZ_CHECK(PrefsManager::Kills() >= 0);
-    PrefsManager::Coins();
-    PrefsManager::TotalCoins();
-    PrefsManager::ControlsSelected();
-    PrefsManager::Control();
-    PrefsManager::Vibration();
-    PrefsManager::OST();
-    PrefsManager::SFX();
+    FUZZ_CHECK(profile.Kills() >= 0);
+    profile.Coins();
+    profile.TotalCoins();
+    profile.ControlsSelected();
+    profile.Control();
+    profile.Vibration();
+    profile.OST();
+    profile.SFX();
     for (Upgrade::Type type : Upgrade::kTypes) {
-        Upgrade upgrade(type);
+        Upgrade upgrade(profile, type);
         FUZZ_CHECK(upgrade.InitializeUsingPrefsData() == store.HasKey(upgrade.name));
         if (!store.HasKey(upgrade.name)) continue;
         FUZZ_CHECK(upgrade.currentLevel >= Upgrade::LowestLevel(type) && upgrade.currentLevel <= upgrade.maxLevel);
@@ -43,16 +46,16 @@ void CheckProfile(const host::FilePrefsStore::Values& values) {
         FUZZ_CHECK(upgrade.UpgradePrice() >= 0);
         FUZZ_CHECK(upgrade.GetValueFromPrefs(0) == upgrade.currentLevel);
         if (upgrade.CanUpgrade()) {
-            const int coins = PrefsManager::Coins();
+            const int coins = profile.Coins();
             upgrade.BuyUpgradeLevel();
-            FUZZ_CHECK(PrefsManager::Coins() <= coins);
+            FUZZ_CHECK(profile.Coins() <= coins);
         }
     }
-    PrefsManager::SetKills(Saturating::Add(PrefsManager::Kills(), 1));
-    FUZZ_CHECK(PrefsManager::Kills() >= 1);
+    profile.SetKills(Saturating::Add(profile.Kills(), 1));
+    FUZZ_CHECK(profile.Kills() >= 1);
 
-    PrefsManager::Bind(nullptr);
-    Achievements::Bind(nullptr);
+    profile.Bind(nullptr);
+    engine.Service<Achievements>().Bind(nullptr);
 }
 
 }  // namespace fuzz

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "core/PrefsManager.hpp"
 #include "core/Upgrade.hpp"
 
 #include <algorithm>
@@ -34,9 +35,9 @@ void FindActive(host::Entity& root, const std::vector<std::string>& names, std::
 constexpr host::Vec3 kFingerOffset{1, 0, 0};
 
 /// Whether the coins buy the next level of some upgrade.
-bool CanBuySomething() {
+bool CanBuySomething(PrefsManager& profile) {
     for (Upgrade::Type type : Upgrade::kTypes) {
-        Upgrade u(type);
+        Upgrade u(profile, type);
         if (u.InitializeUsingPrefsData() && u.CanUpgrade()) return true;
     }
     return false;
@@ -56,7 +57,7 @@ host::Entity* Autopilot::FindButton(const host::Scene& scene) {
         if (!found_[i]) continue;
         // The shop is entered only to buy; once nothing is affordable it goes back and launches.
         // (Asked only when the button is there: it reads the profile.)
-        if (buttonsToTap[i] == "Button_Upgrades" && !CanBuySomething()) continue;
+        if (buttonsToTap[i] == "Button_Upgrades" && !CanBuySomething(scene.engine().Service<PrefsManager>())) continue;
         return found_[i];
     }
     return nullptr;
@@ -145,7 +146,7 @@ bool Autopilot::Steer(host::Engine& engine, host::Input& input) {
     // A scene without a level run (the labs, boss practice) answers `waves`: there the ship
     // always follows the pointer. After a won fight (`end`) the ship keeps out of the bullets
     // still flying until the outro; a lost one leaves no ship to fly.
-    const LevelStates state = LevelEvents::OnStateRequest.Invoke(LevelStates::waves);
+    const LevelStates state = engine.Service<LevelEvents>().OnStateRequest.Invoke(LevelStates::waves);
     if (state != LevelStates::waves && state != LevelStates::boss && state != LevelStates::end) return false;
     host::Scene& scene = *engine.scene();
     host::Entity* ship = Ship(scene);

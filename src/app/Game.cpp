@@ -85,9 +85,11 @@ std::string LanguageOverride(const std::string& asked) {
 }
 
 int ListAchievements(const host::LocalGameServices& services, std::FILE* out) {
+    Achievements names;
+    names.SetIdentifiers(AchievementIdentifiers());
     for (int i = 0; i < Achievements::COUNT; ++i) {
         auto a = static_cast<Achievement>(i);
-        const std::string& id = Achievements::Identifier(a);
+        const std::string& id = names.Identifier(a);
         std::string state = "locked";
         for (const auto& u : services.Unlocked())
             if (u.id == id) state = "unlocked " + u.time;
@@ -120,16 +122,16 @@ struct Saves {
     std::optional<std::filesystem::path> folder;  // where they are kept, when anywhere
 };
 
-/// The settings of --set, into the bound profile, each through its row as the window stores it
-/// (the parser took only keys of the table and values they hold).
-void StoreSettings(const CommandLine& cl) {
+/// The settings of --set, into the engine's bound profile, each through its row as the window
+/// stores it (the parser took only keys of the table and values they hold).
+void StoreSettings(PrefsManager& profile, const CommandLine& cl) {
     for (const auto& [key, value] : cl.settings)
         for (const content::SettingRowSpec& row : content::SettingsTable())
             if (row.option.key == key) {
                 if (row.apply)
-                    row.apply(value);
+                    row.apply(profile, value);
                 else
-                    PrefsManager::SetOption(row.option, value);
+                    profile.SetOption(row.option, value);
             }
 }
 
@@ -151,19 +153,25 @@ Saves OpenSaves(const std::optional<std::filesystem::path>& dataDir) {
     return saves;
 }
 
-/// The profile and the achievements report to the saves while this lives.
+/// The engine's profile and the achievements report to the saves while this lives.
 class SavesBinding {
 public:
-    explicit SavesBinding(const Saves& saves) {
-        PrefsManager::Bind(saves.prefs.get());
-        Achievements::Bind(saves.services.get());
+    SavesBinding(host::Engine& engine, const Saves& saves)
+        : profile_(engine.Service<PrefsManager>()), achievements_(engine.Service<Achievements>()) {
+        profile_.Bind(saves.prefs.get());
+        achievements_.SetIdentifiers(AchievementIdentifiers());
+        achievements_.Bind(saves.services.get());
     }
     ~SavesBinding() {
-        PrefsManager::Bind(nullptr);
-        Achievements::Bind(nullptr);
+        profile_.Bind(nullptr);
+        achievements_.Bind(nullptr);
     }
     SavesBinding(const SavesBinding&) = delete;
     SavesBinding& operator=(const SavesBinding&) = delete;
+
+private:
+    PrefsManager& profile_;
+    Achievements& achievements_;
 };
 
 /// Without a window there is no one at a browser: while this lives the timeline tells of the
@@ -240,9 +248,14 @@ void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::opti
 /// are recorded into the replays of `keepReplaysIn` when given; with `replay`, the engine
 /// plays that back instead.
 int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<PatternLabSettings>& lab,
-              const ParadeTemplates& parade, host::PrefsStore& prefs, RunOutcome* outcome = nullptr,
-              const std::optional<std::filesystem::path>& keepReplaysIn = {}, const Replay* replay = nullptr) {
+              const ParadeTemplates& parade, const Saves& saves,
+              const std::function<void(host::Engine& engine)>& prepare, RunOutcome* outcome = nullptr,
+              const std::optional<std::filesystem::path>& keepReplaysIn = {}, const Replay* replay = nullptr,
+              const Game::Driver& drive = {}) {
     host::Engine engine;
+    SavesBinding bound(engine, saves);
+    prepare(engine);
+    host::PrefsStore& prefs = *saves.prefs;
     const auto seed = static_cast<std::uint32_t>(cl.seed.value_or(1) ^ (cl.seed.value_or(1) >> 32));
     host::Random random(seed);
     host::VisualRandom visualRandom(seed ^ 0x9e3779b9u);
@@ -298,14 +311,14 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
             return 2;
         }
     }
-    Timeline timeline(engine.clock(), out);
+    Timeline timeline(engine, out);
     // Last of the input back ends, so it keeps what they all fed.
     std::optional<ReplayRecorder> recorder;
     std::optional<host::ScopedSystem> recorderOn;
     std::optional<ReplayShelf> shelf;
     if (keepReplaysIn && !replay && !lab && !parade && !cl.screenshot) {
         shelf.emplace(*keepReplaysIn, host::PosixFileSystem::Instance());
-        recorder.emplace(prefs, backends->render(), cl.seed.value_or(1), ContentHash::Compute(engine.templates()),
+        recorder.emplace(engine, prefs, backends->render(), cl.seed.value_or(1), ContentHash::Compute(engine.templates()),
                          [&shelf](Replay&& run) { shelf->Keep(run); });
         recorderOn.emplace(engine, *recorder);
         input.AddBackend(&*recorder);
@@ -354,7 +367,10 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
             return !engine.quitRequested() && (player || (!backends->headless() && !cl.seconds) ? true : timeLeft()) &&
                    !(account && account->settled()) && !(player && player->over());
         });
-        host::DriveFrames(frames);  // on the web, this never returns: the page calls the frames
+        if (drive)
+            drive(frames);
+        else
+            host::DriveFrames(frames);  // on the web, this never returns: the page calls the frames
         host::Log::Info(frames.Summary());
     }
     if (recorder) recorder->Finish(engine);
@@ -426,12 +442,14 @@ int PlayRuns(const CommandLine& cl, std::FILE* out) {
             run.dataDir = scratch->path();
         }
         Saves saves = OpenSaves(run.dataDir);
-        SavesBinding bound(saves);
-        StoreSettings(cl);
-        RunProfile::Apply(difficulty ? std::optional<float>(static_cast<float>(*difficulty)) : std::nullopt, cl.tier,
-                          cl.hangar);
+        const auto prepare = [&](host::Engine& engine) {
+            PrefsManager& profile = engine.Service<PrefsManager>();
+            StoreSettings(profile, cl);
+            RunProfile::Apply(profile, difficulty ? std::optional<float>(static_cast<float>(*difficulty)) : std::nullopt,
+                              cl.tier, cl.hangar);
+        };
         RunOutcome outcome;
-        RunEngine(run, quiet, std::nullopt, std::nullopt, *saves.prefs, &outcome, saves.folder);
+        RunEngine(run, quiet, std::nullopt, std::nullopt, saves, prepare, &outcome, saves.folder);
         saves.prefs->Flush();
         runs.push_back(outcome);
         std::fprintf(out, "%s\n", RunSeries::Line(i + 1, *run.seed, outcome).c_str());
@@ -486,16 +504,16 @@ int PlayReplay(const CommandLine& cl, std::FILE* out) {
     for (const std::string& id : replay.header.achievements) services->ReportProgress(id, 100, {});
     saves.prefs = std::move(prefs);
     saves.services = std::move(services);
-    SavesBinding bound(saves);
     std::vector<Achievement> unshown;
     for (const std::string& name : replay.header.unshown)
         if (Achievement a{}; Achievements::FromName(name, a)) unshown.push_back(a);
-    Achievements::RestoreUnshown(unshown);
+    // After the saves are bound: binding forgets the unshown unlocks.
+    const auto prepare = [&unshown](host::Engine& engine) { engine.Service<Achievements>().RestoreUnshown(unshown); };
     CommandLine run = cl;
     run.seed = replay.header.seed;
     // A window as large as the recording's screen, so the game lays itself out as it did.
     if (!run.windowSize) run.windowSize = replay.header.start.screen;
-    return RunEngine(run, out, std::nullopt, std::nullopt, *saves.prefs, nullptr, std::nullopt, &replay);
+    return RunEngine(run, out, std::nullopt, std::nullopt, saves, prepare, nullptr, std::nullopt, &replay);
 }
 
 /// `--list-content`: a line a boss template ("boss Skull unlocks at 0.15") and a line an
@@ -525,9 +543,8 @@ int ListContent(std::FILE* out) {
 
 }  // namespace
 
-int Game::Run(const CommandLine& cl, std::FILE* out) {
+int Game::Run(const CommandLine& cl, std::FILE* out, const Driver& drive) {
     if (cl.language) host::Device::SetLanguageOverride(LanguageOverride(*cl.language));
-    Achievements::SetIdentifiers(AchievementIdentifiers());
 
     if (cl.listContent) return ListContent(out);
     if (cl.runs) return PlayRuns(cl, out);
@@ -556,14 +573,17 @@ int Game::Run(const CommandLine& cl, std::FILE* out) {
         saves.services = std::make_unique<host::MemoryGameServices>();
         saves.local = nullptr;
     }
-    SavesBinding bound(saves);
-    StoreSettings(cl);
-    if (parade)
-        PrefsManager::SetDifficulty(static_cast<float>(cl.difficulty.value_or(0.01)));
-    else if (cl.difficulty || cl.tier || cl.hangar)
-        RunProfile::Apply(cl.difficulty ? std::optional<float>(static_cast<float>(*cl.difficulty)) : std::nullopt, cl.tier,
-                          cl.hangar);
-    int exitCode = RunEngine(cl, out, lab, parade, *saves.prefs, nullptr, parade ? std::nullopt : saves.folder);
+    const auto prepare = [&](host::Engine& engine) {
+        PrefsManager& profile = engine.Service<PrefsManager>();
+        StoreSettings(profile, cl);
+        if (parade)
+            profile.SetDifficulty(static_cast<float>(cl.difficulty.value_or(0.01)));
+        else if (cl.difficulty || cl.tier || cl.hangar)
+            RunProfile::Apply(profile, cl.difficulty ? std::optional<float>(static_cast<float>(*cl.difficulty)) : std::nullopt,
+                              cl.tier, cl.hangar);
+    };
+    int exitCode =
+        RunEngine(cl, out, lab, parade, saves, prepare, nullptr, parade ? std::nullopt : saves.folder, nullptr, drive);
     if (!saves.prefs->Flush()) exitCode = 1;
     return exitCode;
 }

@@ -2,17 +2,25 @@
 // The application: wires the back ends, the profile, the game services and the content to the
 // engine, then runs the frame loop until the game quits or its time is up.
 #include "app/CommandLine.hpp"
+#include "platform/engine/FrameLoop.hpp"
 #include "platform/render/RenderBackend.hpp"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class Game {
 public:
-    /// Runs the game as the command line says; returns the process exit code.
-    static int Run(const CommandLine& cl, std::FILE* out = stdout);
+    /// Drives a run's frame loop. The default, host::DriveFrames, runs it to its end; a caller
+    /// that plays several runs at once in one process (the two-engines test) steps the loops
+    /// itself, one frame of each in turn.
+    using Driver = std::function<void(host::FrameLoop& frames)>;
+
+    /// Runs the game as the command line says; returns the process exit code. `drive` drives the
+    /// frame loop of a game or lab run (not of --runs or --replay).
+    static int Run(const CommandLine& cl, std::FILE* out = stdout, const Driver& drive = {});
     /// The names of the boss templates the game registers, for the help.
     static std::vector<std::string> BossNames();
     /// Each boss template with the difficulty from which the spawner may choose it, lowest first.

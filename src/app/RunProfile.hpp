@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+class PrefsManager;
+
 class RunProfile {
 public:
     RunProfile() = delete;
@@ -20,9 +22,9 @@ public:
 
     /// Stores `difficulty` (when given) and raises the upgrades to `tier` and to `hangar` (when
     /// given).
-    static void Apply(std::optional<float> difficulty, std::optional<int> tier, std::optional<Hangar> hangar = {});
+    static void Apply(PrefsManager& profile, std::optional<float> difficulty, std::optional<int> tier, std::optional<Hangar> hangar = {});
     /// Raises each upgrade record to the level tier `tier` stands for (seeding missing records).
-    static void RaiseUpgrades(int tier);
+    static void RaiseUpgrades(PrefsManager& profile, int tier);
     /// Raises each upgrade record by its own count of levels bought, capped at its top.
-    static void RaiseUpgrades(const Hangar& bought);
+    static void RaiseUpgrades(PrefsManager& profile, const Hangar& bought);
 };

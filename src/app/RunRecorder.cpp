@@ -10,23 +10,23 @@
 #include "combat/Health.hpp"
 
 RunRecorder::RunRecorder(host::Engine& engine, bool fromBoss) : engine_(engine), fromBoss_(fromBoss) {
-    LevelEvents::OnNewLevelCreate.Subscribe<&RunRecorder::LevelCreated>(this);
-    LevelEvents::OnStateUpdate.Subscribe<&RunRecorder::StateChanged>(this);
-    LevelEvents::OnLevelFinish.Subscribe<&RunRecorder::LevelFinished>(this);
-    LevelEvents::OnCoinPickUp.Subscribe<&RunRecorder::CoinPickedUp>(this);
-    LevelEvents::OnMissionReward.Subscribe<&RunRecorder::RewardPaid>(this);
-    EventManager::OnObjectDestroyedByPlayer.Subscribe<&RunRecorder::ObjectDestroyed>(this);
-    Health::OnDamageTaken.Subscribe<&RunRecorder::Hit>(this);
+    engine_.Service<LevelEvents>().OnNewLevelCreate.Subscribe<&RunRecorder::LevelCreated>(this);
+    engine_.Service<LevelEvents>().OnStateUpdate.Subscribe<&RunRecorder::StateChanged>(this);
+    engine_.Service<LevelEvents>().OnLevelFinish.Subscribe<&RunRecorder::LevelFinished>(this);
+    engine_.Service<LevelEvents>().OnCoinPickUp.Subscribe<&RunRecorder::CoinPickedUp>(this);
+    engine_.Service<LevelEvents>().OnMissionReward.Subscribe<&RunRecorder::RewardPaid>(this);
+    engine_.Service<EventManager>().OnObjectDestroyedByPlayer.Subscribe<&RunRecorder::ObjectDestroyed>(this);
+    engine_.Service<Health::Taps>().OnDamageTaken.Subscribe<&RunRecorder::Hit>(this);
 }
 
 RunRecorder::~RunRecorder() {
-    LevelEvents::OnNewLevelCreate.Unsubscribe<&RunRecorder::LevelCreated>(this);
-    LevelEvents::OnStateUpdate.Unsubscribe<&RunRecorder::StateChanged>(this);
-    LevelEvents::OnLevelFinish.Unsubscribe<&RunRecorder::LevelFinished>(this);
-    LevelEvents::OnCoinPickUp.Unsubscribe<&RunRecorder::CoinPickedUp>(this);
-    LevelEvents::OnMissionReward.Unsubscribe<&RunRecorder::RewardPaid>(this);
-    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&RunRecorder::ObjectDestroyed>(this);
-    Health::OnDamageTaken.Unsubscribe<&RunRecorder::Hit>(this);
+    engine_.Service<LevelEvents>().OnNewLevelCreate.Unsubscribe<&RunRecorder::LevelCreated>(this);
+    engine_.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&RunRecorder::StateChanged>(this);
+    engine_.Service<LevelEvents>().OnLevelFinish.Unsubscribe<&RunRecorder::LevelFinished>(this);
+    engine_.Service<LevelEvents>().OnCoinPickUp.Unsubscribe<&RunRecorder::CoinPickedUp>(this);
+    engine_.Service<LevelEvents>().OnMissionReward.Unsubscribe<&RunRecorder::RewardPaid>(this);
+    engine_.Service<EventManager>().OnObjectDestroyedByPlayer.Unsubscribe<&RunRecorder::ObjectDestroyed>(this);
+    engine_.Service<Health::Taps>().OnDamageTaken.Unsubscribe<&RunRecorder::Hit>(this);
 }
 
 RunOutcome RunRecorder::outcome() const {

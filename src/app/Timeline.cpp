@@ -13,6 +13,7 @@
 #include "enemies/WavesControl.hpp"
 #include "combat/Health.hpp"
 #include "core/Upgrade.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/time/Clock.hpp"
 
@@ -40,44 +41,44 @@ const char* DropName(DropType d) {
 
 }  // namespace
 
-Timeline::Timeline(const host::Clock& clock, std::FILE* out) : clock_(clock), out_(out) {
-    LevelEvents::OnNewLevelCreate.Subscribe<&Timeline::LevelCreated>(this);
-    MenuEvents::LaunchShipEvent.Subscribe<&Timeline::ShipLaunched>(this);
-    LevelEvents::OnStateUpdate.Subscribe<&Timeline::StateChanged>(this);
-    LevelEvents::OnLevelFinish.Subscribe<&Timeline::LevelFinished>(this);
-    EventManager::OnObjectDestroyedByPlayer.Subscribe<&Timeline::ObjectDestroyed>(this);
-    EventManager::OnScoreUpdateEvent.Subscribe<&Timeline::ScoreAdded>(this);
-    EventManager::OnNotificationTextUpdate.Subscribe<&Timeline::Notification>(this);
-    EventManager::OnCameraShakeEvent.Subscribe<&Timeline::CameraShake>(this);
-    EventManager::OnPlayerHealthChangeEvent.Subscribe<&Timeline::PlayerHealth>(this);
-    EventManager::OnDropPickupEvent.Subscribe<&Timeline::DropPickedUp>(this);
-    Health::OnDamageTaken.Subscribe<&Timeline::Hit>(this);
-    Boss::OnFightEvent.Subscribe<&Timeline::BossEvent>(this);
-    GUIEvents::UpdateUIEvent.Subscribe<&Timeline::ShopChanged>(this);
-    EnemySpawner::OnFormationStart.Subscribe<&Timeline::FormationStarted>(this);
-    EnemySpawner::OnBossSpawned.Subscribe<&Timeline::BossSpawned>(this);
-    WavesControl::OnWaveNews.Subscribe<&Timeline::WaveNews>(this);
-    AsteroidAreaControl::OnAsteroidSpawned.Subscribe<&Timeline::AsteroidSpawned>(this);
+Timeline::Timeline(host::Engine& engine, std::FILE* out) : engine_(engine), clock_(engine.clock()), out_(out) {
+    engine_.Service<LevelEvents>().OnNewLevelCreate.Subscribe<&Timeline::LevelCreated>(this);
+    engine_.Service<MenuEvents>().LaunchShipEvent.Subscribe<&Timeline::ShipLaunched>(this);
+    engine_.Service<LevelEvents>().OnStateUpdate.Subscribe<&Timeline::StateChanged>(this);
+    engine_.Service<LevelEvents>().OnLevelFinish.Subscribe<&Timeline::LevelFinished>(this);
+    engine_.Service<EventManager>().OnObjectDestroyedByPlayer.Subscribe<&Timeline::ObjectDestroyed>(this);
+    engine_.Service<EventManager>().OnScoreUpdateEvent.Subscribe<&Timeline::ScoreAdded>(this);
+    engine_.Service<EventManager>().OnNotificationTextUpdate.Subscribe<&Timeline::Notification>(this);
+    engine_.Service<EventManager>().OnCameraShakeEvent.Subscribe<&Timeline::CameraShake>(this);
+    engine_.Service<EventManager>().OnPlayerHealthChangeEvent.Subscribe<&Timeline::PlayerHealth>(this);
+    engine_.Service<EventManager>().OnDropPickupEvent.Subscribe<&Timeline::DropPickedUp>(this);
+    engine_.Service<Health::Taps>().OnDamageTaken.Subscribe<&Timeline::Hit>(this);
+    engine_.Service<Boss::Taps>().OnFightEvent.Subscribe<&Timeline::BossEvent>(this);
+    engine_.Service<GUIEvents>().UpdateUIEvent.Subscribe<&Timeline::ShopChanged>(this);
+    engine_.Service<EnemySpawner::Taps>().OnFormationStart.Subscribe<&Timeline::FormationStarted>(this);
+    engine_.Service<EnemySpawner::Taps>().OnBossSpawned.Subscribe<&Timeline::BossSpawned>(this);
+    engine_.Service<WavesControl::Taps>().OnWaveNews.Subscribe<&Timeline::WaveNews>(this);
+    engine_.Service<AsteroidAreaControl::Taps>().OnAsteroidSpawned.Subscribe<&Timeline::AsteroidSpawned>(this);
 }
 
 Timeline::~Timeline() {
-    LevelEvents::OnNewLevelCreate.Unsubscribe<&Timeline::LevelCreated>(this);
-    MenuEvents::LaunchShipEvent.Unsubscribe<&Timeline::ShipLaunched>(this);
-    LevelEvents::OnStateUpdate.Unsubscribe<&Timeline::StateChanged>(this);
-    LevelEvents::OnLevelFinish.Unsubscribe<&Timeline::LevelFinished>(this);
-    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&Timeline::ObjectDestroyed>(this);
-    EventManager::OnScoreUpdateEvent.Unsubscribe<&Timeline::ScoreAdded>(this);
-    EventManager::OnNotificationTextUpdate.Unsubscribe<&Timeline::Notification>(this);
-    EventManager::OnCameraShakeEvent.Unsubscribe<&Timeline::CameraShake>(this);
-    EventManager::OnPlayerHealthChangeEvent.Unsubscribe<&Timeline::PlayerHealth>(this);
-    EventManager::OnDropPickupEvent.Unsubscribe<&Timeline::DropPickedUp>(this);
-    Health::OnDamageTaken.Unsubscribe<&Timeline::Hit>(this);
-    Boss::OnFightEvent.Unsubscribe<&Timeline::BossEvent>(this);
-    GUIEvents::UpdateUIEvent.Unsubscribe<&Timeline::ShopChanged>(this);
-    EnemySpawner::OnFormationStart.Unsubscribe<&Timeline::FormationStarted>(this);
-    EnemySpawner::OnBossSpawned.Unsubscribe<&Timeline::BossSpawned>(this);
-    WavesControl::OnWaveNews.Unsubscribe<&Timeline::WaveNews>(this);
-    AsteroidAreaControl::OnAsteroidSpawned.Unsubscribe<&Timeline::AsteroidSpawned>(this);
+    engine_.Service<LevelEvents>().OnNewLevelCreate.Unsubscribe<&Timeline::LevelCreated>(this);
+    engine_.Service<MenuEvents>().LaunchShipEvent.Unsubscribe<&Timeline::ShipLaunched>(this);
+    engine_.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&Timeline::StateChanged>(this);
+    engine_.Service<LevelEvents>().OnLevelFinish.Unsubscribe<&Timeline::LevelFinished>(this);
+    engine_.Service<EventManager>().OnObjectDestroyedByPlayer.Unsubscribe<&Timeline::ObjectDestroyed>(this);
+    engine_.Service<EventManager>().OnScoreUpdateEvent.Unsubscribe<&Timeline::ScoreAdded>(this);
+    engine_.Service<EventManager>().OnNotificationTextUpdate.Unsubscribe<&Timeline::Notification>(this);
+    engine_.Service<EventManager>().OnCameraShakeEvent.Unsubscribe<&Timeline::CameraShake>(this);
+    engine_.Service<EventManager>().OnPlayerHealthChangeEvent.Unsubscribe<&Timeline::PlayerHealth>(this);
+    engine_.Service<EventManager>().OnDropPickupEvent.Unsubscribe<&Timeline::DropPickedUp>(this);
+    engine_.Service<Health::Taps>().OnDamageTaken.Unsubscribe<&Timeline::Hit>(this);
+    engine_.Service<Boss::Taps>().OnFightEvent.Unsubscribe<&Timeline::BossEvent>(this);
+    engine_.Service<GUIEvents>().UpdateUIEvent.Unsubscribe<&Timeline::ShopChanged>(this);
+    engine_.Service<EnemySpawner::Taps>().OnFormationStart.Unsubscribe<&Timeline::FormationStarted>(this);
+    engine_.Service<EnemySpawner::Taps>().OnBossSpawned.Unsubscribe<&Timeline::BossSpawned>(this);
+    engine_.Service<WavesControl::Taps>().OnWaveNews.Unsubscribe<&Timeline::WaveNews>(this);
+    engine_.Service<AsteroidAreaControl::Taps>().OnAsteroidSpawned.Unsubscribe<&Timeline::AsteroidSpawned>(this);
 }
 
 void Timeline::Say(std::string_view line) {
@@ -103,11 +104,11 @@ void Timeline::LevelCreated(Level* level) {
 void Timeline::ShopChanged() {
     std::string line = "shop:";
     for (Upgrade::Type type : Upgrade::kTypes) {
-        Upgrade u(type);
+        Upgrade u(engine_.Service<PrefsManager>(), type);
         u.InitializeUsingPrefsData();
         line += " " + u.name + " " + std::to_string(u.currentLevel) + "/" + std::to_string(u.maxLevel) + ",";
     }
-    Say(line + " coins " + std::to_string(PrefsManager::Coins()));
+    Say(line + " coins " + std::to_string(engine_.Service<PrefsManager>().Coins()));
 }
 
 void Timeline::StateChanged(LevelStates state) { Say(std::string("level state: ") + StateName(state)); }
@@ -147,7 +148,7 @@ void Timeline::Hit(host::Entity* entity, float damage, float healthLeft) {
         const Health* health = entity->Get<Health>();
         std::string effect = health && !health->effectOnDeath.empty() ? health->effectOnDeath : "none";
         // Only enemies count as kills; the count is the stored one, read after the death.
-        std::string kills = entity->tag == k::Tags::ENEMY ? ", kills stored: " + std::to_string(PrefsManager::Kills()) : "";
+        std::string kills = entity->tag == k::Tags::ENEMY ? ", kills stored: " + std::to_string(engine_.Service<PrefsManager>().Kills()) : "";
         std::snprintf(line, sizeof line, "%s down (effect %s%s)", entity->name.c_str(), effect.c_str(), kills.c_str());
     }
     Say(line);

@@ -11,12 +11,13 @@
 
 namespace host {
 struct Clock;
+class Engine;
 class Entity;
 }  // namespace host
 
 class Timeline {
 public:
-    Timeline(const host::Clock& clock, std::FILE* out);
+    Timeline(host::Engine& engine, std::FILE* out);
     ~Timeline();
     Timeline(const Timeline&) = delete;
     Timeline& operator=(const Timeline&) = delete;
@@ -50,6 +51,7 @@ public:
     int finishes() const { return finishes_; }
 
 private:
+    host::Engine& engine_;
     const host::Clock& clock_;
     std::FILE* out_;
     int finishes_ = 0;

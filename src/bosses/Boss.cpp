@@ -43,9 +43,8 @@ float MoveTowardsAngle(float current, float target, float maxDelta) {
 
 }  // namespace
 
-constinit EventOf<void(host::Entity*, std::string_view)> Boss::OnFightEvent;
 
-void Boss::Announce(std::string_view what) { OnFightEvent.Raise(&entity(), what); }
+void Boss::Announce(std::string_view what) { Service<Taps>().OnFightEvent.Raise(&entity(), what); }
 
 void Boss::OnCreate() {
     health_ = entity().Get<Health>();
@@ -88,8 +87,8 @@ void Boss::OnFrame() {
 
 host::Routine Boss::Spawn() {
     const host::Vec3 target = ViewportToWorld(0.7f, 0.5f, 0);
-    EventManager::BeginCameraShake(kEntryShake);
-    LevelEvents::BossEntered(&entity());
+    Service<EventManager>().BeginCameraShake(kEntryShake);
+    Service<LevelEvents>().BossEntered(&entity());
     PlaySound(entrySound);
     while (!host::Arrived(entity().position(), target)) {
         entity().SetPosition(host::MoveTowards(entity().position(), target, kEntrySpeed * DeltaTime()));
@@ -170,14 +169,14 @@ host::Routine Boss::NoidMovement(float duration, float speed) {
                 float nx = v.x > 0.9f ? -saved.x : c.x;
                 if (v.x < 0.2f) nx = saved.x;
                 body->velocity = host::Vec2{nx, c.y} * speed;
-                EventManager::BeginCameraShake(kNoidShake);
+                Service<EventManager>().BeginCameraShake(kNoidShake);
             }
             if ((v.y > 0.8f && heading.y >= 0) || (v.y < 0.3f && heading.y <= 0)) {
                 const host::Vec2 c = body->velocity;
                 float ny = v.y > 0.8f ? -saved.y : c.y;
                 if (v.y < 0.3f) ny = saved.y;
                 body->velocity = host::Vec2{c.x, ny} * speed;
-                EventManager::BeginCameraShake(kNoidShake);
+                Service<EventManager>().BeginCameraShake(kNoidShake);
             }
         }
         duration -= dt;

@@ -3,8 +3,8 @@
 // the entry from the right and the timed moves its boss component builds its phases from.
 //
 // On creation it marks the entity's Health as a boss's (whose death also raises
-// LevelEvents::BossDied). Before its first frame it starts the entry move `Spawn`: it raises
-// LevelEvents::BossEntered (the HUD's boss bar and the music hear it) and plays `entrySound`;
+// Service<LevelEvents>().BossDied). Before its first frame it starts the entry move `Spawn`: it raises
+// Service<LevelEvents>().BossEntered (the HUD's boss bar and the music hear it) and plays `entrySound`;
 // the boss flies at 2 world units per second to viewport (0.7, 0.5) while the camera shakes
 // for 11 s, then `state` becomes Ready. When its Health's death deactivates it, it plays
 // `deathSound`, which runs to its end. Both sounds come from a child "Boss_Sounds" that the
@@ -56,10 +56,13 @@ public:
     std::string entrySound = "sfx_boss_entry";
     std::string deathSound = "sfx_boss_death";
 
-    /// What each boss says of its fight as it goes: a phase begins ("phase TurretFire"), a part
-    /// falls ("reactor top destroyed"). A diagnostic tap for the headless timeline and the
-    /// practice report; no game rule listens to it.
-    static EventOf<void(host::Entity* boss, std::string_view what)> OnFightEvent;
+    /// The diagnostic taps of this class, one set per engine: Service<Boss::Taps>().
+    struct Taps {
+        /// What each boss says of its fight as it goes: a phase begins ("phase TurretFire"), a part
+        /// falls ("reactor top destroyed"). A diagnostic tap for the headless timeline and the
+        /// practice report; no game rule listens to it.
+        EventOf<void(host::Entity* boss, std::string_view what)> OnFightEvent;
+    };
     void Announce(std::string_view what);
 
     void OnCreate() override;

@@ -41,7 +41,7 @@ void Gate::ReactorWatch(const Health* reactor, bool& up, std::string_view name) 
 }
 
 void Gate::OnDeactivate() {
-    if (health_ && health_->health <= 0) Achievements::Report(Achievement::ACH_GATE_DEFEATED);
+    if (health_ && health_->health <= 0) Service<Achievements>().Report(Achievement::ACH_GATE_DEFEATED);
 }
 
 void Gate::CombatStart() {

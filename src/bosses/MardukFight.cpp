@@ -80,7 +80,7 @@ std::span<host::PatternEmitter* const> MardukFight::Armed(const Sector& s) const
 
 void MardukFight::OnDeactivate() {
     if (!health_ || health_->health > 0) return;  // switched off, not destroyed
-    Achievements::Report(Achievement::ACH_MARDUK_DEFEATED);
+    Service<Achievements>().Report(Achievement::ACH_MARDUK_DEFEATED);
     for (Sector& s : sectors_)
         if (s.drones) s.drones->Recall();
 }

@@ -26,7 +26,7 @@ void Shamash::OnFrame() {
 }
 
 void Shamash::OnDeactivate() {
-    if (health_ && health_->health <= 0) Achievements::Report(Achievement::ACH_SHAMASH_DEFEATED);
+    if (health_ && health_->health <= 0) Service<Achievements>().Report(Achievement::ACH_SHAMASH_DEFEATED);
 }
 
 host::Routine Shamash::Roam(const Phase& p) {

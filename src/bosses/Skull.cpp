@@ -25,7 +25,7 @@ void Skull::OnFrame() {
 }
 
 void Skull::OnDeactivate() {
-    if (health_ && health_->health <= 0) Achievements::Report(Achievement::ACH_SKULL_DEFEATED);
+    if (health_ && health_->health <= 0) Service<Achievements>().Report(Achievement::ACH_SKULL_DEFEATED);
 }
 
 host::Routine Skull::HoldTop(const Phase& p) {

@@ -23,7 +23,7 @@ void Spinner::OnFrame() {
 }
 
 void Spinner::OnDeactivate() {
-    if (health_ && health_->health <= 0) Achievements::Report(Achievement::ACH_SPINNER_DEFEATED);
+    if (health_ && health_->health <= 0) Service<Achievements>().Report(Achievement::ACH_SPINNER_DEFEATED);
 }
 
 host::Routine Spinner::SweepUpAndDown(const Phase& p) {

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 
-constinit EventOf<void(host::Entity*, float, float)> Health::OnDamageTaken;
 
 namespace {
 
@@ -33,27 +32,31 @@ constexpr float kLeastShareOfBase = 0.1f;
 
 }  // namespace
 
-void Health::OnCreate() { baseHealth = health; }
+void Health::OnCreate() {
+    baseHealth = health;
+    events_ = &Service<EventManager>();
+    taps_ = &Service<Taps>();
+}
 
 void Health::OnFirstFrame() {
     sprite_ = entity().Get<host::SpriteRenderer>();
     FindPools(false);
     if (entity().tag == k::Tags::PLAYER) {
-        Upgrade armor(Upgrade::Type::Armor);
+        Upgrade armor(Service<PrefsManager>(), Upgrade::Type::Armor);
         armor.InitializeUsingPrefsData();
         health = static_cast<float>(armor.currentLevel);
-        EventManager::UpdateHealthBar(health);
+        Service<EventManager>().UpdateHealthBar(health);
     } else if (entity().tag == k::Tags::ENEMY) {
         health = GetHpBasedOnDifficulty();
     }
 }
 
-void Health::OnActivate() { LevelEvents::OnStateUpdate.Subscribe<&Health::CheckForLevelState>(this); }
+void Health::OnActivate() { Service<LevelEvents>().OnStateUpdate.Subscribe<&Health::CheckForLevelState>(this); }
 
-void Health::OnDeactivate() { LevelEvents::OnStateUpdate.Unsubscribe<&Health::CheckForLevelState>(this); }
+void Health::OnDeactivate() { Service<LevelEvents>().OnStateUpdate.Unsubscribe<&Health::CheckForLevelState>(this); }
 
 float Health::GetHpBasedOnDifficulty() const {
-    return std::max(baseHealth + baseHealth * (PrefsManager::Difficulty() * 10.0f), baseHealth * kLeastShareOfBase);
+    return std::max(baseHealth + baseHealth * (Service<PrefsManager>().Difficulty() * 10.0f), baseHealth * kLeastShareOfBase);
 }
 
 void Health::TakeDamage(float damage) {
@@ -63,16 +66,16 @@ void Health::TakeDamage(float damage) {
     const bool player = entity().tag == k::Tags::PLAYER;
     if (player) {
         scene().System<ScoreChain>().Hit();
-        EventManager::UpdateHealthBar(health);
-        EventManager::BeginCameraShake(kPlayerHitShake);
+        events_->UpdateHealthBar(health);
+        events_->BeginCameraShake(kPlayerHitShake);
     }
     if (health <= 0) Die();
-    OnDamageTaken.Raise(&entity(), damage, health);
+    taps_->OnDamageTaken.Raise(&entity(), damage, health);
 }
 
 void Health::Die() {
     host::Entity& self = entity();
-    EventManager::BeginCameraShake(kDeathShake);
+    Service<EventManager>().BeginCameraShake(kDeathShake);
 
     if (!effectOnDeath.empty()) {
         Pools* pools = FindPools(true);
@@ -87,15 +90,16 @@ void Health::Die() {
 
     // Kills join the chain and score at its multiplier; the ship's own end scores as it is.
     if (Score* score = self.Get<Score>())
-        EventManager::UpdateScore(self.tag == k::Tags::PLAYER ? score->score : scene().System<ScoreChain>().Kill(score->score));
+        Service<EventManager>().UpdateScore(self.tag == k::Tags::PLAYER ? score->score
+                                                                         : scene().System<ScoreChain>().Kill(score->score));
 
     if (self.tag == k::Tags::PLAYER) {
         playerHit_ = true;
-        LevelEvents::FinishLevel(false);
+        Service<LevelEvents>().FinishLevel(false);
     } else if (self.tag == k::Tags::ENEMY) {
-        if (boss_) LevelEvents::BossDied();
-        EventManager::ObjectDestroyed(&self, true);
-        PrefsManager::SetKills(Saturating::Add(PrefsManager::Kills(), 1));
+        if (boss_) Service<LevelEvents>().BossDied();
+        Service<EventManager>().ObjectDestroyed(&self, true);
+        Service<PrefsManager>().SetKills(Saturating::Add(Service<PrefsManager>().Kills(), 1));
     }
 
     self.SetActive(false);
@@ -110,7 +114,7 @@ void Health::CheckForLevelState(LevelStates state) {
         // The run is decided: a bullet still flying after a boss kill must not turn the win
         // into a loss (the outro would rewrite "Complete" with "Fail" for the raised mission).
         isInvulnerable = true;
-        if (!playerHit_) Achievements::Report(Achievement::ACH_LEVEL_SURVIVED);
+        if (!playerHit_) Service<Achievements>().Report(Achievement::ACH_LEVEL_SURVIVED);
         break;
     case LevelStates::initializing:
     case LevelStates::start: isInvulnerable = true; break;

@@ -14,6 +14,7 @@
 
 #include <string>
 
+class EventManager;
 class Pools;
 namespace host {
 class SpriteRenderer;
@@ -30,10 +31,13 @@ public:
     /// Template of the death effect, which names its pool; "" for none.
     std::string effectOnDeath;
 
-    /// Every hit that took hit points, once it has been handled (a fatal one after the whole
-    /// death sequence, the stored kill count included): the entity, the damage and the hit
-    /// points left. A diagnostic tap for the headless timeline; no game rule listens to it.
-    static EventOf<void(host::Entity* entity, float damage, float healthLeft)> OnDamageTaken;
+    /// The diagnostic taps of this class, one set per engine: Service<Health::Taps>().
+    struct Taps {
+        /// Every hit that took hit points, once it has been handled (a fatal one after the whole
+        /// death sequence, the stored kill count included): the entity, the damage and the hit
+        /// points left. A diagnostic tap for the headless timeline; no game rule listens to it.
+        EventOf<void(host::Entity* entity, float damage, float healthLeft)> OnDamageTaken;
+    };
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -56,7 +60,7 @@ public:
     /// True once the player's ship was destroyed (never cleared).
     bool playerHit() const { return playerHit_; }
     /// Called by the Boss on the same entity when it is created: this entity's death also
-    /// raises LevelEvents::BossDied.
+    /// raises Service<LevelEvents>().BossDied.
     void MarkAsBoss() { boss_ = true; }
     bool isBoss() const { return boss_; }
 
@@ -68,6 +72,9 @@ private:
 
     host::SpriteRenderer* sprite_ = nullptr;
     Pools* pools_ = nullptr;
+    // The engine's hubs a hit raises on, resolved when the component is made.
+    EventManager* events_ = nullptr;
+    Taps* taps_ = nullptr;
     bool playerHit_ = false;
     bool boss_ = false;
     bool warnedNoPools_ = false;

@@ -1,6 +1,7 @@
 #include "combat/HurtCoreDisplay.hpp"
 
 #include "constants/Tags.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -8,7 +9,7 @@
 #include "platform/scene/Scene.hpp"
 
 void HurtCoreDisplay::OnActivate() {
-    mode_ = PlayerOptions::HurtBoxDisplay();
+    mode_ = PlayerOptions::HurtBoxDisplay(Service<PrefsManager>());
     dot_ = entity().Get<host::SpriteRenderer>();
     Show(mode_ == PlayerOptions::HurtBox::Always);
 }

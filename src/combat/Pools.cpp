@@ -33,7 +33,7 @@ void Pools::OnFirstFrame() {
         if (!player || !player->activeInHierarchy()) player = scene().FindWithTag(k::Tags::PLAYER);
         return player ? player->position().xy() : host::Vec2{};
     });
-    manager.SetStoredDifficulty([] { return PrefsManager::Difficulty(); });
+    manager.SetStoredDifficulty([&profile = Service<PrefsManager>()] { return profile.Difficulty(); });
     hooked_ = true;
 
     for (const PoolEntry& entry : prefabsToPool) {

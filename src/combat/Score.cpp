@@ -4,4 +4,4 @@
 
 Score::Score() { Expose("StartScoreUpdateEvent", &Score::StartScoreUpdateEvent); }
 
-void Score::StartScoreUpdateEvent() { EventManager::UpdateScore(score); }
+void Score::StartScoreUpdateEvent() { Service<EventManager>().UpdateScore(score); }

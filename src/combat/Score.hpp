@@ -8,6 +8,6 @@ public:
     int score = 100;
 
     Score();
-    /// Raises EventManager::UpdateScore(score).
+    /// Raises Service<EventManager>().UpdateScore(score).
     void StartScoreUpdateEvent();
 };

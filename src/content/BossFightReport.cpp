@@ -11,9 +11,9 @@
 #include "combat/Health.hpp"
 
 
-void BossFightReport::OnActivate() { Health::OnDamageTaken.Subscribe<&BossFightReport::Damaged>(this); }
+void BossFightReport::OnActivate() { Service<Health::Taps>().OnDamageTaken.Subscribe<&BossFightReport::Damaged>(this); }
 
-void BossFightReport::OnDeactivate() { Health::OnDamageTaken.Unsubscribe<&BossFightReport::Damaged>(this); }
+void BossFightReport::OnDeactivate() { Service<Health::Taps>().OnDamageTaken.Unsubscribe<&BossFightReport::Damaged>(this); }
 
 // The ship takes its hits but keeps its armour, as in the parade, so the fight goes on to its end.
 void BossFightReport::Damaged(host::Entity* entity, float damage, float healthLeft) {
@@ -23,7 +23,7 @@ void BossFightReport::Damaged(host::Entity* entity, float damage, float healthLe
 
 // The ship is vulnerable and its guns fire in a run's `boss` state: the practice is one.
 void BossFightReport::OnFirstFrame() {
-    LevelEvents::UpdateLevelState(LevelStates::boss);
+    Service<LevelEvents>().UpdateLevelState(LevelStates::boss);
     const host::Camera* camera = host::Camera::Main(scene());
     // Where the spawner creates a boss: viewport (1.5, 0.5), off screen to the right.
     const host::Vec3 at = camera ? camera->ViewportToWorldPoint({1.5f, 0.5f, 0}) : host::Vec3{12, 0, 0};

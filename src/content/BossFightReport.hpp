@@ -1,7 +1,7 @@
 #pragma once
 // The practice fight: announces the run's `boss` state and brings a boss into the arena before
 // its first frame; the ship takes its hits but keeps its armour. Reports the entry, its end and
-// the boss's death; the boss's own account (phases, parts) comes through Boss::OnFightEvent.
+// the boss's death; the boss's own account (phases, parts) comes through Service<Boss::Taps>().OnFightEvent.
 #include "platform/scene/Component.hpp"
 #include "platform/scene/EntityRef.hpp"
 

@@ -11,20 +11,20 @@
 #include "combat/Health.hpp"
 
 void EnemyParade::OnActivate() {
-    Enemy::OnAttackStep.Subscribe<&EnemyParade::Step>(this);
-    EventManager::OnObjectDestroyedByPlayer.Subscribe<&EnemyParade::Destroyed>(this);
-    Health::OnDamageTaken.Subscribe<&EnemyParade::Damaged>(this);
+    Service<Enemy::Taps>().OnAttackStep.Subscribe<&EnemyParade::Step>(this);
+    Service<EventManager>().OnObjectDestroyedByPlayer.Subscribe<&EnemyParade::Destroyed>(this);
+    Service<Health::Taps>().OnDamageTaken.Subscribe<&EnemyParade::Damaged>(this);
 }
 
 void EnemyParade::OnDeactivate() {
-    Enemy::OnAttackStep.Unsubscribe<&EnemyParade::Step>(this);
-    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&EnemyParade::Destroyed>(this);
-    Health::OnDamageTaken.Unsubscribe<&EnemyParade::Damaged>(this);
+    Service<Enemy::Taps>().OnAttackStep.Unsubscribe<&EnemyParade::Step>(this);
+    Service<EventManager>().OnObjectDestroyedByPlayer.Unsubscribe<&EnemyParade::Destroyed>(this);
+    Service<Health::Taps>().OnDamageTaken.Unsubscribe<&EnemyParade::Damaged>(this);
 }
 
 // The ship is vulnerable and its guns fire only in a run's `waves`: the parade is one.
 void EnemyParade::OnFirstFrame() {
-    LevelEvents::UpdateLevelState(LevelStates::waves);
+    Service<LevelEvents>().UpdateLevelState(LevelStates::waves);
     nextLaunch_ = clock().time + gap;
 }
 

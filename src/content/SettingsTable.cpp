@@ -23,13 +23,13 @@ constexpr std::array kTextSizeChoices{Choice{0, "TextSize_Normal"}, Choice{1, "T
 // sources, the ship's steering listen).
 const std::array kRows{
     SettingRowSpec{"Row_Music", "Music", Kind::Switch, options::kMusic, {}, true,
-                   [](int v) { PrefsManager::SetOST(v != 0); }},
+                   [](PrefsManager& profile, int v) { profile.SetOST(v != 0); }},
     SettingRowSpec{"Row_Sound", "SoundEffects", Kind::Switch, options::kSoundEffects, {}, true,
-                   [](int v) { PrefsManager::SetSFX(v != 0); }},
+                   [](PrefsManager& profile, int v) { profile.SetSFX(v != 0); }},
     SettingRowSpec{"Row_Vibration", "Vibration", Kind::Switch, options::kVibration, {}, true,
-                   [](int v) { PrefsManager::SetVibration(v != 0); }},
+                   [](PrefsManager& profile, int v) { profile.SetVibration(v != 0); }},
     SettingRowSpec{"Row_Controls", "Controls", Kind::Choice, options::kControls, kControlChoices, true,
-                   [](int v) { PrefsManager::SetControl(static_cast<ControlType>(v)); }},
+                   [](PrefsManager& profile, int v) { profile.SetControl(static_cast<ControlType>(v)); }},
     // Read where they apply: the ship's steering and hurt core and the bullets' art as a run
     // builds them, the game speed by the played scenes, the text size by every canvas.
     SettingRowSpec{"Row_FingerLead", "FingerLead", Kind::Choice, options::kFingerLead, kFingerLeadChoices},

@@ -6,6 +6,8 @@
 
 #include <span>
 
+class PrefsManager;
+
 namespace content {
 
 struct SettingRowSpec {
@@ -28,7 +30,7 @@ struct SettingRowSpec {
     bool localisedChoices = true;
     /// Stores the value and puts it into effect; null: stored as it is (PrefsManager::SetOption)
     /// for the readers to find.
-    void (*apply)(int value) = nullptr;
+    void (*apply)(PrefsManager& profile, int value) = nullptr;
 };
 
 /// The rows of the settings window.

@@ -5,11 +5,11 @@
 #include "platform/scene/Scene.hpp"
 
 void Difficulty::OnCreate() {
-    gameDifficulty = PrefsManager::Difficulty();
+    gameDifficulty = Service<PrefsManager>().Difficulty();
     auto& patterns = scene().System<host::PatternManager>();
     patterns.SetDifficultyProvider(this, [this] { return gameDifficulty; });
     // Outlives this component: once it is gone the rank is still the stored difficulty.
-    patterns.SetStoredDifficulty([] { return PrefsManager::Difficulty(); });
+    patterns.SetStoredDifficulty([&profile = Service<PrefsManager>()] { return profile.Difficulty(); });
 }
 
 void Difficulty::OnDestroy() { scene().System<host::PatternManager>().ClearDifficultyProvider(this); }

@@ -2,18 +2,6 @@
 
 #include <charconv>
 
-constinit EventOf<EventManager::DropPickUpAction> EventManager::OnDropPickupEvent;
-constinit EventOf<EventManager::PlayerHealthUpdate> EventManager::OnPlayerHealthChangeEvent;
-constinit EventOf<EventManager::ControlsChange> EventManager::OnControlsChange;
-constinit EventOf<EventManager::DamageUpdate> EventManager::OnDamageAppliedOnScreenEvent;
-constinit EventOf<EventManager::ScoreUpdate> EventManager::OnScoreUpdateEvent;
-constinit EventOf<EventManager::NotificationTextUpdate> EventManager::OnNotificationTextUpdate;
-constinit EventOf<EventManager::ObjectDestruction> EventManager::OnObjectDestroyedByPlayer;
-constinit EventOf<EventManager::OSTisActive> EventManager::OnOSTstateChange;
-constinit EventOf<EventManager::SFXisActive> EventManager::OnSFXstateChange;
-constinit EventOf<EventManager::CameraEvent> EventManager::OnCameraShakeEvent;
-constinit EventOf<EventManager::CameraFocus> EventManager::OnCameraFocus;
-
 void EventManager::PickUpDrop(DropType arg) {
     // The emptiness that counts is the one at the raise: a listener that leaves during the
     // delivery does not cancel the notification.

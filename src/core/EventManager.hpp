@@ -5,7 +5,7 @@
 // Components subscribe on activation and unsubscribe the same (target, method) on deactivation:
 //   EventManager::OnScoreUpdateEvent.Subscribe<&ScoreTracker::UpdateScore>(this);
 // Raises deliver synchronously, in subscription order, to the handlers present at the raise.
-// The lists are process-wide and survive scene loads.
+// One per engine (engine.Service<EventManager>()); the lists survive scene loads.
 #include "core/Event.hpp"
 #include "core/GameTypes.hpp"
 #include "platform/math/Vec.hpp"
@@ -14,8 +14,6 @@
 
 class EventManager {
 public:
-    EventManager() = delete;
-
     using DropPickUpAction = void(DropType arg);
     using PlayerHealthUpdate = void(float arg);
     using ControlsChange = void(ControlType type);
@@ -33,30 +31,30 @@ public:
     /// Where the camera moves (world units) and the orthographic size it zooms to.
     using CameraFocus = void(host::Vec3 targetPosition, float targetCameraSize);
 
-    static EventOf<DropPickUpAction> OnDropPickupEvent;
-    static EventOf<PlayerHealthUpdate> OnPlayerHealthChangeEvent;
-    static EventOf<ControlsChange> OnControlsChange;
-    static EventOf<DamageUpdate> OnDamageAppliedOnScreenEvent;
-    static EventOf<ScoreUpdate> OnScoreUpdateEvent;
-    static EventOf<NotificationTextUpdate> OnNotificationTextUpdate;
-    static EventOf<ObjectDestruction> OnObjectDestroyedByPlayer;
-    static EventOf<OSTisActive> OnOSTstateChange;
-    static EventOf<SFXisActive> OnSFXstateChange;
-    static EventOf<CameraEvent> OnCameraShakeEvent;
-    static EventOf<CameraFocus> OnCameraFocus;
+    EventOf<DropPickUpAction> OnDropPickupEvent;
+    EventOf<PlayerHealthUpdate> OnPlayerHealthChangeEvent;
+    EventOf<ControlsChange> OnControlsChange;
+    EventOf<DamageUpdate> OnDamageAppliedOnScreenEvent;
+    EventOf<ScoreUpdate> OnScoreUpdateEvent;
+    EventOf<NotificationTextUpdate> OnNotificationTextUpdate;
+    EventOf<ObjectDestruction> OnObjectDestroyedByPlayer;
+    EventOf<OSTisActive> OnOSTstateChange;
+    EventOf<SFXisActive> OnSFXstateChange;
+    EventOf<CameraEvent> OnCameraShakeEvent;
+    EventOf<CameraFocus> OnCameraFocus;
 
     /// Delivers `arg` to the drop listeners, then raises `UpdateNotification` with the drop
     /// type's name ("Plasma_Spiral", "Fireblast", "Overdrive"). With no drop listener at the
     /// raise, nothing happens at all.
-    static void PickUpDrop(DropType arg);
-    static void UpdateHealthBar(float healthArg);
-    static void ChangeControls(ControlType type);
-    static void ReceiveDamage(float argDmg, host::Vec3 dmgPos);
-    static void UpdateScore(int argScore);
-    static void UpdateNotification(std::string_view arg);
-    static void ObjectDestroyed(host::Entity* arg, bool yes);
-    static void ChangeOST(bool newState);
-    static void ChangeSFX(bool newState);
-    static void BeginCameraShake(float duration);
-    static void FocusCamera(host::Vec3 targetPosition, float targetCameraSize);
+    void PickUpDrop(DropType arg);
+    void UpdateHealthBar(float healthArg);
+    void ChangeControls(ControlType type);
+    void ReceiveDamage(float argDmg, host::Vec3 dmgPos);
+    void UpdateScore(int argScore);
+    void UpdateNotification(std::string_view arg);
+    void ObjectDestroyed(host::Entity* arg, bool yes);
+    void ChangeOST(bool newState);
+    void ChangeSFX(bool newState);
+    void BeginCameraShake(float duration);
+    void FocusCamera(host::Vec3 targetPosition, float targetCameraSize);
 };

@@ -4,16 +4,14 @@
 
 class GUIEvents {
 public:
-    GUIEvents() = delete;
-
     /// The coin balance changed.
     using UpdateCoinsDelegate = void();
     /// Upgrade data changed.
     using UpdateUI = void();
 
-    static EventOf<UpdateCoinsDelegate> UpdateCoinsEvent;
-    static EventOf<UpdateUI> UpdateUIEvent;
+    EventOf<UpdateCoinsDelegate> UpdateCoinsEvent;
+    EventOf<UpdateUI> UpdateUIEvent;
 
-    static void UpdateCoins();
-    static void ForceUpdateUI();
+    void UpdateCoins();
+    void ForceUpdateUI();
 };

@@ -3,13 +3,15 @@
 #include "constants/Tags.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/Entity.hpp"
 #include "services/Achievements.hpp"
 
 #include <cstdio>
 
-Level::Level(int wavesToSpawn, float difficulty) : wavesLeft(wavesToSpawn), levelDifficulty(difficulty) {
+Level::Level(host::Engine& engine, int wavesToSpawn, float difficulty)
+    : wavesLeft(wavesToSpawn), levelDifficulty(difficulty), engine_(engine) {
     SubscribeToEvents();
     char line[64];
     std::snprintf(line, sizeof line, "Level difficulty: %g", static_cast<double>(levelDifficulty));
@@ -18,23 +20,23 @@ Level::Level(int wavesToSpawn, float difficulty) : wavesLeft(wavesToSpawn), leve
 
 void Level::SetState(LevelStates value) {
     state = value;
-    LevelEvents::UpdateLevelState(value);
+    engine_.Service<LevelEvents>().UpdateLevelState(value);
 }
 
 void Level::SubscribeToEvents() {
-    LevelEvents::OnLevelFinish.Subscribe<&Level::LevelFinished>(this);
-    LevelEvents::OnStateRequest.Subscribe<&Level::ReturnState>(this);
-    LevelEvents::OnEnemySpawn.Subscribe<&Level::EnemySpawn>(this);
-    EventManager::OnObjectDestroyedByPlayer.Subscribe<&Level::EnemyDestroyed>(this);
-    LevelEvents::OnBossDeath.Subscribe<&Level::BossDeathHandler>(this);
+    engine_.Service<LevelEvents>().OnLevelFinish.Subscribe<&Level::LevelFinished>(this);
+    engine_.Service<LevelEvents>().OnStateRequest.Subscribe<&Level::ReturnState>(this);
+    engine_.Service<LevelEvents>().OnEnemySpawn.Subscribe<&Level::EnemySpawn>(this);
+    engine_.Service<EventManager>().OnObjectDestroyedByPlayer.Subscribe<&Level::EnemyDestroyed>(this);
+    engine_.Service<LevelEvents>().OnBossDeath.Subscribe<&Level::BossDeathHandler>(this);
 }
 
 void Level::UnsubscribeFromEvents() {
-    LevelEvents::OnLevelFinish.Unsubscribe<&Level::LevelFinished>(this);
-    LevelEvents::OnStateRequest.Unsubscribe<&Level::ReturnState>(this);
-    LevelEvents::OnEnemySpawn.Unsubscribe<&Level::EnemySpawn>(this);
-    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&Level::EnemyDestroyed>(this);
-    LevelEvents::OnBossDeath.Unsubscribe<&Level::BossDeathHandler>(this);
+    engine_.Service<LevelEvents>().OnLevelFinish.Unsubscribe<&Level::LevelFinished>(this);
+    engine_.Service<LevelEvents>().OnStateRequest.Unsubscribe<&Level::ReturnState>(this);
+    engine_.Service<LevelEvents>().OnEnemySpawn.Unsubscribe<&Level::EnemySpawn>(this);
+    engine_.Service<EventManager>().OnObjectDestroyedByPlayer.Unsubscribe<&Level::EnemyDestroyed>(this);
+    engine_.Service<LevelEvents>().OnBossDeath.Unsubscribe<&Level::BossDeathHandler>(this);
 }
 
 LevelStates Level::ReturnState() { return state; }
@@ -51,12 +53,12 @@ void Level::EnemyDestroyed(host::Entity* obj, bool byPlayer) {
 
 void Level::BossDeathHandler() {
     SetState(LevelStates::end);
-    LevelEvents::FinishLevel(true);
+    engine_.Service<LevelEvents>().FinishLevel(true);
 }
 
 void Level::LevelFinished(bool /*outcome*/) {
     SetState(LevelStates::end);
-    if (playerCanGetBulletHellAchievement_) Achievements::Report(Achievement::ACH_BULLET_HELL);
+    if (playerCanGetBulletHellAchievement_) engine_.Service<Achievements>().Report(Achievement::ACH_BULLET_HELL);
 }
 
 void Level::RemoveWave() { --wavesLeft; }

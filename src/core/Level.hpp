@@ -5,6 +5,7 @@
 #include "core/GameTypes.hpp"
 
 namespace host {
+class Engine;
 class Entity;
 }
 
@@ -13,7 +14,7 @@ public:
     using LevelStates = ::LevelStates;
 
     /// Subscribes the run's five handlers and logs the difficulty.
-    Level(int wavesToSpawn, float levelDifficulty);
+    Level(host::Engine& engine, int wavesToSpawn, float levelDifficulty);
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
@@ -46,5 +47,6 @@ public:
     bool playerCanGetBulletHellAchievement() const { return playerCanGetBulletHellAchievement_; }
 
 private:
+    host::Engine& engine_;
     bool playerCanGetBulletHellAchievement_ = true;
 };

@@ -1,15 +1,5 @@
 #include "core/LevelEvents.hpp"
 
-constinit EventOf<LevelEvents::LevelCreate> LevelEvents::OnNewLevelCreate;
-constinit EventOf<LevelEvents::StateUpdate> LevelEvents::OnStateUpdate;
-constinit DelegateOf<LevelEvents::StateRequest> LevelEvents::OnStateRequest;
-constinit EventOf<LevelEvents::EnemySpawn> LevelEvents::OnEnemySpawn;
-constinit EventOf<LevelEvents::BossEntry> LevelEvents::OnBossEnter;
-constinit EventOf<LevelEvents::BossDeath> LevelEvents::OnBossDeath;
-constinit EventOf<LevelEvents::CoinPickup> LevelEvents::OnCoinPickUp;
-constinit EventOf<LevelEvents::LevelFinish> LevelEvents::OnLevelFinish;
-constinit EventOf<LevelEvents::RewardPaid> LevelEvents::OnMissionReward;
-
 void LevelEvents::CreateNewLevel(Level* level) { OnNewLevelCreate.Raise(level); }
 void LevelEvents::UpdateLevelState(LevelStates state) { OnStateUpdate.Raise(state); }
 LevelStates LevelEvents::RequestLevelState() { return OnStateRequest.Invoke(LevelStates::initializing); }

@@ -2,15 +2,13 @@
 // The life of the current level run: creation, state changes, spawns, boss entry and death,
 // coins, finish, the mission reward; and one query, the current level state.
 // Raises deliver synchronously, in subscription order, to the handlers present at the raise.
-// The lists are process-wide and survive scene loads.
+// One per engine (engine.Service<LevelEvents>()); the lists survive scene loads.
 #include "core/Delegate.hpp"
 #include "core/Event.hpp"
 #include "core/GameTypes.hpp"
 
 class LevelEvents {
 public:
-    LevelEvents() = delete;
-
     using LevelCreate = void(Level* level);
     using StateUpdate = void(LevelStates state);
     using StateRequest = LevelStates();
@@ -25,25 +23,25 @@ public:
     /// The mission reward, paid into the coins at the finish.
     using RewardPaid = void(int coins);
 
-    static EventOf<LevelCreate> OnNewLevelCreate;
-    static EventOf<StateUpdate> OnStateUpdate;
+    EventOf<LevelCreate> OnNewLevelCreate;
+    EventOf<StateUpdate> OnStateUpdate;
     /// The answerers of the state query; the `Level` adds its `ReturnState` here directly.
-    static DelegateOf<StateRequest> OnStateRequest;
-    static EventOf<EnemySpawn> OnEnemySpawn;
-    static EventOf<BossEntry> OnBossEnter;
-    static EventOf<BossDeath> OnBossDeath;
-    static EventOf<CoinPickup> OnCoinPickUp;
-    static EventOf<LevelFinish> OnLevelFinish;
-    static EventOf<RewardPaid> OnMissionReward;
+    DelegateOf<StateRequest> OnStateRequest;
+    EventOf<EnemySpawn> OnEnemySpawn;
+    EventOf<BossEntry> OnBossEnter;
+    EventOf<BossDeath> OnBossDeath;
+    EventOf<CoinPickup> OnCoinPickUp;
+    EventOf<LevelFinish> OnLevelFinish;
+    EventOf<RewardPaid> OnMissionReward;
 
-    static void CreateNewLevel(Level* level);
-    static void UpdateLevelState(LevelStates state);
+    void CreateNewLevel(Level* level);
+    void UpdateLevelState(LevelStates state);
     /// The last answerer's answer; `initializing` when nobody answers.
-    static LevelStates RequestLevelState();
-    static void SpawnEnemy();
-    static void BossEntered(host::Entity* boss);
-    static void BossDied();
-    static void PickUpCoin(int value);
-    static void FinishLevel(bool completedOrFailed);
-    static void PayMissionReward(int coins);
+    LevelStates RequestLevelState();
+    void SpawnEnemy();
+    void BossEntered(host::Entity* boss);
+    void BossDied();
+    void PickUpCoin(int value);
+    void FinishLevel(bool completedOrFailed);
+    void PayMissionReward(int coins);
 };

@@ -17,30 +17,30 @@ int LevelManager::WavesFor(float difficulty) {
     return waves < 1 ? 1 : static_cast<int>(waves);
 }
 
-void LevelManager::OnActivate() { LevelEvents::OnLevelFinish.Subscribe<&LevelManager::GetOutcome>(this); }
+void LevelManager::OnActivate() { Service<LevelEvents>().OnLevelFinish.Subscribe<&LevelManager::GetOutcome>(this); }
 
 void LevelManager::OnFirstFrame() { CreateLevel(); }
 
 void LevelManager::OnDeactivate() {
-    LevelEvents::OnLevelFinish.Unsubscribe<&LevelManager::GetOutcome>(this);
+    Service<LevelEvents>().OnLevelFinish.Unsubscribe<&LevelManager::GetOutcome>(this);
     if (level_) level_->UnsubscribeFromEvents();
 }
 
 void LevelManager::CreateLevel() {
-    const int waves = WavesFor(PrefsManager::Difficulty());
-    level_ = std::make_unique<Level>(waves, PrefsManager::Difficulty());
-    LevelEvents::CreateNewLevel(level_.get());
+    const int waves = WavesFor(Service<PrefsManager>().Difficulty());
+    level_ = std::make_unique<Level>(engine(), waves, Service<PrefsManager>().Difficulty());
+    Service<LevelEvents>().CreateNewLevel(level_.get());
 }
 
 void LevelManager::GetOutcome(bool outcome) {
     if (!outcome) return;
-    const float raised = PrefsManager::Difficulty() + 0.01f;
-    PrefsManager::SetDifficulty(raised);
-    auto hundredths = [] { return static_cast<int>(std::lround(PrefsManager::Difficulty() * 100.0f)); };
-    if (hundredths() == 10) Achievements::Report(Achievement::ACH_DIFFICULTY_10);
-    if (hundredths() == 25) Achievements::Report(Achievement::ACH_DIFFICULTY_25);
-    if (hundredths() == 50) Achievements::Report(Achievement::ACH_DIFFICULTY_50);
-    if (hundredths() == 100) Achievements::Report(Achievement::ACH_DIFFICULTY_100);
+    const float raised = Service<PrefsManager>().Difficulty() + 0.01f;
+    Service<PrefsManager>().SetDifficulty(raised);
+    auto hundredths = [this] { return static_cast<int>(std::lround(Service<PrefsManager>().Difficulty() * 100.0f)); };
+    if (hundredths() == 10) Service<Achievements>().Report(Achievement::ACH_DIFFICULTY_10);
+    if (hundredths() == 25) Service<Achievements>().Report(Achievement::ACH_DIFFICULTY_25);
+    if (hundredths() == 50) Service<Achievements>().Report(Achievement::ACH_DIFFICULTY_50);
+    if (hundredths() == 100) Service<Achievements>().Report(Achievement::ACH_DIFFICULTY_100);
 }
 
 void LevelManager::OnFocusChanged(bool focusStatus) {

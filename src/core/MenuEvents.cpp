@@ -1,5 +1,3 @@
 #include "core/MenuEvents.hpp"
 
-constinit EventOf<MenuEvents::LaunchShipDelegate> MenuEvents::LaunchShipEvent;
-
 void MenuEvents::LaunchShip() { LaunchShipEvent.Raise(); }

@@ -4,12 +4,10 @@
 
 class MenuEvents {
 public:
-    MenuEvents() = delete;
-
     /// The player pressed launch in the hangar.
     using LaunchShipDelegate = void();
 
-    static EventOf<LaunchShipDelegate> LaunchShipEvent;
+    EventOf<LaunchShipDelegate> LaunchShipEvent;
 
-    static void LaunchShip();
+    void LaunchShip();
 };

@@ -3,16 +3,16 @@
 #include "core/PrefsManager.hpp"
 #include "core/ProfileOptions.hpp"
 
-PlayerOptions::HurtBox PlayerOptions::HurtBoxDisplay() {
-    return static_cast<HurtBox>(PrefsManager::Option(options::kHurtBox));
+PlayerOptions::HurtBox PlayerOptions::HurtBoxDisplay(PrefsManager& profile) {
+    return static_cast<HurtBox>(profile.Option(options::kHurtBox));
 }
 
-PlayerOptions::BulletStyle PlayerOptions::Bullets() {
-    return static_cast<BulletStyle>(PrefsManager::Option(options::kBulletStyle));
+PlayerOptions::BulletStyle PlayerOptions::Bullets(PrefsManager& profile) {
+    return static_cast<BulletStyle>(profile.Option(options::kBulletStyle));
 }
 
-std::string_view PlayerOptions::BulletArtSuffix() {
-    switch (Bullets()) {
+std::string_view PlayerOptions::BulletArtSuffix(PrefsManager& profile) {
+    switch (Bullets(profile)) {
     case BulletStyle::Standard: return "";
     case BulletStyle::HighContrast: return "_contrast";
     case BulletStyle::ColourVision: return "_colourvision";
@@ -20,10 +20,10 @@ std::string_view PlayerOptions::BulletArtSuffix() {
     return "";
 }
 
-int PlayerOptions::GameSpeedPercent() { return PrefsManager::Option(options::kGameSpeed); }
+int PlayerOptions::GameSpeedPercent(PrefsManager& profile) { return profile.Option(options::kGameSpeed); }
 
-float PlayerOptions::FingerLeadUnits() {
-    switch (static_cast<FingerLead>(PrefsManager::Option(options::kFingerLead))) {
+float PlayerOptions::FingerLeadUnits(PrefsManager& profile) {
+    switch (static_cast<FingerLead>(profile.Option(options::kFingerLead))) {
     case FingerLead::Off: return 0;
     case FingerLead::Small: return 1;
     case FingerLead::Large: return 1.75f;
@@ -31,8 +31,8 @@ float PlayerOptions::FingerLeadUnits() {
     return 1;
 }
 
-int PlayerOptions::SensitivityPercent() { return PrefsManager::Option(options::kSensitivity); }
+int PlayerOptions::SensitivityPercent(PrefsManager& profile) { return profile.Option(options::kSensitivity); }
 
-float PlayerOptions::TextScale() {
-    return static_cast<TextSize>(PrefsManager::Option(options::kTextSize)) == TextSize::Large ? kLargeText : 1.0f;
+float PlayerOptions::TextScale(PrefsManager& profile) {
+    return static_cast<TextSize>(profile.Option(options::kTextSize)) == TextSize::Large ? kLargeText : 1.0f;
 }

@@ -3,6 +3,7 @@
 #include "core/EventManager.hpp"
 #include "core/ProfileOptions.hpp"
 #include "core/Saturating.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/prefs/DamagedPrefs.hpp"
 #include "platform/prefs/PrefsStore.hpp"
@@ -14,25 +15,24 @@
 
 namespace {
 
-host::PrefsStore*& Bound() {
-    static host::PrefsStore* store = nullptr;
-    return store;
-}
-
-host::PrefsStore* StoreOrWarn(const char* key) {
-    host::PrefsStore* s = Bound();
-    if (!s) host::Log::Warning(std::string("no preferences store: \"") + key + "\" not kept");
-    return s;
-}
-
 // A stored value the game could not have written (another type, or out of its range) is set
 // aside and replaced by the default.
 void Replace(host::PrefsStore& s, const char* key, std::string_view problem, const std::string& def) {
     host::DamagedPrefs::SetAside(s, key, "profile value", problem, "the default " + def + " is used");
 }
 
-int GetIntWithDefault(const char* key, int def) {
-    host::PrefsStore* s = Bound();
+}  // namespace
+
+PrefsManager::PrefsManager(host::Engine& engine)
+    : events_(engine.Service<EventManager>()), achievements_(engine.Service<Achievements>()) {}
+
+host::PrefsStore* PrefsManager::StoreOrWarn(const char* key) const {
+    if (!store_) host::Log::Warning(std::string("no preferences store: \"") + key + "\" not kept");
+    return store_;
+}
+
+int PrefsManager::GetIntWithDefault(const char* key, int def) {
+    host::PrefsStore* s = store_;
     if (!s) return def;
     const host::PrefsKind kind = s->KindOf(key);
     if (kind != host::PrefsKind::Missing && kind != host::PrefsKind::Int) Replace(*s, key, "is not an int", std::to_string(def));
@@ -40,24 +40,22 @@ int GetIntWithDefault(const char* key, int def) {
     return s->GetInt(key, def);
 }
 
-void SetInt(const char* key, int value) {
+void PrefsManager::SetInt(const char* key, int value) {
     if (host::PrefsStore* s = StoreOrWarn(key)) s->SetInt(key, value);
 }
 
-}  // namespace
-
-void PrefsManager::Bind(host::PrefsStore* store) { Bound() = store; }
-host::PrefsStore* PrefsManager::Store() { return Bound(); }
+void PrefsManager::Bind(host::PrefsStore* store) { store_ = store; }
+host::PrefsStore* PrefsManager::Store() { return store_; }
 
 // A setting the player chose must survive a crash: it is saved at once, not with the next
 // coalesced save of play.
 void PrefsManager::SaveNow() {
-    if (host::PrefsStore* s = Bound()) s->Flush();
+    if (host::PrefsStore* s = store_) s->Flush();
 }
 
 int PrefsManager::Option(const ProfileOption& option) {
     const std::string key(option.key);
-    host::PrefsStore* s = Bound();
+    host::PrefsStore* s = store_;
     if (!s) return option.defaultValue;
     const host::PrefsKind kind = s->KindOf(key);
     if (kind != host::PrefsKind::Missing && kind != host::PrefsKind::Int)
@@ -80,7 +78,7 @@ void PrefsManager::SetOption(const ProfileOption& option, int value) {
 
 float PrefsManager::Difficulty() {
     constexpr float kDefault = 0.01f;
-    host::PrefsStore* s = Bound();
+    host::PrefsStore* s = store_;
     if (!s) return kDefault;
     const host::PrefsKind kind = s->KindOf("Difficulty");
     if (kind != host::PrefsKind::Missing && kind != host::PrefsKind::Float) {
@@ -116,11 +114,11 @@ int PrefsManager::Kills() {
 
 void PrefsManager::SetKills(int value) {
     switch (value) {
-    case 1000: Achievements::Report(Achievement::ACH_KILLS_1000); break;
-    case 5000: Achievements::Report(Achievement::ACH_KILLS_5000); break;
-    case 10000: Achievements::Report(Achievement::ACH_KILLS_10000); break;
-    case 25000: Achievements::Report(Achievement::ACH_KILLS_25000); break;
-    case 100000: Achievements::Report(Achievement::ACH_KILLS_100000); break;
+    case 1000: achievements_.Report(Achievement::ACH_KILLS_1000); break;
+    case 5000: achievements_.Report(Achievement::ACH_KILLS_5000); break;
+    case 10000: achievements_.Report(Achievement::ACH_KILLS_10000); break;
+    case 25000: achievements_.Report(Achievement::ACH_KILLS_25000); break;
+    case 100000: achievements_.Report(Achievement::ACH_KILLS_100000); break;
     default: break;
     }
     SetInt("Kills", value);
@@ -147,7 +145,7 @@ void PrefsManager::SetBestScore(int mission, int value, int speedPercent) {
 }
 
 int PrefsManager::Coins() {
-    host::PrefsStore* s = Bound();
+    host::PrefsStore* s = store_;
     if (s && !s->HasKey("TotalCoins")) s->SetInt("TotalCoins", 0);
     return GetIntWithDefault("Coins", 0);
 }
@@ -175,7 +173,7 @@ ControlType PrefsManager::Control() { return static_cast<ControlType>(Option(opt
 
 void PrefsManager::SetControl(ControlType value) {
     // Listeners see the new type while the store still holds the old one.
-    EventManager::ChangeControls(value);
+    events_.ChangeControls(value);
     SetInt("ControlType", static_cast<int>(value));
     SaveNow();
 }
@@ -190,14 +188,14 @@ bool PrefsManager::OST() { return Option(options::kMusic) != 0; }
 void PrefsManager::SetOST(bool value) {
     SetInt("OST", value ? 1 : 0);
     SaveNow();
-    EventManager::ChangeOST(value);
+    events_.ChangeOST(value);
 }
 
 bool PrefsManager::SFX() { return Option(options::kSoundEffects) != 0; }
 void PrefsManager::SetSFX(bool value) {
     SetInt("SFX", value ? 1 : 0);
     SaveNow();
-    EventManager::ChangeSFX(value);
+    events_.ChangeSFX(value);
 }
 
 std::string_view PrefsManager::HintName(Hint hint) {

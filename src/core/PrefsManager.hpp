@@ -9,84 +9,97 @@
 // Settings (difficulty, controls, switches) are saved as soon as they are set; kills and coins
 // wait for the next coalesced save of play (host::PrefsSaver), at most a second.
 //
-// Process-wide: the application binds the preferences store at start-up. Unbound, every
-// getter answers its default and setters are dropped with a warning.
+// One per engine (engine.Service<PrefsManager>()): the application binds the preferences store
+// at start-up. Unbound, every getter answers its default and setters are dropped with a warning.
 #include "core/GameTypes.hpp"
 #include "core/ProfileOption.hpp"
 
 #include <string_view>
 
+class Achievements;
+class EventManager;
+
 namespace host {
+class Engine;
 class PrefsStore;
 }
 
 class PrefsManager {
 public:
-    PrefsManager() = delete;
+    explicit PrefsManager(host::Engine& engine);
 
     /// The lowest stored difficulty that is used (the setter has no lower bound, but a hundred
     /// million presses of the difficulty window would be needed to go below it).
     static constexpr float kLowestDifficulty = -1.0e6f;
 
-    static void Bind(host::PrefsStore* store);
-    static host::PrefsStore* Store();
+    void Bind(host::PrefsStore* store);
+    host::PrefsStore* Store();
     /// Writes the profile to disk at once (the setters of settings and purchases do this
     /// themselves). A failed save is logged by the store; the changes stay pending.
-    static void SaveNow();
+    void SaveNow();
 
     /// The stored value of `option`, after storing its default when it is missing. A value of
     /// another type or one the option cannot take is set aside (one warning) and replaced by
     /// the default.
-    static int Option(const ProfileOption& option);
+    int Option(const ProfileOption& option);
     /// Stores `value` and saves at once; a value the option cannot take is not stored (a
     /// warning says so).
-    static void SetOption(const ProfileOption& option, int value);
+    void SetOption(const ProfileOption& option, int value);
 
     /// "Difficulty", default 0.01; stores min(value, 1); NaN and values below kLowestDifficulty
     /// are not stored (a warning says so).
-    static float Difficulty();
-    static void SetDifficulty(float value);
+    float Difficulty();
+    void SetDifficulty(float value);
     /// "Kills", default 0; a stored negative reads (and is rewritten) as 0. Setting exactly
     /// 1000, 5000, 10000, 25000 or 100000 reports the matching kill achievement.
-    static int Kills();
-    static void SetKills(int value);
+    int Kills();
+    void SetKills(int value);
     /// "BestScore.<mission>", default 0: the best score of that mission (numbered as the mission
     /// titles are); a stored negative reads (and is rewritten) as 0. A run at a game speed below
     /// 100 % keeps its best apart, under "BestScore.<mission>.Speed<percent>".
-    static int BestScore(int mission, int speedPercent = 100);
-    static void SetBestScore(int mission, int value, int speedPercent = 100);
+    int BestScore(int mission, int speedPercent = 100);
+    void SetBestScore(int mission, int value, int speedPercent = 100);
     /// "Coins", default 0 (also creates "TotalCoins"). Setting a higher balance adds the rise to
     /// "TotalCoins"; a lower one (spending) leaves it.
-    static int Coins();
-    static void SetCoins(int value);
+    int Coins();
+    void SetCoins(int value);
     /// "TotalCoins", default 0.
-    static int TotalCoins();
-    static void SetTotalCoins(int value);
+    int TotalCoins();
+    void SetTotalCoins(int value);
     /// "ControlsSelected", stored 0 or 1, default false.
-    static bool ControlsSelected();
-    static void SetControlsSelected(bool value);
+    bool ControlsSelected();
+    void SetControlsSelected(bool value);
     /// "ControlType", default Absolute (options::kControls); setting raises ChangeControls before storing.
-    static ControlType Control();
-    static void SetControl(ControlType value);
+    ControlType Control();
+    void SetControl(ControlType value);
     /// "Vibration", default true (options::kVibration).
-    static bool Vibration();
-    static void SetVibration(bool value);
+    bool Vibration();
+    void SetVibration(bool value);
     /// "OST" (music), default true (options::kMusic); setting stores, then raises ChangeOST.
-    static bool OST();
-    static void SetOST(bool value);
+    bool OST();
+    void SetOST(bool value);
     /// "SFX" (sound effects), default true (options::kSoundEffects); setting stores, then raises ChangeSFX.
-    static bool SFX();
-    static void SetSFX(bool value);
+    bool SFX();
+    void SetSFX(bool value);
 
     /// The first minute's hints, each shown once on a profile.
     enum class Hint : int { Drag = 0, Dodge = 1, Coins = 2 };
     /// "Drag", "Dodge", "Coins".
     static std::string_view HintName(Hint hint);
     /// "Hint.Drag", "Hint.Dodge", "Hint.Coins": stored 1 once the hint was shown, default 0.
-    static bool HintShown(Hint hint);
-    static void SetHintShown(Hint hint);
+    bool HintShown(Hint hint);
+    void SetHintShown(Hint hint);
     /// "FirstMinutePlayed", stored 0 or 1, default false: a level run of this profile has flown
     /// its gentle first minute, so later runs start at full pace.
-    static bool FirstMinutePlayed();
-    static void SetFirstMinutePlayed();
+    bool FirstMinutePlayed();
+    void SetFirstMinutePlayed();
+
+private:
+    host::PrefsStore* StoreOrWarn(const char* key) const;
+    int GetIntWithDefault(const char* key, int def);
+    void SetInt(const char* key, int value);
+
+    EventManager& events_;
+    Achievements& achievements_;
+    host::PrefsStore* store_ = nullptr;
 };

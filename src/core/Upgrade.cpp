@@ -91,7 +91,7 @@ std::string Upgrade::Format(int current, int max, int cost, int multiplier) {
 }
 
 std::optional<std::string> Upgrade::ReadRecord() const {
-    host::PrefsStore* store = PrefsManager::Store();
+    host::PrefsStore* store = profile_->Store();
     if (!store || !store->HasKey(name)) return std::nullopt;
     std::optional<std::string> problem;
     std::string text;
@@ -138,23 +138,23 @@ int Upgrade::GetValueFromPrefs(int index) const {
 }
 
 void Upgrade::NewData(int current, int max, int cost, int multiplier) {
-    if (host::PrefsStore* store = PrefsManager::Store()) store->SetString(name, Format(current, max, cost, multiplier));
+    if (host::PrefsStore* store = profile_->Store()) store->SetString(name, Format(current, max, cost, multiplier));
     InitializeUsingPrefsData();
 }
 
 void Upgrade::UpdateData() {
     const std::string text = Format(currentLevel, maxLevel, startingCost, upgradeCostMultiplier);
     // A purchase is saved at once (the coins spent with it too): a crash must never lose it.
-    if (host::PrefsStore* store = PrefsManager::Store()) {
+    if (host::PrefsStore* store = profile_->Store()) {
         store->SetString(name, text);
         store->Flush();
     }
     host::Log::Info(name + " " + text);
 }
 
-bool Upgrade::CanUpgrade() const { return PrefsManager::Coins() >= UpgradePrice() && currentLevel < maxLevel; }
+bool Upgrade::CanUpgrade() const { return profile_->Coins() >= UpgradePrice() && currentLevel < maxLevel; }
 
 void Upgrade::BuyUpgradeLevel() {
-    PrefsManager::SetCoins(Saturating::Subtract(PrefsManager::Coins(), UpgradePrice()));
+    profile_->SetCoins(Saturating::Subtract(profile_->Coins(), UpgradePrice()));
     currentLevel = Saturating::Add(currentLevel, 1);
 }

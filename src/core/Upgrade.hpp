@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+class PrefsManager;
+
 class Upgrade {
 public:
     enum class Type : int { Armor = 0, MainGun = 1, Defenders = 2, Drones = 3 };
@@ -33,8 +35,9 @@ public:
     /// The highest top level a record may hold.
     static constexpr int kTopLevel = 1000;
 
-    explicit Upgrade(std::string upgradeName) : name(std::move(upgradeName)) {}
-    explicit Upgrade(Type type) : name(NameOf(type)) {}
+    /// An upgrade of the engine's profile (engine.Service<PrefsManager>()).
+    Upgrade(PrefsManager& profile, std::string upgradeName) : name(std::move(upgradeName)), profile_(&profile) {}
+    Upgrade(PrefsManager& profile, Type type) : name(NameOf(type)), profile_(&profile) {}
 
     std::string name;
     int currentLevel = 0;
@@ -76,4 +79,6 @@ private:
     /// The stored text when it is well formed and in range; a damaged one is set aside first and
     /// replaced by the seed.
     std::optional<std::string> ReadRecord() const;
+
+    PrefsManager* profile_;
 };

@@ -7,7 +7,6 @@
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 
-constinit EventOf<void(host::Entity*, host::Entity*)> AsteroidAreaControl::OnAsteroidSpawned;
 
 namespace {
 constexpr std::string_view kSpawnAsteroid = "SpawnAsteroid";
@@ -18,16 +17,16 @@ constexpr float kSpawnHeight = 3;
 AsteroidAreaControl::AsteroidAreaControl() { Expose(std::string(kSpawnAsteroid), &AsteroidAreaControl::SpawnAsteroid); }
 
 void AsteroidAreaControl::OnActivate() {
-    if (PrefsManager::Difficulty() > 0.3f) isActive_ = GameRandom(engine()).Range(0, 11) > 5;
+    if (Service<PrefsManager>().Difficulty() > 0.3f) isActive_ = GameRandom(engine()).Range(0, 11) > 5;
     if (!isActive_) {
         entity().SetActive(false);
         return;
     }
-    LevelEvents::OnStateUpdate.Subscribe<&AsteroidAreaControl::StartAsteroidSpawn>(this);
+    Service<LevelEvents>().OnStateUpdate.Subscribe<&AsteroidAreaControl::StartAsteroidSpawn>(this);
 }
 
 void AsteroidAreaControl::OnDeactivate() {
-    if (isActive_) LevelEvents::OnStateUpdate.Unsubscribe<&AsteroidAreaControl::StartAsteroidSpawn>(this);
+    if (isActive_) Service<LevelEvents>().OnStateUpdate.Unsubscribe<&AsteroidAreaControl::StartAsteroidSpawn>(this);
 }
 
 void AsteroidAreaControl::StartAsteroidSpawn(LevelStates state) {
@@ -50,5 +49,5 @@ void AsteroidAreaControl::SpawnAsteroid() {
     asteroid->localScale = {asteroid->localScale.x * scale, asteroid->localScale.y * scale, asteroid->localScale.z};
     const int push = random.Range(50, 100);
     if (auto* body = asteroid->Get<host::Rigidbody2D>()) body->AddForce({-static_cast<float>(push), 0});
-    OnAsteroidSpawned.Raise(&entity(), asteroid);
+    Service<Taps>().OnAsteroidSpawned.Raise(&entity(), asteroid);
 }

@@ -24,9 +24,12 @@ public:
     /// Seconds of game time between two asteroids.
     float spawnRate = 3;
 
-    /// Every asteroid made, with its area. A diagnostic tap for the headless timeline; no game
-    /// rule listens to it.
-    static EventOf<void(host::Entity* area, host::Entity* asteroid)> OnAsteroidSpawned;
+    /// The diagnostic taps of this class, one set per engine: Service<AsteroidAreaControl::Taps>().
+    struct Taps {
+        /// Every asteroid made, with its area. A diagnostic tap for the headless timeline; no game
+        /// rule listens to it.
+        EventOf<void(host::Entity* area, host::Entity* asteroid)> OnAsteroidSpawned;
+    };
 
     AsteroidAreaControl();
     void OnActivate() override;

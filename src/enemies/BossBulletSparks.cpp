@@ -13,9 +13,9 @@
 
 #include <vector>
 
-void BossBulletSparks::OnActivate() { LevelEvents::OnBossDeath.Subscribe<&BossBulletSparks::BossDied>(this); }
+void BossBulletSparks::OnActivate() { Service<LevelEvents>().OnBossDeath.Subscribe<&BossBulletSparks::BossDied>(this); }
 
-void BossBulletSparks::OnDeactivate() { LevelEvents::OnBossDeath.Unsubscribe<&BossBulletSparks::BossDied>(this); }
+void BossBulletSparks::OnDeactivate() { Service<LevelEvents>().OnBossDeath.Unsubscribe<&BossBulletSparks::BossDied>(this); }
 
 void BossBulletSparks::BossDied() {
     auto* manager = scene().FindSystem<host::PatternManager>();
@@ -40,5 +40,5 @@ void BossBulletSparks::BossDied() {
     }
     const int count = static_cast<int>(bullets.size());
     sparked_ = Saturating::Add(sparked_, count);
-    EventManager::UpdateScore(scene().System<ScoreChain>().AtMultiplier(Saturating::Multiply(count, points)));
+    Service<EventManager>().UpdateScore(scene().System<ScoreChain>().AtMultiplier(Saturating::Multiply(count, points)));
 }

@@ -2,7 +2,7 @@
 // When a boss dies its fire dies with it: every enemy bullet still in flight turns into a score
 // spark. The bullet is removed through the pattern engine, the spark effect `effect` (from the
 // pools) plays where it was, and each one adds `points` to the score (one score event for all).
-// Hears LevelEvents::OnBossDeath while active.
+// Hears Service<LevelEvents>().OnBossDeath while active.
 #include "platform/scene/Component.hpp"
 
 #include <string>

@@ -76,7 +76,7 @@ void Coin::OnTriggerBegin(host::Collider& other) {
 }
 
 void Coin::Count() {
-    LevelEvents::PickUpCoin(1);
-    PrefsManager::SetCoins(Saturating::Add(PrefsManager::Coins(), 1));
-    GUIEvents::UpdateCoins();
+    Service<LevelEvents>().PickUpCoin(1);
+    Service<PrefsManager>().SetCoins(Saturating::Add(Service<PrefsManager>().Coins(), 1));
+    Service<GUIEvents>().UpdateCoins();
 }

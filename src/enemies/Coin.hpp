@@ -31,7 +31,7 @@ public:
 
 private:
     /// Adds one coin to the balance and announces it.
-    static void Count();
+    void Count();
 
     bool spawned_ = false;
     bool countOnArrival_ = false;

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <numbers>
 
-constinit EventOf<void(host::Entity*, Enemy::AttackStep)> Enemy::OnAttackStep;
 
 namespace {
 // The cycle's fixed times, in seconds of game time.
@@ -91,7 +90,7 @@ float Enemy::FirstAttackDelay() const {
 
 void Enemy::OnBecameVisible() {
     leftView_ = false;
-    OnAttackStep.Raise(&entity(), AttackStep::Visible);
+    Service<Taps>().OnAttackStep.Raise(&entity(), AttackStep::Visible);
     if (!(willAttack && allowedToAttack) || attacking_ || (gentle_ && gentle_->HoldsFire())) return;
     attacking_ = true;
     StartRoutine(AttackCooldown(FirstAttackDelay()));
@@ -114,7 +113,7 @@ void Enemy::OnDeactivate() {
 
 void Enemy::Escape() {
     leftView_ = false;
-    EventManager::ObjectDestroyed(&entity(), false);
+    Service<EventManager>().ObjectDestroyed(&entity(), false);
     entity().SetActive(false);
 }
 
@@ -134,7 +133,7 @@ host::Routine Enemy::AttackCooldown(float timer) {
 }
 
 host::Routine Enemy::BuildUp() {
-    OnAttackStep.Raise(&entity(), AttackStep::BuildUp);
+    Service<Taps>().OnAttackStep.Raise(&entity(), AttackStep::BuildUp);
     if (bulletSource) {
         Pools* pools = FindPools();
         for (host::PatternEmitter* emitter : *bulletSource) {
@@ -159,16 +158,16 @@ host::Routine Enemy::LaunchPattern() {
     if (auto* sound = entity().Get<host::AudioSource>(); sound && !sound->loop) sound->Play();
     if (bulletSource) {
         for (host::PatternEmitter* emitter : *bulletSource) emitter->Restart();
-        OnAttackStep.Raise(&entity(), AttackStep::PatternsStarted);
+        Service<Taps>().OnAttackStep.Raise(&entity(), AttackStep::PatternsStarted);
         for (host::PatternEmitter* emitter : *bulletSource)
             while (!emitter->Ended()) co_await host::NextFrame{};
-        OnAttackStep.Raise(&entity(), AttackStep::PatternsEnded);
+        Service<Taps>().OnAttackStep.Raise(&entity(), AttackStep::PatternsEnded);
     } else if (auto* laser = entity().GetInChildren<LaserTurretControl>()) {
         laser->startLaser = true;
-        OnAttackStep.Raise(&entity(), AttackStep::LaserOn);
+        Service<Taps>().OnAttackStep.Raise(&entity(), AttackStep::LaserOn);
         co_await host::WaitForSeconds{kLaserTime};
         laser->startLaser = false;
-        OnAttackStep.Raise(&entity(), AttackStep::LaserOff);
+        Service<Taps>().OnAttackStep.Raise(&entity(), AttackStep::LaserOff);
     } else {
         host::Log::Warning("Enemy \"" + entity().name + "\": neither emitters nor a laser turret");
     }

@@ -45,9 +45,12 @@ public:
     /// Time base of the first attack's delay, in seconds.
     float rof = 2;
 
-    /// Every step of every ship's attack cycle as it happens. A diagnostic tap for the headless
-    /// timeline and the enemy parade; no game rule listens to it.
-    static EventOf<void(host::Entity* ship, AttackStep step)> OnAttackStep;
+    /// The diagnostic taps of this class, one set per engine: Service<Enemy::Taps>().
+    struct Taps {
+        /// Every step of every ship's attack cycle as it happens. A diagnostic tap for the headless
+        /// timeline and the enemy parade; no game rule listens to it.
+        EventOf<void(host::Entity* ship, AttackStep step)> OnAttackStep;
+    };
     static std::string_view StepName(AttackStep step);
     static std::string_view TypeName(Types type);
 

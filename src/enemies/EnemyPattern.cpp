@@ -26,7 +26,7 @@ host::Routine EnemyPattern::CreatePattern(std::string prefab, float speedModifie
             enemy->InitializeShip(true, {-speedModifier, 0});
         else
             host::Log::Warning("formation \"" + entity().name + "\": template \"" + prefab + "\" has no Enemy; it stays put");
-        LevelEvents::SpawnEnemy();
+        Service<LevelEvents>().SpawnEnemy();
         co_await host::WaitForSeconds{spawnDelay};
         if (!self.Get()) co_return;
     }

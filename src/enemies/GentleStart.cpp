@@ -19,12 +19,12 @@ const GentleStart* GentleStart::Find(const host::Scene& scene) {
     return controller ? controller->Get<GentleStart>() : nullptr;
 }
 
-void GentleStart::OnActivate() { LevelEvents::OnStateUpdate.Subscribe<&GentleStart::CheckForLevelState>(this); }
+void GentleStart::OnActivate() { Service<LevelEvents>().OnStateUpdate.Subscribe<&GentleStart::CheckForLevelState>(this); }
 
-void GentleStart::OnDeactivate() { LevelEvents::OnStateUpdate.Unsubscribe<&GentleStart::CheckForLevelState>(this); }
+void GentleStart::OnDeactivate() { Service<LevelEvents>().OnStateUpdate.Unsubscribe<&GentleStart::CheckForLevelState>(this); }
 
 void GentleStart::OnFirstFrame() {
-    gentle_ = !PrefsManager::FirstMinutePlayed() && PrefsManager::Difficulty() <= kFreshDifficulty;
+    gentle_ = !Service<PrefsManager>().FirstMinutePlayed() && Service<PrefsManager>().Difficulty() <= kFreshDifficulty;
     if (gentle_)
         host::Log::Info("gentle start: formations at 1/" + std::to_string(pace) + " pace for " + std::to_string(seconds) +
                         " s, no fire from ships seen in the first " + std::to_string(holdFire) + " s");
@@ -42,5 +42,5 @@ host::Routine GentleStart::FirstMinute() {
     holding_ = false;
     co_await host::WaitForSeconds{std::max(seconds - holdFire, 0.0f)};
     gentle_ = false;
-    PrefsManager::SetFirstMinutePlayed();
+    Service<PrefsManager>().SetFirstMinutePlayed();
 }

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-constinit EventOf<void(bool, int, int)> WavesControl::OnWaveNews;
 
 namespace {
 // Ships of a group leave their entry point this many seconds apart.
@@ -18,20 +17,20 @@ constexpr float kShipSpacing = 0.2f;
 }  // namespace
 
 void WavesControl::OnActivate() {
-    EventManager::OnObjectDestroyedByPlayer.Subscribe<&WavesControl::DeactivateDeadShip>(this);
+    Service<EventManager>().OnObjectDestroyedByPlayer.Subscribe<&WavesControl::DeactivateDeadShip>(this);
 }
 
 void WavesControl::OnDeactivate() {
-    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&WavesControl::DeactivateDeadShip>(this);
+    Service<EventManager>().OnObjectDestroyedByPlayer.Unsubscribe<&WavesControl::DeactivateDeadShip>(this);
 }
 
 void WavesControl::OnFirstFrame() { gameDifficulty = scene().System<host::PatternManager>().Difficulty(); }
 
 void WavesControl::AnnounceWavesLeft() const {
     if (wavesLeftInThisLevel_ > 1)
-        EventManager::UpdateNotification("Waves left:" + std::to_string(wavesLeftInThisLevel_));
+        Service<EventManager>().UpdateNotification("Waves left:" + std::to_string(wavesLeftInThisLevel_));
     else
-        EventManager::UpdateNotification("Final wave!");
+        Service<EventManager>().UpdateNotification("Final wave!");
 }
 
 void WavesControl::CreateWave() {
@@ -54,7 +53,7 @@ void WavesControl::BuildWave() {
         t += spacing;
     }
     state = WaveStates::InProgress;
-    OnWaveNews.Raise(false, made, static_cast<int>(shipsInWave_.size()));
+    Service<Taps>().OnWaveNews.Raise(false, made, static_cast<int>(shipsInWave_.size()));
 }
 
 void WavesControl::CreateShipsGroup(float shipSpawnTimestamp, const std::string& shipToSpawn) {
@@ -140,7 +139,7 @@ bool WavesControl::WaveIsFinished() {
         std::all_of(shipsInWave_.begin(), shipsInWave_.end(), [](const ShipInWave& r) { return r.SpawnedAndDied(); });
     if (finished) {
         host::Log::Info("Wave is finished");
-        OnWaveNews.Raise(true, 0, static_cast<int>(shipsInWave_.size()));
+        Service<Taps>().OnWaveNews.Raise(true, 0, static_cast<int>(shipsInWave_.size()));
     }
     return finished;
 }

@@ -31,9 +31,12 @@ public:
     /// Set to InProgress by CreateWave; nothing else changes it.
     WaveStates state = WaveStates::Idle;
 
-    /// A wave built (its groups and ships) or found finished (groups 0, ships it had). A
-    /// diagnostic tap for the headless timeline; no game rule listens to it.
-    static EventOf<void(bool finished, int groups, int ships)> OnWaveNews;
+    /// The diagnostic taps of this class, one set per engine: Service<WavesControl::Taps>().
+    struct Taps {
+        /// A wave built (its groups and ships) or found finished (groups 0, ships it had). A
+        /// diagnostic tap for the headless timeline; no game rule listens to it.
+        EventOf<void(bool finished, int groups, int ships)> OnWaveNews;
+    };
 
     void OnActivate() override;
     void OnDeactivate() override;

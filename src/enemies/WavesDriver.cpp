@@ -10,13 +10,13 @@
 #include <algorithm>
 
 void WavesDriver::OnActivate() {
-    LevelEvents::OnNewLevelCreate.Subscribe<&WavesDriver::SetLevel>(this);
-    LevelEvents::OnStateUpdate.Subscribe<&WavesDriver::CheckForLevelState>(this);
+    Service<LevelEvents>().OnNewLevelCreate.Subscribe<&WavesDriver::SetLevel>(this);
+    Service<LevelEvents>().OnStateUpdate.Subscribe<&WavesDriver::CheckForLevelState>(this);
 }
 
 void WavesDriver::OnDeactivate() {
-    LevelEvents::OnNewLevelCreate.Unsubscribe<&WavesDriver::SetLevel>(this);
-    LevelEvents::OnStateUpdate.Unsubscribe<&WavesDriver::CheckForLevelState>(this);
+    Service<LevelEvents>().OnNewLevelCreate.Unsubscribe<&WavesDriver::SetLevel>(this);
+    Service<LevelEvents>().OnStateUpdate.Unsubscribe<&WavesDriver::CheckForLevelState>(this);
     drive_ = {};  // deactivation stopped the routine
 }
 
@@ -96,7 +96,7 @@ void WavesDriver::ReleaseDueShips() {
         const bool due = record.ReadyToSpawn() || (!record.isDead && record.shipSpawnTimestamp <= 0);
         if (due && !Released(record) && EntryClear(record, before)) {
             record.Activate();
-            LevelEvents::SpawnEnemy();
+            Service<LevelEvents>().SpawnEnemy();
         }
         before = &record;
     }

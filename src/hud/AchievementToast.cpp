@@ -9,7 +9,7 @@
 void AchievementToast::OnFrame() {
     if (!toast || toast->Busy()) return;
     Achievement unlocked{};
-    if (!Achievements::TakeUnshown(unlocked)) return;
+    if (!Service<Achievements>().TakeUnshown(unlocked)) return;
     toast->Show(Localisation::GetString("AchievementUnlocked") + ": " +
                 Localisation::GetString(std::string(Achievements::Name(unlocked))));
 }

@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
-void BossHealthBar::OnActivate() { LevelEvents::OnBossEnter.Subscribe<&BossHealthBar::BossEntered>(this); }
+void BossHealthBar::OnActivate() { Service<LevelEvents>().OnBossEnter.Subscribe<&BossHealthBar::BossEntered>(this); }
 
-void BossHealthBar::OnDeactivate() { LevelEvents::OnBossEnter.Unsubscribe<&BossHealthBar::BossEntered>(this); }
+void BossHealthBar::OnDeactivate() { Service<LevelEvents>().OnBossEnter.Unsubscribe<&BossHealthBar::BossEntered>(this); }
 
 void BossHealthBar::BossEntered(host::Entity* boss) {
     if (!boss) return;

@@ -3,7 +3,7 @@
 // language (the string-table key `Boss::nameKey`) over the share of the boss entity's own
 // hit points left (its Health over its difficulty-scaled maximum).
 //
-// It hears LevelEvents::OnBossEnter, so it never searches the scene: the entering boss's
+// It hears Service<LevelEvents>().OnBossEnter, so it never searches the scene: the entering boss's
 // entity is the one it shows from then on (a later boss replaces it). As the boss comes in,
 // the fill rises from empty to its health over `fillTime`; afterwards the fill follows every
 // hit at once while the trail behind it holds for `trailDelay` and then runs down to it at

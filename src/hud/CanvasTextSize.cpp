@@ -1,6 +1,7 @@
 #include "hud/CanvasTextSize.hpp"
 
 #include "core/PlayerOptions.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/ui/Canvas.hpp"
 
@@ -11,5 +12,5 @@ void CanvasTextSize::OnActivate() {
 
 // Drawing only: read every tick, as the settings row stores the choice without telling anyone.
 void CanvasTextSize::OnFrame() {
-    if (canvas_) canvas_->textScale = PlayerOptions::TextScale();
+    if (canvas_) canvas_->textScale = PlayerOptions::TextScale(Service<PrefsManager>());
 }

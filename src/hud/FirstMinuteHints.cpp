@@ -9,15 +9,15 @@
 #include <string>
 
 void FirstMinuteHints::OnActivate() {
-    LevelEvents::OnStateUpdate.Subscribe<&FirstMinuteHints::CheckForLevelState>(this);
-    LevelEvents::OnCoinPickUp.Subscribe<&FirstMinuteHints::CoinPickedUp>(this);
-    LevelEvents::OnLevelFinish.Subscribe<&FirstMinuteHints::LevelFinished>(this);
+    Service<LevelEvents>().OnStateUpdate.Subscribe<&FirstMinuteHints::CheckForLevelState>(this);
+    Service<LevelEvents>().OnCoinPickUp.Subscribe<&FirstMinuteHints::CoinPickedUp>(this);
+    Service<LevelEvents>().OnLevelFinish.Subscribe<&FirstMinuteHints::LevelFinished>(this);
 }
 
 void FirstMinuteHints::OnDeactivate() {
-    LevelEvents::OnStateUpdate.Unsubscribe<&FirstMinuteHints::CheckForLevelState>(this);
-    LevelEvents::OnCoinPickUp.Unsubscribe<&FirstMinuteHints::CoinPickedUp>(this);
-    LevelEvents::OnLevelFinish.Unsubscribe<&FirstMinuteHints::LevelFinished>(this);
+    Service<LevelEvents>().OnStateUpdate.Unsubscribe<&FirstMinuteHints::CheckForLevelState>(this);
+    Service<LevelEvents>().OnCoinPickUp.Unsubscribe<&FirstMinuteHints::CoinPickedUp>(this);
+    Service<LevelEvents>().OnLevelFinish.Unsubscribe<&FirstMinuteHints::LevelFinished>(this);
 }
 
 void FirstMinuteHints::OnFirstFrame() { firedBefore_ = scene().System<host::PatternManager>().fired(); }
@@ -32,7 +32,7 @@ void FirstMinuteHints::OnFrame() {
 
 void FirstMinuteHints::CheckForLevelState(LevelStates state) {
     if (state == LevelStates::waves) Offer(PrefsManager::Hint::Drag);
-    inPlay_ = (state == LevelStates::waves || state == LevelStates::boss) && !PrefsManager::HintShown(PrefsManager::Hint::Dodge);
+    inPlay_ = (state == LevelStates::waves || state == LevelStates::boss) && !Service<PrefsManager>().HintShown(PrefsManager::Hint::Dodge);
 }
 
 void FirstMinuteHints::CoinPickedUp(int) { Offer(PrefsManager::Hint::Coins); }
@@ -45,8 +45,8 @@ void FirstMinuteHints::LevelFinished(bool) {
 std::string FirstMinuteHints::Key(PrefsManager::Hint hint) { return "Hint_" + std::string(PrefsManager::HintName(hint)); }
 
 void FirstMinuteHints::Offer(PrefsManager::Hint hint) {
-    if (PrefsManager::HintShown(hint)) return;
-    PrefsManager::SetHintShown(hint);
+    if (Service<PrefsManager>().HintShown(hint)) return;
+    Service<PrefsManager>().SetHintShown(hint);
     // The bullets are coming now: that hint cannot wait behind another.
     if (toast) toast->Show(Localisation::GetString(Key(hint)), hint == PrefsManager::Hint::Dodge);
 }

@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-std::string MissionText::Number() {
-    return std::to_string(Index());
+std::string MissionText::Number(PrefsManager& profile) {
+    return std::to_string(Index(profile));
 }
 
-int MissionText::Index() { return static_cast<int>(std::lround(PrefsManager::Difficulty() * 100.0f)); }
+int MissionText::Index(PrefsManager& profile) { return static_cast<int>(std::lround(profile.Difficulty() * 100.0f)); }
 
-std::string MissionText::Title(std::string_view endingKey) {
-    return Localisation::GetString("Mission") + "." + Number() + "." + Localisation::GetString(endingKey);
+std::string MissionText::Title(PrefsManager& profile, std::string_view endingKey) {
+    return Localisation::GetString("Mission") + "." + Number(profile) + "." + Localisation::GetString(endingKey);
 }

@@ -37,11 +37,11 @@ void NotificationUI::OnCreate() {
 }
 
 void NotificationUI::OnActivate() {
-    EventManager::OnNotificationTextUpdate.Subscribe<&NotificationUI::Update_Text>(this);
+    Service<EventManager>().OnNotificationTextUpdate.Subscribe<&NotificationUI::Update_Text>(this);
 }
 
 void NotificationUI::OnDeactivate() {
-    EventManager::OnNotificationTextUpdate.Unsubscribe<&NotificationUI::Update_Text>(this);
+    Service<EventManager>().OnNotificationTextUpdate.Unsubscribe<&NotificationUI::Update_Text>(this);
 }
 
 void NotificationUI::Update_Text(std::string_view arg) {

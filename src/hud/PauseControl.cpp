@@ -10,9 +10,9 @@ PauseControl::PauseControl() {
     Expose("RestartLevel", &PauseControl::RestartLevel);
 }
 
-void PauseControl::OnActivate() { LevelEvents::OnStateUpdate.Subscribe<&PauseControl::GetLevelState>(this); }
+void PauseControl::OnActivate() { Service<LevelEvents>().OnStateUpdate.Subscribe<&PauseControl::GetLevelState>(this); }
 
-void PauseControl::OnDeactivate() { LevelEvents::OnStateUpdate.Unsubscribe<&PauseControl::GetLevelState>(this); }
+void PauseControl::OnDeactivate() { Service<LevelEvents>().OnStateUpdate.Unsubscribe<&PauseControl::GetLevelState>(this); }
 
 void PauseControl::GetLevelState(LevelStates state) { levelState_ = state; }
 

@@ -8,11 +8,11 @@
 #include <cmath>
 
 void PlayerHPUpdate::OnActivate() {
-    EventManager::OnPlayerHealthChangeEvent.Subscribe<&PlayerHPUpdate::UpdateHealth>(this);
+    Service<EventManager>().OnPlayerHealthChangeEvent.Subscribe<&PlayerHPUpdate::UpdateHealth>(this);
 }
 
 void PlayerHPUpdate::OnDeactivate() {
-    EventManager::OnPlayerHealthChangeEvent.Unsubscribe<&PlayerHPUpdate::UpdateHealth>(this);
+    Service<EventManager>().OnPlayerHealthChangeEvent.Unsubscribe<&PlayerHPUpdate::UpdateHealth>(this);
 }
 
 void PlayerHPUpdate::UpdateHealth(float arg) {

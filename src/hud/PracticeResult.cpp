@@ -12,15 +12,15 @@
 #include <string>
 
 void PracticeResult::OnActivate() {
-    LevelEvents::OnBossEnter.Subscribe<&PracticeResult::BossEntered>(this);
-    LevelEvents::OnLevelFinish.Subscribe<&PracticeResult::Finished>(this);
-    Health::OnDamageTaken.Subscribe<&PracticeResult::Hit>(this);
+    Service<LevelEvents>().OnBossEnter.Subscribe<&PracticeResult::BossEntered>(this);
+    Service<LevelEvents>().OnLevelFinish.Subscribe<&PracticeResult::Finished>(this);
+    Service<Health::Taps>().OnDamageTaken.Subscribe<&PracticeResult::Hit>(this);
 }
 
 void PracticeResult::OnDeactivate() {
-    LevelEvents::OnBossEnter.Unsubscribe<&PracticeResult::BossEntered>(this);
-    LevelEvents::OnLevelFinish.Unsubscribe<&PracticeResult::Finished>(this);
-    Health::OnDamageTaken.Unsubscribe<&PracticeResult::Hit>(this);
+    Service<LevelEvents>().OnBossEnter.Unsubscribe<&PracticeResult::BossEntered>(this);
+    Service<LevelEvents>().OnLevelFinish.Unsubscribe<&PracticeResult::Finished>(this);
+    Service<Health::Taps>().OnDamageTaken.Unsubscribe<&PracticeResult::Hit>(this);
 }
 
 void PracticeResult::BossEntered(host::Entity* /*boss*/) {

@@ -16,19 +16,19 @@
 #include <cstdio>
 
 void RunStatistics::OnActivate() {
-    EventManager::OnScoreUpdateEvent.Subscribe<&RunStatistics::AddScore>(this);
-    EventManager::OnObjectDestroyedByPlayer.Subscribe<&RunStatistics::ObjectDestroyed>(this);
-    LevelEvents::OnCoinPickUp.Subscribe<&RunStatistics::CoinPickedUp>(this);
-    LevelEvents::OnStateUpdate.Subscribe<&RunStatistics::StateChanged>(this);
-    LevelEvents::OnLevelFinish.Subscribe<&RunStatistics::Finished>(this);
+    Service<EventManager>().OnScoreUpdateEvent.Subscribe<&RunStatistics::AddScore>(this);
+    Service<EventManager>().OnObjectDestroyedByPlayer.Subscribe<&RunStatistics::ObjectDestroyed>(this);
+    Service<LevelEvents>().OnCoinPickUp.Subscribe<&RunStatistics::CoinPickedUp>(this);
+    Service<LevelEvents>().OnStateUpdate.Subscribe<&RunStatistics::StateChanged>(this);
+    Service<LevelEvents>().OnLevelFinish.Subscribe<&RunStatistics::Finished>(this);
 }
 
 void RunStatistics::OnDeactivate() {
-    EventManager::OnScoreUpdateEvent.Unsubscribe<&RunStatistics::AddScore>(this);
-    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&RunStatistics::ObjectDestroyed>(this);
-    LevelEvents::OnCoinPickUp.Unsubscribe<&RunStatistics::CoinPickedUp>(this);
-    LevelEvents::OnStateUpdate.Unsubscribe<&RunStatistics::StateChanged>(this);
-    LevelEvents::OnLevelFinish.Unsubscribe<&RunStatistics::Finished>(this);
+    Service<EventManager>().OnScoreUpdateEvent.Unsubscribe<&RunStatistics::AddScore>(this);
+    Service<EventManager>().OnObjectDestroyedByPlayer.Unsubscribe<&RunStatistics::ObjectDestroyed>(this);
+    Service<LevelEvents>().OnCoinPickUp.Unsubscribe<&RunStatistics::CoinPickedUp>(this);
+    Service<LevelEvents>().OnStateUpdate.Unsubscribe<&RunStatistics::StateChanged>(this);
+    Service<LevelEvents>().OnLevelFinish.Unsubscribe<&RunStatistics::Finished>(this);
 }
 
 void RunStatistics::AddScore(int points) {
@@ -56,9 +56,9 @@ void RunStatistics::Refill() {
 }
 
 int RunStatistics::Best() {
-    int best = PrefsManager::BestScore(mission_, speedPercent_);
+    int best = Service<PrefsManager>().BestScore(mission_, speedPercent_);
     if (score_ > best) {
-        PrefsManager::SetBestScore(mission_, score_, speedPercent_);
+        Service<PrefsManager>().SetBestScore(mission_, score_, speedPercent_);
         best = score_;
     }
     return best;
@@ -72,7 +72,7 @@ void RunStatistics::StateChanged(LevelStates state) {
 }
 
 void RunStatistics::NumberMission() {
-    mission_ = std::stoi(MissionText::Number());
+    mission_ = std::stoi(MissionText::Number(Service<PrefsManager>()));
     speedPercent_ = SpeedPercent(engine().pace());
     missionKnown_ = true;
 }
@@ -89,9 +89,9 @@ void RunStatistics::Finished(bool outcome) {
     if (finishedAt_ < 0) {
         finishedAt_ = clock().time;
         reward_ = MissionReward::For(outcome, mission_);
-        PrefsManager::SetCoins(Saturating::Add(PrefsManager::Coins(), reward_));
-        GUIEvents::UpdateCoins();
-        LevelEvents::PayMissionReward(reward_);
+        Service<PrefsManager>().SetCoins(Saturating::Add(Service<PrefsManager>().Coins(), reward_));
+        Service<GUIEvents>().UpdateCoins();
+        Service<LevelEvents>().PayMissionReward(reward_);
     }
     Fill(Best());
 }

@@ -9,9 +9,9 @@
 
 void ScoreTracker::OnCreate() { textField_ = entity().Get<host::Text>(); }
 
-void ScoreTracker::OnActivate() { EventManager::OnScoreUpdateEvent.Subscribe<&ScoreTracker::UpdateScore>(this); }
+void ScoreTracker::OnActivate() { Service<EventManager>().OnScoreUpdateEvent.Subscribe<&ScoreTracker::UpdateScore>(this); }
 
-void ScoreTracker::OnDeactivate() { EventManager::OnScoreUpdateEvent.Unsubscribe<&ScoreTracker::UpdateScore>(this); }
+void ScoreTracker::OnDeactivate() { Service<EventManager>().OnScoreUpdateEvent.Unsubscribe<&ScoreTracker::UpdateScore>(this); }
 
 void ScoreTracker::UpdateScore(int argScore) {
     totalScore_ = Saturating::Add(totalScore_, argScore);

@@ -8,12 +8,12 @@
 #include <string>
 
 void UICoins::OnActivate() {
-    GUIEvents::UpdateCoinsEvent.Subscribe<&UICoins::UpdateCoins>(this);
+    Service<GUIEvents>().UpdateCoinsEvent.Subscribe<&UICoins::UpdateCoins>(this);
     UpdateCoins();
 }
 
-void UICoins::OnDeactivate() { GUIEvents::UpdateCoinsEvent.Unsubscribe<&UICoins::UpdateCoins>(this); }
+void UICoins::OnDeactivate() { Service<GUIEvents>().UpdateCoinsEvent.Unsubscribe<&UICoins::UpdateCoins>(this); }
 
 void UICoins::UpdateCoins() {
-    if (auto* text = entity().Get<host::Text>()) text->text = std::to_string(PrefsManager::Coins());
+    if (auto* text = entity().Get<host::Text>()) text->text = std::to_string(Service<PrefsManager>().Coins());
 }

@@ -2,6 +2,7 @@
 
 #include "core/Level.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
 #include "hud/MissionText.hpp"
 #include "hud/ScrambleText.hpp"
 #include "platform/anim/Animator.hpp"
@@ -23,22 +24,22 @@ void UIIntro::OnCreate() {
 }
 
 void UIIntro::OnActivate() {
-    LevelEvents::OnLevelFinish.Subscribe<&UIIntro::LevelFinish>(this);
-    LevelEvents::OnNewLevelCreate.Subscribe<&UIIntro::GetLevel>(this);
-    LevelEvents::OnStateUpdate.Subscribe<&UIIntro::CheckLevelState>(this);
+    Service<LevelEvents>().OnLevelFinish.Subscribe<&UIIntro::LevelFinish>(this);
+    Service<LevelEvents>().OnNewLevelCreate.Subscribe<&UIIntro::GetLevel>(this);
+    Service<LevelEvents>().OnStateUpdate.Subscribe<&UIIntro::CheckLevelState>(this);
 }
 
 void UIIntro::OnDeactivate() {
-    LevelEvents::OnLevelFinish.Unsubscribe<&UIIntro::LevelFinish>(this);
-    LevelEvents::OnNewLevelCreate.Unsubscribe<&UIIntro::GetLevel>(this);
-    LevelEvents::OnStateUpdate.Unsubscribe<&UIIntro::CheckLevelState>(this);
+    Service<LevelEvents>().OnLevelFinish.Unsubscribe<&UIIntro::LevelFinish>(this);
+    Service<LevelEvents>().OnNewLevelCreate.Unsubscribe<&UIIntro::GetLevel>(this);
+    Service<LevelEvents>().OnStateUpdate.Unsubscribe<&UIIntro::CheckLevelState>(this);
 }
 
 void UIIntro::GetLevel(Level* level) { level_ = level; }
 
 void UIIntro::CheckLevelState(LevelStates state) {
     if (state != LevelStates::start) return;
-    StartRoutine(DelayedText(MissionText::Title("Start")));
+    StartRoutine(DelayedText(MissionText::Title(Service<PrefsManager>(), "Start")));
 }
 
 void UIIntro::LevelFinish(bool /*outcome*/) { StartRoutine(Delay(FinishBarsDelay)); }
@@ -73,7 +74,7 @@ host::Routine UIIntro::DelayedText(std::string textLine) {
     if (level_)
         level_->SetState(LevelStates::waves);
     else
-        LevelEvents::UpdateLevelState(LevelStates::waves);
+        Service<LevelEvents>().UpdateLevelState(LevelStates::waves);
 }
 
 void UIIntro::SetBarsTrigger(std::string_view trigger) {

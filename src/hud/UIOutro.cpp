@@ -1,6 +1,7 @@
 #include "hud/UIOutro.hpp"
 
 #include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
 #include "hud/MissionText.hpp"
 #include "hud/RunStatistics.hpp"
 #include "localisation/Localisation.hpp"
@@ -9,12 +10,12 @@
 #include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
 
-void UIOutro::OnActivate() { LevelEvents::OnLevelFinish.Subscribe<&UIOutro::ShowPanel>(this); }
+void UIOutro::OnActivate() { Service<LevelEvents>().OnLevelFinish.Subscribe<&UIOutro::ShowPanel>(this); }
 
-void UIOutro::OnDeactivate() { LevelEvents::OnLevelFinish.Unsubscribe<&UIOutro::ShowPanel>(this); }
+void UIOutro::OnDeactivate() { Service<LevelEvents>().OnLevelFinish.Unsubscribe<&UIOutro::ShowPanel>(this); }
 
 void UIOutro::ShowPanel(bool outcome) {
-    if (textFinishState) textFinishState->text = MissionText::Title(outcome ? "Complete" : "Fail");
+    if (textFinishState) textFinishState->text = MissionText::Title(Service<PrefsManager>(), outcome ? "Complete" : "Fail");
     if (textNextButton) textNextButton->text = Localisation::GetString(outcome ? "Next" : "Restart");
     if (textGameSpeed) {
         const int percent = RunStatistics::SpeedPercent(engine().pace());

@@ -9,9 +9,9 @@ bool UIPauseButton::InPlay(LevelStates state) {
     return state == LevelStates::waves || state == LevelStates::boss || state == LevelStates::end;
 }
 
-void UIPauseButton::OnActivate() { LevelEvents::OnStateUpdate.Subscribe<&UIPauseButton::GetLevelState>(this); }
+void UIPauseButton::OnActivate() { Service<LevelEvents>().OnStateUpdate.Subscribe<&UIPauseButton::GetLevelState>(this); }
 
-void UIPauseButton::OnDeactivate() { LevelEvents::OnStateUpdate.Unsubscribe<&UIPauseButton::GetLevelState>(this); }
+void UIPauseButton::OnDeactivate() { Service<LevelEvents>().OnStateUpdate.Unsubscribe<&UIPauseButton::GetLevelState>(this); }
 
 void UIPauseButton::GetLevelState(LevelStates state) { levelState_ = state; }
 

@@ -19,9 +19,9 @@ constexpr int kBonusThreshold = 96;
 
 }  // namespace
 
-void Drop::OnActivate() { EventManager::OnObjectDestroyedByPlayer.Subscribe<&Drop::SpawnDrop>(this); }
+void Drop::OnActivate() { Service<EventManager>().OnObjectDestroyedByPlayer.Subscribe<&Drop::SpawnDrop>(this); }
 
-void Drop::OnDeactivate() { EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&Drop::SpawnDrop>(this); }
+void Drop::OnDeactivate() { Service<EventManager>().OnObjectDestroyedByPlayer.Unsubscribe<&Drop::SpawnDrop>(this); }
 
 void Drop::OnFirstFrame() { Find(); }
 

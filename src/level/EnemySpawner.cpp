@@ -20,17 +20,15 @@
 #include <algorithm>
 #include <functional>
 
-constinit EventOf<void(Enemy::Types, host::Entity*, std::string_view, int)> EnemySpawner::OnFormationStart;
-constinit EventOf<void(host::Entity*)> EnemySpawner::OnBossSpawned;
 
 void EnemySpawner::OnActivate() {
-    LevelEvents::OnNewLevelCreate.Subscribe<&EnemySpawner::GetLevel>(this);
-    LevelEvents::OnStateUpdate.Subscribe<&EnemySpawner::StartSpawning>(this);
+    Service<LevelEvents>().OnNewLevelCreate.Subscribe<&EnemySpawner::GetLevel>(this);
+    Service<LevelEvents>().OnStateUpdate.Subscribe<&EnemySpawner::StartSpawning>(this);
 }
 
 void EnemySpawner::OnDeactivate() {
-    LevelEvents::OnNewLevelCreate.Unsubscribe<&EnemySpawner::GetLevel>(this);
-    LevelEvents::OnStateUpdate.Unsubscribe<&EnemySpawner::StartSpawning>(this);
+    Service<LevelEvents>().OnNewLevelCreate.Unsubscribe<&EnemySpawner::GetLevel>(this);
+    Service<LevelEvents>().OnStateUpdate.Unsubscribe<&EnemySpawner::StartSpawning>(this);
 }
 
 void EnemySpawner::OnFirstFrame() {
@@ -77,7 +75,7 @@ host::Routine EnemySpawner::ClassSpawner(Enemy::Types type) {
     double late = 0;  // how long the last formation waited for its entry area
     do {
         level_->RemoveWave();
-        const float wait = fighter ? 2 - PrefsManager::Difficulty() : static_cast<float>(random.Range(100, 150)) / 10;
+        const float wait = fighter ? 2 - Service<PrefsManager>().Difficulty() : static_cast<float>(random.Range(100, 150)) / 10;
         // A held formation's wait comes off the next one's, so the class keeps its pace.
         co_await host::WaitForSeconds{static_cast<float>(std::max(0.0, wait * Pace() - late))};
         late = 0;
@@ -90,7 +88,7 @@ host::Routine EnemySpawner::ClassSpawner(Enemy::Types type) {
             while (clock().time - from < maxHold && !EntryClear(area)) co_await host::WaitForSeconds{holdStep};
             late = clock().time - from;
             held_ += static_cast<float>(late);
-            OnFormationStart.Raise(type, &formation->entity(), ship, static_cast<int>(formation->anchorPoints.size()));
+            Service<Taps>().OnFormationStart.Raise(type, &formation->entity(), ship, static_cast<int>(formation->anchorPoints.size()));
             std::erase_if(sending_, [now = clock().time](const Sending& s) { return s.until <= now; });
             sending_.push_back({area, clock().time + formation->SendingTime()});
             StartRoutine(formation->CreatePattern(ship, speed));
@@ -115,7 +113,7 @@ void EnemySpawner::BossSpawn() {
     StopAllRoutines();
     const std::string boss = GetLevelBoss();
     if (boss.empty()) {
-        host::Log::Warning("enemy spawner: no boss is unlocked at difficulty " + std::to_string(PrefsManager::Difficulty()) +
+        host::Log::Warning("enemy spawner: no boss is unlocked at difficulty " + std::to_string(Service<PrefsManager>().Difficulty()) +
                            " among " + std::to_string(bosses.size()) + " boss templates; none comes");
         return;
     }
@@ -128,12 +126,12 @@ void EnemySpawner::BossSpawn() {
     at.z = 0;
     host::Entity* copy = scene().Instantiate(boss, at, entity().rotation());
     if (!copy) return;  // no such template (logged by the scene)
-    OnBossSpawned.Raise(copy);
-    LevelEvents::SpawnEnemy();
+    Service<Taps>().OnBossSpawned.Raise(copy);
+    Service<LevelEvents>().SpawnEnemy();
 }
 
 std::string EnemySpawner::GetLevelBoss() {
-    const float d = PrefsManager::Difficulty();
+    const float d = Service<PrefsManager>().Difficulty();
     std::vector<const std::string*> candidates;
     for (const std::string& boss : bosses) {
         const std::optional<float> unlock = UnlockDifficultyOf(boss, true);

@@ -71,11 +71,14 @@ public:
     float holdStep = 0.1f;
     float maxHold = 6;
 
-    /// A formation starts sending ships: its class, its entity, the ship template and how many.
-    /// A diagnostic tap for the headless timeline; no game rule listens to it.
-    static EventOf<void(Enemy::Types type, host::Entity* formation, std::string_view ship, int count)> OnFormationStart;
-    /// The level's boss was created. A diagnostic tap, like OnFormationStart.
-    static EventOf<void(host::Entity* boss)> OnBossSpawned;
+    /// The diagnostic taps of this class, one set per engine: Service<EnemySpawner::Taps>().
+    struct Taps {
+        /// A formation starts sending ships: its class, its entity, the ship template and how many.
+        /// A diagnostic tap for the headless timeline; no game rule listens to it.
+        EventOf<void(Enemy::Types type, host::Entity* formation, std::string_view ship, int count)> OnFormationStart;
+        /// The level's boss was created. A diagnostic tap, like OnFormationStart.
+        EventOf<void(host::Entity* boss)> OnBossSpawned;
+    };
 
     void OnActivate() override;
     void OnDeactivate() override;

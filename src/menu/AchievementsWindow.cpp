@@ -14,10 +14,10 @@ namespace {
 
 /// The count an achievement waits for and how far the profile has come: kills for the kill
 /// achievements, the difficulty in hundredths for the difficulty ones; none for the others.
-std::optional<std::pair<int, int>> Progress(Achievement a) {
-    const auto kills = [](int target) { return std::pair{std::min(PrefsManager::Kills(), target), target}; };
-    const auto hundredths = [](int target) {
-        const long now = std::lround(PrefsManager::Difficulty() * 100.0f);
+std::optional<std::pair<int, int>> Progress(PrefsManager& profile, Achievement a) {
+    const auto kills = [&](int target) { return std::pair{std::min(profile.Kills(), target), target}; };
+    const auto hundredths = [&](int target) {
+        const long now = std::lround(profile.Difficulty() * 100.0f);
         return std::pair{static_cast<int>(std::clamp(now, 0L, static_cast<long>(target))), target};
     };
     switch (a) {
@@ -45,18 +45,18 @@ void AchievementsWindow::Fill() {
     for (int i = 0; i < Achievements::COUNT; ++i) {
         const auto a = static_cast<Achievement>(i);
         const Row& row = rows[static_cast<std::size_t>(i)];
-        const bool unlocked = Achievements::IsUnlocked(a);
+        const bool unlocked = Service<Achievements>().IsUnlocked(a);
         if (row.state) {
-            row.state->text = State(a);
+            row.state->text = State(Service<PrefsManager>(), Service<Achievements>(), a);
             row.state->color = unlocked ? kGold : kDim;
         }
         if (row.plate) row.plate->color = unlocked ? host::Color{1, 0.9f, 0.6f, 1} : host::Color{0.7f, 0.75f, 0.85f, 0.8f};
     }
 }
 
-std::string AchievementsWindow::State(Achievement a) {
-    if (Achievements::IsUnlocked(a)) return Localisation::GetString("Unlocked");
-    if (const auto progress = Progress(a))
+std::string AchievementsWindow::State(PrefsManager& profile, const Achievements& achievements, Achievement a) {
+    if (achievements.IsUnlocked(a)) return Localisation::GetString("Unlocked");
+    if (const auto progress = Progress(profile, a))
         return std::to_string(progress->first) + " / " + std::to_string(progress->second);
     return Localisation::GetString("Locked");
 }

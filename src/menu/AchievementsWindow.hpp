@@ -14,6 +14,8 @@ class Image;
 class Text;
 }  // namespace host
 
+class PrefsManager;
+
 class AchievementsWindow : public host::Component {
 public:
     struct Row {
@@ -27,5 +29,5 @@ public:
     void Fill();
 
     /// What a row says of `a` now (in the player's language).
-    static std::string State(Achievement a);
+    static std::string State(PrefsManager& profile, const Achievements& achievements, Achievement a);
 };

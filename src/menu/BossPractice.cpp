@@ -7,13 +7,13 @@
 #include "platform/scene/Scene.hpp"
 
 void BossPractice::OnActivate() {
-    LevelEvents::OnNewLevelCreate.Subscribe<&BossPractice::GetLevel>(this);
-    LevelEvents::OnStateUpdate.Subscribe<&BossPractice::StateChanged>(this);
+    Service<LevelEvents>().OnNewLevelCreate.Subscribe<&BossPractice::GetLevel>(this);
+    Service<LevelEvents>().OnStateUpdate.Subscribe<&BossPractice::StateChanged>(this);
 }
 
 void BossPractice::OnDeactivate() {
-    LevelEvents::OnNewLevelCreate.Unsubscribe<&BossPractice::GetLevel>(this);
-    LevelEvents::OnStateUpdate.Unsubscribe<&BossPractice::StateChanged>(this);
+    Service<LevelEvents>().OnNewLevelCreate.Unsubscribe<&BossPractice::GetLevel>(this);
+    Service<LevelEvents>().OnStateUpdate.Unsubscribe<&BossPractice::StateChanged>(this);
 }
 
 void BossPractice::GetLevel(Level* level) { level_ = level; }
@@ -23,7 +23,7 @@ void BossPractice::Fight(std::string bossTemplate) {
     chosen_ = std::move(bossTemplate);
     if (host::Entity* panel = chooser.Get()) panel->SetActive(false);
     host::Log::Info("boss practice: " + chosen_);
-    if (waves_ || LevelEvents::RequestLevelState() == LevelStates::waves) Bring();
+    if (waves_ || Service<LevelEvents>().RequestLevelState() == LevelStates::waves) Bring();
 }
 
 void BossPractice::StateChanged(LevelStates state) {

@@ -4,4 +4,4 @@
 
 ButtonEventLauncher::ButtonEventLauncher() { Expose("EventLaunchShip", &ButtonEventLauncher::EventLaunchShip); }
 
-void ButtonEventLauncher::EventLaunchShip() { MenuEvents::LaunchShip(); }
+void ButtonEventLauncher::EventLaunchShip() { Service<MenuEvents>().LaunchShip(); }

@@ -10,6 +10,6 @@
 class CoinsWindow : public StepperWindow {
 protected:
     void Step(int direction) override {
-        PrefsManager::SetCoins(std::max(0, Saturating::Add(PrefsManager::Coins(), direction * 1000)));
+        Service<PrefsManager>().SetCoins(std::max(0, Saturating::Add(Service<PrefsManager>().Coins(), direction * 1000)));
     }
 };

@@ -9,6 +9,6 @@
 class DifficultyWindow : public StepperWindow {
 protected:
     void Step(int direction) override {
-        PrefsManager::SetDifficulty(std::max(0.0f, PrefsManager::Difficulty() + static_cast<float>(direction) * 0.01f));
+        Service<PrefsManager>().SetDifficulty(std::max(0.0f, Service<PrefsManager>().Difficulty() + static_cast<float>(direction) * 0.01f));
     }
 };

@@ -7,10 +7,10 @@
 #include "platform/scene/Entity.hpp"
 #include "platform/ui/Button.hpp"
 
-void FirstControlSelect::OnActivate() { LevelEvents::OnNewLevelCreate.Subscribe<&FirstControlSelect::GetLevel>(this); }
+void FirstControlSelect::OnActivate() { Service<LevelEvents>().OnNewLevelCreate.Subscribe<&FirstControlSelect::GetLevel>(this); }
 
 void FirstControlSelect::OnDeactivate() {
-    LevelEvents::OnNewLevelCreate.Unsubscribe<&FirstControlSelect::GetLevel>(this);
+    Service<LevelEvents>().OnNewLevelCreate.Unsubscribe<&FirstControlSelect::GetLevel>(this);
 }
 
 void FirstControlSelect::GetLevel(Level* level) { level_ = level; }
@@ -22,7 +22,7 @@ void FirstControlSelect::OnFirstFrame() {
         host::Log::Warning("FirstControlSelect on \"" + entity().name + "\": no level run was announced before its first frame");
         return;
     }
-    if (PrefsManager::ControlsSelected()) {
+    if (Service<PrefsManager>().ControlsSelected()) {
         level_->SetState(LevelStates::start);
         entity().SetActive(false);
         return;
@@ -32,8 +32,8 @@ void FirstControlSelect::OnFirstFrame() {
 }
 
 void FirstControlSelect::Choose(ControlType type) {
-    PrefsManager::SetControl(type);
-    PrefsManager::SetControlsSelected(true);
+    Service<PrefsManager>().SetControl(type);
+    Service<PrefsManager>().SetControlsSelected(true);
     if (level_) level_->SetState(LevelStates::start);
     entity().SetActive(false);
 }

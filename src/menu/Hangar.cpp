@@ -18,9 +18,9 @@ constexpr std::uint32_t kFallbackSeed = 0x4a4e47u;
 
 }  // namespace
 
-void Hangar::OnActivate() { MenuEvents::LaunchShipEvent.Subscribe<&Hangar::LaunchShip>(this); }
+void Hangar::OnActivate() { Service<MenuEvents>().LaunchShipEvent.Subscribe<&Hangar::LaunchShip>(this); }
 
-void Hangar::OnDeactivate() { MenuEvents::LaunchShipEvent.Unsubscribe<&Hangar::LaunchShip>(this); }
+void Hangar::OnDeactivate() { Service<MenuEvents>().LaunchShipEvent.Unsubscribe<&Hangar::LaunchShip>(this); }
 
 void Hangar::OnFirstFrame() {
     StartRoutine(SilhouetteLifetime());

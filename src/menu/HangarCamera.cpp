@@ -7,13 +7,13 @@
 #include "platform/time/Clock.hpp"
 
 void HangarCamera::OnActivate() {
-    EventManager::OnCameraFocus.Subscribe<&HangarCamera::CameraFocus>(this);
-    MenuEvents::LaunchShipEvent.Subscribe<&HangarCamera::LaunchShip>(this);
+    Service<EventManager>().OnCameraFocus.Subscribe<&HangarCamera::CameraFocus>(this);
+    Service<MenuEvents>().LaunchShipEvent.Subscribe<&HangarCamera::LaunchShip>(this);
 }
 
 void HangarCamera::OnDeactivate() {
-    EventManager::OnCameraFocus.Unsubscribe<&HangarCamera::CameraFocus>(this);
-    MenuEvents::LaunchShipEvent.Unsubscribe<&HangarCamera::LaunchShip>(this);
+    Service<EventManager>().OnCameraFocus.Unsubscribe<&HangarCamera::CameraFocus>(this);
+    Service<MenuEvents>().LaunchShipEvent.Unsubscribe<&HangarCamera::LaunchShip>(this);
 }
 
 void HangarCamera::CameraFocus(host::Vec3 targetPosition, float targetCameraSize) {

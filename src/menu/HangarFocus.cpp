@@ -4,4 +4,4 @@
 
 HangarFocus::HangarFocus() { Expose("StartCameraFocusEvent", &HangarFocus::StartCameraFocusEvent); }
 
-void HangarFocus::StartCameraFocusEvent() { EventManager::FocusCamera(targetPosition, targetCameraSize); }
+void HangarFocus::StartCameraFocusEvent() { Service<EventManager>().FocusCamera(targetPosition, targetCameraSize); }

@@ -9,15 +9,15 @@
 #include <string>
 
 void HomeStatus::OnActivate() {
-    GUIEvents::UpdateUIEvent.Subscribe<&HomeStatus::Fill>(this);
+    Service<GUIEvents>().UpdateUIEvent.Subscribe<&HomeStatus::Fill>(this);
     Fill();
 }
 
-void HomeStatus::OnDeactivate() { GUIEvents::UpdateUIEvent.Unsubscribe<&HomeStatus::Fill>(this); }
+void HomeStatus::OnDeactivate() { Service<GUIEvents>().UpdateUIEvent.Unsubscribe<&HomeStatus::Fill>(this); }
 
 void HomeStatus::Fill() {
-    const int mission = MissionText::Index();
+    const int mission = MissionText::Index(Service<PrefsManager>());
     if (missionText) missionText->text = Localisation::GetString("Mission") + " " + std::to_string(mission);
     if (bestScoreText)
-        bestScoreText->text = Localisation::GetString("Stat_BestScore") + " " + std::to_string(PrefsManager::BestScore(mission));
+        bestScoreText->text = Localisation::GetString("Stat_BestScore") + " " + std::to_string(Service<PrefsManager>().BestScore(mission));
 }

@@ -10,11 +10,11 @@
 #include <cstdio>
 
 void PopUpsControl::OnActivate() {
-    EventManager::OnDamageAppliedOnScreenEvent.Subscribe<&PopUpsControl::SpawnDamagePopUp>(this);
+    Service<EventManager>().OnDamageAppliedOnScreenEvent.Subscribe<&PopUpsControl::SpawnDamagePopUp>(this);
 }
 
 void PopUpsControl::OnDeactivate() {
-    EventManager::OnDamageAppliedOnScreenEvent.Unsubscribe<&PopUpsControl::SpawnDamagePopUp>(this);
+    Service<EventManager>().OnDamageAppliedOnScreenEvent.Unsubscribe<&PopUpsControl::SpawnDamagePopUp>(this);
 }
 
 void PopUpsControl::OnFirstFrame() { rectTransform = entity().Get<host::RectTransform>(); }

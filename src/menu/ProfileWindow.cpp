@@ -14,11 +14,11 @@
 void ProfileWindow::OnCreate() { Expose("ResetProgress", &ProfileWindow::ResetProgress); }
 
 void ProfileWindow::OnActivate() {
-    GUIEvents::UpdateUIEvent.Subscribe<&ProfileWindow::Fill>(this);
+    Service<GUIEvents>().UpdateUIEvent.Subscribe<&ProfileWindow::Fill>(this);
     Fill();
 }
 
-void ProfileWindow::OnDeactivate() { GUIEvents::UpdateUIEvent.Unsubscribe<&ProfileWindow::Fill>(this); }
+void ProfileWindow::OnDeactivate() { Service<GUIEvents>().UpdateUIEvent.Unsubscribe<&ProfileWindow::Fill>(this); }
 
 void ProfileWindow::Fill() {
     if (windowType == Type::Rank || !textfield) return;
@@ -27,10 +27,10 @@ void ProfileWindow::Fill() {
 
 std::string ProfileWindow::Statistic(Type type) {
     switch (type) {
-    case Type::TotalCoins: return std::to_string(PrefsManager::TotalCoins());
-    case Type::Destroyed: return std::to_string(PrefsManager::Kills());
+    case Type::TotalCoins: return std::to_string(Service<PrefsManager>().TotalCoins());
+    case Type::Destroyed: return std::to_string(Service<PrefsManager>().Kills());
     case Type::Completed: {
-        const float percent = PrefsManager::Difficulty() * 100.0f;
+        const float percent = Service<PrefsManager>().Difficulty() * 100.0f;
         char text[32];
         std::snprintf(text, sizeof text, "%.7g%%", static_cast<double>(percent));
         return text;
@@ -41,9 +41,9 @@ std::string ProfileWindow::Statistic(Type type) {
 }
 
 void ProfileWindow::ResetProgress() {
-    if (host::PrefsStore* store = PrefsManager::Store()) {
+    if (host::PrefsStore* store = Service<PrefsManager>().Store()) {
         store->DeleteAll();
-        PrefsManager::SaveNow();  // nothing of the old profile stays on disk
+        Service<PrefsManager>().SaveNow();  // nothing of the old profile stays on disk
         host::Log::Info("progress reset: every key of the profile deleted");
     } else {
         host::Log::Warning("progress reset: no preferences store is bound, nothing to delete");

@@ -31,5 +31,5 @@ public:
 
     /// The text of a statistic: TotalCoins and Kills in decimal, the difficulty x 100 with at
     /// most 7 significant digits and "%" (1% for a new profile).
-    static std::string Statistic(Type type);
+    std::string Statistic(Type type);
 };

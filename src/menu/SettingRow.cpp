@@ -16,7 +16,7 @@ void SettingRow::OnFirstFrame() {
     if (plus) plus->onClick.AddListener([this] { Step(1); });
 }
 
-int SettingRow::Stored() const { return PrefsManager::Option(option); }
+int SettingRow::Stored() const { return Service<PrefsManager>().Option(option); }
 
 void SettingRow::Show() {
     const int stored = Stored();
@@ -35,9 +35,9 @@ void SettingRow::Show() {
 
 void SettingRow::Choose(int value) {
     if (apply)
-        apply(value);
+        apply(Service<PrefsManager>(), value);
     else
-        PrefsManager::SetOption(option, value);
+        Service<PrefsManager>().SetOption(option, value);
     Show();
 }
 

@@ -23,6 +23,8 @@ class RectTransform;
 class Text;
 }  // namespace host
 
+class PrefsManager;
+
 class SettingRow : public host::Component {
 public:
     static constexpr host::Color kChosen{1, 1, 1, 1};
@@ -41,7 +43,7 @@ public:
 
     ProfileOption option;
     /// Stores a new value and puts it into effect; null: PrefsManager::SetOption.
-    void (*apply)(int value) = nullptr;
+    void (*apply)(PrefsManager& profile, int value) = nullptr;
     std::vector<Choice> choices;
     bool localisedChoices = true;
     /// Appended to a number ("%" for a slider).

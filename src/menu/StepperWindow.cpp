@@ -11,7 +11,7 @@ void StepperWindow::OnFirstFrame() {
 
 void StepperWindow::Press(int direction) {
     Step(direction);
-    PrefsManager::SaveNow();
-    GUIEvents::UpdateCoins();
-    GUIEvents::ForceUpdateUI();
+    Service<PrefsManager>().SaveNow();
+    Service<GUIEvents>().UpdateCoins();
+    Service<GUIEvents>().ForceUpdateUI();
 }

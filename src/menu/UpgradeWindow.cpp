@@ -1,6 +1,7 @@
 #include "menu/UpgradeWindow.hpp"
 
 #include "core/GUIEvents.hpp"
+#include "core/PrefsManager.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/scene/Entity.hpp"
@@ -16,14 +17,14 @@ void UpgradeWindow::OnFirstFrame() {
 }
 
 void UpgradeWindow::OnActivate() {
-    GUIEvents::UpdateUIEvent.Subscribe<&UpgradeWindow::ForceUpdate>(this);
+    Service<GUIEvents>().UpdateUIEvent.Subscribe<&UpgradeWindow::ForceUpdate>(this);
     ForceUpdate();
 }
 
-void UpgradeWindow::OnDeactivate() { GUIEvents::UpdateUIEvent.Unsubscribe<&UpgradeWindow::ForceUpdate>(this); }
+void UpgradeWindow::OnDeactivate() { Service<GUIEvents>().UpdateUIEvent.Unsubscribe<&UpgradeWindow::ForceUpdate>(this); }
 
 void UpgradeWindow::ForceUpdate() {
-    Upgrade upgrade(upgradeType);
+    Upgrade upgrade(Service<PrefsManager>(), upgradeType);
     upgrade.InitializeUsingPrefsData();
     ShowUpgradeInfo(upgrade);
 }
@@ -48,13 +49,13 @@ void UpgradeWindow::ShowUpgradeInfo(const Upgrade& upgrade) {
 }
 
 void UpgradeWindow::UpgradeSelectedType() {
-    Upgrade upgrade(upgradeType);
+    Upgrade upgrade(Service<PrefsManager>(), upgradeType);
     upgrade.InitializeUsingPrefsData();
     if (!upgrade.CanUpgrade()) return;
     upgrade.BuyUpgradeLevel();
     upgrade.UpdateData();
-    GUIEvents::UpdateCoins();
-    GUIEvents::ForceUpdateUI();
+    Service<GUIEvents>().UpdateCoins();
+    Service<GUIEvents>().ForceUpdateUI();
     if (purchaseSound) purchaseSound->Play();
     if (flash) {
         if (flashing_) StopRoutine(flashing_);

@@ -36,16 +36,16 @@ host::Vec3 InsideBox(const host::Camera& camera, host::Vec3 world) {
 }  // namespace
 
 void Controls::OnActivate() {
-    LevelEvents::OnNewLevelCreate.Subscribe<&Controls::GetLevel>(this);
-    EventManager::OnControlsChange.Subscribe<&Controls::ChangeControls>(this);
-    controlType = PrefsManager::Control();
-    fingerLead = PlayerOptions::FingerLeadUnits();
-    relativeGain = kRelativeGain * static_cast<float>(PlayerOptions::SensitivityPercent()) / 100.0f;
+    Service<LevelEvents>().OnNewLevelCreate.Subscribe<&Controls::GetLevel>(this);
+    Service<EventManager>().OnControlsChange.Subscribe<&Controls::ChangeControls>(this);
+    controlType = Service<PrefsManager>().Control();
+    fingerLead = PlayerOptions::FingerLeadUnits(Service<PrefsManager>());
+    relativeGain = kRelativeGain * static_cast<float>(PlayerOptions::SensitivityPercent(Service<PrefsManager>())) / 100.0f;
 }
 
 void Controls::OnDeactivate() {
-    LevelEvents::OnNewLevelCreate.Unsubscribe<&Controls::GetLevel>(this);
-    EventManager::OnControlsChange.Unsubscribe<&Controls::ChangeControls>(this);
+    Service<LevelEvents>().OnNewLevelCreate.Unsubscribe<&Controls::GetLevel>(this);
+    Service<EventManager>().OnControlsChange.Unsubscribe<&Controls::ChangeControls>(this);
 }
 
 void Controls::OnFirstFrame() {

@@ -36,7 +36,7 @@ void DropControl::OnFrame() {
 void DropControl::OnTriggerBegin(host::Collider& other) {
     if (isTriggered_ || other.entity().tag != k::Tags::PLAYER) return;
     isTriggered_ = true;
-    EventManager::PickUpDrop(dropType);
+    Service<EventManager>().PickUpDrop(dropType);
     player_ = other.entity().ref();
     if (auto* audio = entity().Get<host::AudioSource>()) audio->Play();
     StartRoutine(Vanish(kVanishDelay));

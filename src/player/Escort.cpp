@@ -4,9 +4,9 @@
 #include "platform/scene/Entity.hpp"
 #include "platform/time/Clock.hpp"
 
-void Escort::OnActivate() { LevelEvents::OnLevelFinish.Subscribe<&Escort::FollowLevelOutcome>(this); }
+void Escort::OnActivate() { Service<LevelEvents>().OnLevelFinish.Subscribe<&Escort::FollowLevelOutcome>(this); }
 
-void Escort::OnDeactivate() { LevelEvents::OnLevelFinish.Unsubscribe<&Escort::FollowLevelOutcome>(this); }
+void Escort::OnDeactivate() { Service<LevelEvents>().OnLevelFinish.Unsubscribe<&Escort::FollowLevelOutcome>(this); }
 
 void Escort::FollowLevelOutcome(bool outcome) { entity().SetActive(outcome); }
 

@@ -1,8 +1,10 @@
 #include "player/FirstStart.hpp"
 
+#include "core/PrefsManager.hpp"
+
 void FirstStart::OnFirstFrame() {
     for (Upgrade::Type type : Upgrade::kTypes) {
-        Upgrade upgrade(type);
+        Upgrade upgrade(Service<PrefsManager>(), type);
         if (upgrade.InitializeUsingPrefsData()) continue;
         const Upgrade::Record seed = Upgrade::SeedOf(type);
         upgrade.NewData(seed.currentLevel, seed.maxLevel, seed.startingCost, seed.upgradeCostMultiplier);

@@ -12,9 +12,9 @@
 #include <numbers>
 #include <string>
 
-void PowerUpVolley::OnActivate() { EventManager::OnDropPickupEvent.Subscribe<&PowerUpVolley::LaunchSpiral>(this); }
+void PowerUpVolley::OnActivate() { Service<EventManager>().OnDropPickupEvent.Subscribe<&PowerUpVolley::LaunchSpiral>(this); }
 
-void PowerUpVolley::OnDeactivate() { EventManager::OnDropPickupEvent.Unsubscribe<&PowerUpVolley::LaunchSpiral>(this); }
+void PowerUpVolley::OnDeactivate() { Service<EventManager>().OnDropPickupEvent.Unsubscribe<&PowerUpVolley::LaunchSpiral>(this); }
 
 void PowerUpVolley::OnFirstFrame() {
     if (!pools)

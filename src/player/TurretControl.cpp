@@ -22,14 +22,14 @@ constexpr float kSpreadDegrees = 2;
 TurretControl::TurretControl() { Expose(kShoot, &TurretControl::Shoot); }
 
 void TurretControl::OnActivate() {
-    LevelEvents::OnStateUpdate.Subscribe<&TurretControl::GetLevelState>(this);
-    GetLevelState(LevelEvents::RequestLevelState());
-    EventManager::OnDropPickupEvent.Subscribe<&TurretControl::Pick_Up>(this);
+    Service<LevelEvents>().OnStateUpdate.Subscribe<&TurretControl::GetLevelState>(this);
+    GetLevelState(Service<LevelEvents>().RequestLevelState());
+    Service<EventManager>().OnDropPickupEvent.Subscribe<&TurretControl::Pick_Up>(this);
 }
 
 void TurretControl::OnDeactivate() {
-    LevelEvents::OnStateUpdate.Unsubscribe<&TurretControl::GetLevelState>(this);
-    EventManager::OnDropPickupEvent.Unsubscribe<&TurretControl::Pick_Up>(this);
+    Service<LevelEvents>().OnStateUpdate.Unsubscribe<&TurretControl::GetLevelState>(this);
+    Service<EventManager>().OnDropPickupEvent.Unsubscribe<&TurretControl::Pick_Up>(this);
 }
 
 void TurretControl::OnFirstFrame() {

@@ -1,5 +1,6 @@
 #include "player/UpgradeSlots.hpp"
 
+#include "core/PrefsManager.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Entity.hpp"
@@ -8,7 +9,7 @@
 
 void ActivateByUpgradeLevel(const host::Component& owner, Upgrade::Type type, const std::vector<host::Entity*>& entries,
                             std::string_view what) {
-    Upgrade upgrade(type);
+    Upgrade upgrade(owner.Service<PrefsManager>(), type);
     upgrade.InitializeUsingPrefsData();
     if (upgrade.currentLevel == 0 || upgrade.maxLevel < 1) return;
     for (int k = 0; k < upgrade.maxLevel; ++k) {

@@ -4,9 +4,9 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/scene/Entity.hpp"
 
-void BossMusic::OnActivate() { LevelEvents::OnStateUpdate.Subscribe<&BossMusic::StateChanged>(this); }
+void BossMusic::OnActivate() { Service<LevelEvents>().OnStateUpdate.Subscribe<&BossMusic::StateChanged>(this); }
 
-void BossMusic::OnDeactivate() { LevelEvents::OnStateUpdate.Unsubscribe<&BossMusic::StateChanged>(this); }
+void BossMusic::OnDeactivate() { Service<LevelEvents>().OnStateUpdate.Unsubscribe<&BossMusic::StateChanged>(this); }
 
 void BossMusic::StateChanged(LevelStates state) { Switch(state == LevelStates::boss ? bossClip : levelClip); }
 

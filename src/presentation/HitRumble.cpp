@@ -7,18 +7,18 @@
 
 void HitRumble::OnActivate() {
     heard_ = false;
-    EventManager::OnPlayerHealthChangeEvent.Subscribe<&HitRumble::OnPlayerHealthChange>(this);
+    Service<EventManager>().OnPlayerHealthChangeEvent.Subscribe<&HitRumble::OnPlayerHealthChange>(this);
 }
 
 void HitRumble::OnDeactivate() {
-    EventManager::OnPlayerHealthChangeEvent.Unsubscribe<&HitRumble::OnPlayerHealthChange>(this);
+    Service<EventManager>().OnPlayerHealthChangeEvent.Unsubscribe<&HitRumble::OnPlayerHealthChange>(this);
 }
 
 void HitRumble::OnPlayerHealthChange(float health) {
     const bool hit = heard_ && health < last_;
     heard_ = true;
     last_ = health;
-    if (!hit || !PrefsManager::Vibration()) return;
+    if (!hit || !Service<PrefsManager>().Vibration()) return;
     host::Haptics* haptics = engine().Find<host::Haptics>();
     if (!haptics) return;
     if (health <= 0)

@@ -6,11 +6,11 @@
 #include "platform/scene/Entity.hpp"
 
 void OST::OnActivate() {
-    EventManager::OnOSTstateChange.Subscribe<&OST::ChangeOST_State>(this);
-    ChangeOST_State(PrefsManager::OST());
+    Service<EventManager>().OnOSTstateChange.Subscribe<&OST::ChangeOST_State>(this);
+    ChangeOST_State(Service<PrefsManager>().OST());
 }
 
-void OST::OnDeactivate() { EventManager::OnOSTstateChange.Unsubscribe<&OST::ChangeOST_State>(this); }
+void OST::OnDeactivate() { Service<EventManager>().OnOSTstateChange.Unsubscribe<&OST::ChangeOST_State>(this); }
 
 void OST::ChangeOST_State(bool newState) {
     if (auto* source = entity().Get<host::AudioSource>()) source->SetMute(!newState);

@@ -8,10 +8,10 @@
 
 #include <algorithm>
 
-void PerlinShake::OnActivate() { EventManager::OnCameraShakeEvent.Subscribe<&PerlinShake::PlayShake>(this); }
+void PerlinShake::OnActivate() { Service<EventManager>().OnCameraShakeEvent.Subscribe<&PerlinShake::PlayShake>(this); }
 
 void PerlinShake::OnDeactivate() {
-    EventManager::OnCameraShakeEvent.Unsubscribe<&PerlinShake::PlayShake>(this);
+    Service<EventManager>().OnCameraShakeEvent.Unsubscribe<&PerlinShake::PlayShake>(this);
     Offset({});
 }
 

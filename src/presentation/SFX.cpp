@@ -6,11 +6,11 @@
 #include "platform/scene/Entity.hpp"
 
 void SFX::OnActivate() {
-    EventManager::OnSFXstateChange.Subscribe<&SFX::ChangeSFX_State>(this);
-    ChangeSFX_State(PrefsManager::SFX());
+    Service<EventManager>().OnSFXstateChange.Subscribe<&SFX::ChangeSFX_State>(this);
+    ChangeSFX_State(Service<PrefsManager>().SFX());
 }
 
-void SFX::OnDeactivate() { EventManager::OnSFXstateChange.Unsubscribe<&SFX::ChangeSFX_State>(this); }
+void SFX::OnDeactivate() { Service<EventManager>().OnSFXstateChange.Unsubscribe<&SFX::ChangeSFX_State>(this); }
 
 void SFX::ChangeSFX_State(bool newState) {
     if (auto* source = entity().Get<host::AudioSource>()) source->SetMute(!newState);

@@ -12,27 +12,12 @@ constexpr std::array<std::string_view, Achievements::COUNT> kNames = {
     "ACH_DIFFICULTY_100",   "ACH_BULLET_HELL",     "ACH_LEVEL_SURVIVED",   "ACH_MARDUK_DEFEATED",
 };
 
-host::GameServices*& BoundServices() {
-    static host::GameServices* services = nullptr;
-    return services;
-}
-
-std::array<std::string, Achievements::COUNT>& Ids() {
-    // Until configured, an achievement's identifier is its name.
-    static std::array<std::string, Achievements::COUNT> ids = [] {
-        std::array<std::string, Achievements::COUNT> a;
-        for (int i = 0; i < Achievements::COUNT; ++i) a[static_cast<std::size_t>(i)] = std::string(kNames[static_cast<std::size_t>(i)]);
-        return a;
-    }();
-    return ids;
-}
-
-std::deque<Achievement>& Unshown() {
-    static std::deque<Achievement> unshown;
-    return unshown;
-}
-
 }  // namespace
+
+// Until configured, an achievement's identifier is its name.
+Achievements::Achievements() {
+    for (int i = 0; i < COUNT; ++i) ids_[static_cast<std::size_t>(i)] = std::string(kNames[static_cast<std::size_t>(i)]);
+}
 
 std::string_view Achievements::Name(Achievement a) { return kNames[static_cast<std::size_t>(a)]; }
 
@@ -46,17 +31,17 @@ bool Achievements::FromName(std::string_view name, Achievement& out) {
 }
 
 void Achievements::Bind(host::GameServices* services) {
-    BoundServices() = services;
-    Unshown().clear();  // news of other services is not this player's
+    services_ = services;
+    unshown_.clear();  // news of other services is not this player's
 }
-host::GameServices* Achievements::Services() { return BoundServices(); }
+host::GameServices* Achievements::Services() const { return services_; }
 
-void Achievements::SetIdentifiers(const std::array<std::string, COUNT>& ids) { Ids() = ids; }
+void Achievements::SetIdentifiers(const std::array<std::string, COUNT>& ids) { ids_ = ids; }
 
-const std::string& Achievements::Identifier(Achievement a) { return Ids()[static_cast<std::size_t>(a)]; }
+const std::string& Achievements::Identifier(Achievement a) const { return ids_[static_cast<std::size_t>(a)]; }
 
 void Achievements::Report(Achievement a) {
-    host::GameServices* services = BoundServices();
+    host::GameServices* services = services_;
     if (!services) {
         host::Log::Warning("no game services: achievement " + std::string(Name(a)) + " not reported");
         return;
@@ -64,23 +49,23 @@ void Achievements::Report(Achievement a) {
     const bool before = services->IsUnlocked(Identifier(a));
     services->ReportProgress(Identifier(a), 100.0, [](bool) {});
     if (before || !services->IsUnlocked(Identifier(a))) return;
-    Unshown().push_back(a);
+    unshown_.push_back(a);
 }
 
-bool Achievements::IsUnlocked(Achievement a) {
-    host::GameServices* services = BoundServices();
+bool Achievements::IsUnlocked(Achievement a) const {
+    host::GameServices* services = services_;
     return services && services->IsUnlocked(Identifier(a));
 }
 
-std::vector<Achievement> Achievements::UnshownList() { return {Unshown().begin(), Unshown().end()}; }
+std::vector<Achievement> Achievements::UnshownList() const { return {unshown_.begin(), unshown_.end()}; }
 
-void Achievements::RestoreUnshown(const std::vector<Achievement>& list) { Unshown().assign(list.begin(), list.end()); }
+void Achievements::RestoreUnshown(const std::vector<Achievement>& list) { unshown_.assign(list.begin(), list.end()); }
 
 bool Achievements::TakeUnshown(Achievement& out) {
-    if (Unshown().empty()) return false;
-    out = Unshown().front();
-    Unshown().pop_front();
+    if (unshown_.empty()) return false;
+    out = unshown_.front();
+    unshown_.pop_front();
     return true;
 }
 
-void Achievements::ClearUnshown() { Unshown().clear(); }
+void Achievements::ClearUnshown() { unshown_.clear(); }

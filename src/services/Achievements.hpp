@@ -3,7 +3,8 @@
 // through the game-services interface, with a completion callback that does nothing, every time
 // its condition holds. The identifier strings are configuration (set by the scene data).
 //
-// Process-wide like the profile: the application binds the game-services back end at start-up.
+// One per engine like the profile (engine.Service<Achievements>()): the application binds the
+// game-services back end at start-up.
 //
 // A report that unlocks an achievement for the first time (the services did not hold it as
 // unlocked) joins the queue of unlocks not yet shown to the player; a toast takes them from the
@@ -40,7 +41,7 @@ enum class Achievement : int {
 
 class Achievements {
 public:
-    Achievements() = delete;
+    Achievements();
     static constexpr int COUNT = 16;
 
     /// The system's name of an achievement, as in "ACH_KILLS_1000".
@@ -50,23 +51,28 @@ public:
 
     /// The game-services back end reports go to (null: reports are dropped with a log line).
     /// Binding forgets the unlocks not yet shown: they were another binding's.
-    static void Bind(host::GameServices* services);
-    static host::GameServices* Services();
+    void Bind(host::GameServices* services);
+    host::GameServices* Services() const;
     /// The game-services identifier of each achievement, in enumeration order.
-    static void SetIdentifiers(const std::array<std::string, COUNT>& ids);
-    static const std::string& Identifier(Achievement a);
+    void SetIdentifiers(const std::array<std::string, COUNT>& ids);
+    const std::string& Identifier(Achievement a) const;
 
     /// Reports progress 100 for the achievement; the outcome is ignored.
-    static void Report(Achievement a);
+    void Report(Achievement a);
     /// Whether the bound services hold the achievement as unlocked (false with none bound).
-    static bool IsUnlocked(Achievement a);
+    bool IsUnlocked(Achievement a) const;
 
     /// The first unlock not yet shown, taken off the queue; false when none waits.
-    static bool TakeUnshown(Achievement& out);
+    bool TakeUnshown(Achievement& out);
     /// Forgets the unlocks not yet shown (a test's clean start).
-    static void ClearUnshown();
+    void ClearUnshown();
     /// The unlocks not yet shown, oldest first, and putting such a list back in place of the
     /// queue: a replay starts with the toasts its run started with.
-    static std::vector<Achievement> UnshownList();
-    static void RestoreUnshown(const std::vector<Achievement>& list);
+    std::vector<Achievement> UnshownList() const;
+    void RestoreUnshown(const std::vector<Achievement>& list);
+
+private:
+    host::GameServices* services_ = nullptr;
+    std::array<std::string, COUNT> ids_;
+    std::deque<Achievement> unshown_;
 };

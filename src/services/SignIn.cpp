@@ -12,7 +12,7 @@ SignIn::SignIn() : self_(std::make_shared<SignIn*>(this)) {
 SignIn::~SignIn() { *self_ = nullptr; }
 
 host::Routine SignIn::LogIn() {
-    if (host::GameServices* services = Achievements::Services()) {
+    if (host::GameServices* services = Service<Achievements>().Services()) {
         std::weak_ptr<SignIn*> self = self_;
         services->Authenticate([self](bool success) {
             if (auto alive = self.lock(); alive && *alive) (*alive)->SignInDone(success);
@@ -31,5 +31,5 @@ void SignIn::SignInDone(bool success) {
     loggedIn_ = true;
     host::Log::Warning("Login successful!");
     if (text)
-        if (host::GameServices* services = Achievements::Services()) text->text = services->UserName();
+        if (host::GameServices* services = Service<Achievements>().Services()) text->text = services->UserName();
 }

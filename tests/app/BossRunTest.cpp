@@ -25,14 +25,14 @@ protected:
         engine.Provide<host::AudioBackend>(&audio);
         engine.Provide<host::Random>(&random);
         RegisterContent(engine);
-        LevelEvents::OnStateUpdate.Subscribe<&BossRunTest::OnState>(this);
-        PrefsManager::SetControlsSelected(true);
+        engine.Service<LevelEvents>().OnStateUpdate.Subscribe<&BossRunTest::OnState>(this);
+        engine.Service<PrefsManager>().SetControlsSelected(true);
         engine.RegisterScene(std::string(content::kBossRunScene),
                              [](host::Scene& scene) { BuildBossRunScene(scene, "Gate"); });
         engine.LoadScene(content::kBossRunScene);
         Frames(1);
     }
-    ~BossRunTest() override { LevelEvents::OnStateUpdate.Unsubscribe<&BossRunTest::OnState>(this); }
+    ~BossRunTest() override { engine.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&BossRunTest::OnState>(this); }
     void OnState(LevelStates s) {
         state = s;
         if (s == LevelStates::boss) bossAt = engine.clock().time;

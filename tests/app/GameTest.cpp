@@ -10,6 +10,7 @@
 #include "support/LogCapture.hpp"
 #include "support/Sanitizers.hpp"
 #include "support/TempDir.hpp"
+#include "platform/engine/Engine.hpp"
 
 #include <gtest/gtest.h>
 
@@ -343,11 +344,12 @@ TEST(Game, TheWholeLoopTwiceBuysUpgradesWinsTheLevelAndContinuesAfterTheOutro) {
     EXPECT_GT(TimeOf(second, "scene \"Scene - Test\""), TimeOf(second, "the ship launches from the hangar")) << second;
     host::FilePrefsStore store(dir.path());
     int levelsBought = 0;
+    host::Engine engine;
     for (Upgrade::Type type : Upgrade::kTypes) {
-        Upgrade now(type);
-        PrefsManager::Bind(&store);
+        Upgrade now(engine.Service<PrefsManager>(), type);
+        engine.Service<PrefsManager>().Bind(&store);
         now.InitializeUsingPrefsData();
-        PrefsManager::Bind(nullptr);
+        engine.Service<PrefsManager>().Bind(nullptr);
         levelsBought += now.currentLevel - Upgrade::SeedOf(type).currentLevel;
     }
     EXPECT_GT(levelsBought, 0);

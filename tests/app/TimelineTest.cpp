@@ -18,7 +18,7 @@ protected:
     std::string Printed(F run) {
         std::FILE* out = std::tmpfile();
         {
-            Timeline timeline(engine.clock(), out);
+            Timeline timeline(engine, out);
             run();
         }
         std::string text;
@@ -30,12 +30,12 @@ protected:
 };
 
 TEST_F(TimelineTest, APurchaseShowsTheShopsLevelsAndTheCoinsLeft) {
-    Upgrade(Upgrade::Type::Armor).NewData(3, 10, 50, 5);
-    Upgrade(Upgrade::Type::MainGun).NewData(1, 5, 150, 3);
-    Upgrade(Upgrade::Type::Defenders).NewData(1, 4, 250, 3);
-    Upgrade(Upgrade::Type::Drones).NewData(0, 5, 500, 2);
-    PrefsManager::SetCoins(50);
-    const std::string text = Printed([] { GUIEvents::ForceUpdateUI(); });
+    Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Armor).NewData(3, 10, 50, 5);
+    Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::MainGun).NewData(1, 5, 150, 3);
+    Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Defenders).NewData(1, 4, 250, 3);
+    Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Drones).NewData(0, 5, 500, 2);
+    engine.Service<PrefsManager>().SetCoins(50);
+    const std::string text = Printed([this] { engine.Service<GUIEvents>().ForceUpdateUI(); });
     EXPECT_NE(text.find("shop: Armor 3/10, MainGun 1/5, Defenders 1/4, Drones 0/5, coins 50"), std::string::npos) << text;
 }
 
@@ -43,8 +43,8 @@ TEST_F(TimelineTest, TheSpawnersFormationsAndBossAreTold) {
     host::Entity& formation = scene().CreateEntity("Fighter V");
     host::Entity& boss = scene().CreateEntity("Gate");
     const std::string text = Printed([&] {
-        EnemySpawner::OnFormationStart.Raise(Enemy::Types::Frigate, &formation, "Frigate Warden", 3);
-        EnemySpawner::OnBossSpawned.Raise(&boss);
+        engine.Service<EnemySpawner::Taps>().OnFormationStart.Raise(Enemy::Types::Frigate, &formation, "Frigate Warden", 3);
+        engine.Service<EnemySpawner::Taps>().OnBossSpawned.Raise(&boss);
     });
     EXPECT_NE(text.find("formation: Frigate \"Fighter V\", 3 x Frigate Warden\n"), std::string::npos) << text;
     EXPECT_NE(text.find("boss Gate spawned\n"), std::string::npos) << text;
@@ -54,9 +54,9 @@ TEST_F(TimelineTest, WavesAndAsteroidsAreTold) {
     host::Entity& area = scene().CreateEntity("Asteroid Area 2");
     host::Entity& rock = scene().CreateEntity("Asteroid Large");
     const std::string text = Printed([&] {
-        WavesControl::OnWaveNews.Raise(false, 9, 54);
-        WavesControl::OnWaveNews.Raise(true, 0, 54);
-        AsteroidAreaControl::OnAsteroidSpawned.Raise(&area, &rock);
+        engine.Service<WavesControl::Taps>().OnWaveNews.Raise(false, 9, 54);
+        engine.Service<WavesControl::Taps>().OnWaveNews.Raise(true, 0, 54);
+        engine.Service<AsteroidAreaControl::Taps>().OnAsteroidSpawned.Raise(&area, &rock);
     });
     EXPECT_NE(text.find("wave: 9 groups, 54 ships\n"), std::string::npos) << text;
     EXPECT_NE(text.find("wave finished: all 54 ships flown\n"), std::string::npos) << text;

@@ -58,10 +58,10 @@ protected:
         MainCamera();  // the boss's entry flies to a screen point
         scene().System<host::PatternManager>().Define(
             "test/hold", testing_support::BulletmlDocument("<action label=\"top\"><wait>1000000</wait></action>"));
-        Boss::OnFightEvent.Subscribe<&BossPhaseTest::Said>(this);
+        engine.Service<Boss::Taps>().OnFightEvent.Subscribe<&BossPhaseTest::Said>(this);
     }
     void TearDown() override {
-        Boss::OnFightEvent.Unsubscribe<&BossPhaseTest::Said>(this);
+        engine.Service<Boss::Taps>().OnFightEvent.Unsubscribe<&BossPhaseTest::Said>(this);
         CombatFixture::TearDown();
     }
     /// A boss with a Fighter and two cannons; `play` starts its table.

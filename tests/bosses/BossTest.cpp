@@ -137,7 +137,7 @@ struct MidFrameSpawner : host::Component {
 };
 
 TEST_F(BossTest, ABossMadeMidFrameAtHighDifficultyShowsNoSpotsAtFullHealth) {
-    PrefsManager::SetDifficulty(0.5f);  // six times the template's health
+    engine.Service<PrefsManager>().SetDifficulty(0.5f);  // six times the template's health
     auto& spawner = scene().CreateEntity("Spawner").Add<MidFrameSpawner>();
     Frames(3);
     ASSERT_NE(spawner.made, nullptr);
@@ -341,13 +341,13 @@ TEST_F(BossTest, DeactivationStopsEveryMoveAndWhatAwaitsIt) {
 }
 
 TEST_F(BossTest, EveryBossSoundsItsEntryAndItsDeathUnderTheSoundSwitch) {
-    PrefsManager::SetSFX(false);
+    engine.Service<PrefsManager>().SetSFX(false);
     Boss& boss = MakeBoss(Viewport(1.5f, 0.5f));
     ASSERT_EQ(audio.played().size(), 1u);
     EXPECT_EQ(audio.played()[0].request.clip, boss.entrySound);
     EXPECT_TRUE(audio.played()[0].request.muted);
-    PrefsManager::SetSFX(true);
-    EventManager::ChangeSFX(true);
+    engine.Service<PrefsManager>().SetSFX(true);
+    engine.Service<EventManager>().ChangeSFX(true);
     audio.ClearPlayed();
 
     Frames(30);

@@ -84,11 +84,11 @@ TEST_F(MardukPartsTest, ADroneRamsTheShipAndGoesWithoutAKill) {
     Silo({-3, 1, 0}).Launch();
     MardukDrone* drone = Drone();
     ASSERT_NE(drone, nullptr);
-    const int kills = PrefsManager::Kills();
+    const int kills = engine.Service<PrefsManager>().Kills();
     RunFor(5);
     EXPECT_FALSE(drone->entity().activeSelf()) << "it exploded on the ship";
     EXPECT_LT(drone->age(), drone->lifetime);
-    EXPECT_EQ(PrefsManager::Kills(), kills) << "a ram is no kill";
+    EXPECT_EQ(engine.Service<PrefsManager>().Kills(), kills) << "a ram is no kill";
     EXPECT_THAT(journal.lines, testing::Not(testing::Contains(testing::HasSubstr("destroyed"))));
 }
 

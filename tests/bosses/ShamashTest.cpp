@@ -29,7 +29,7 @@ namespace {
 class ShamashTest : public CombatFixture {
 protected:
     ShamashTest() : camera(MainCamera()) {
-        Boss::OnFightEvent.Subscribe<&ShamashTest::Said>(this);
+        engine.Service<Boss::Taps>().OnFightEvent.Subscribe<&ShamashTest::Said>(this);
         // In place of the template's documents: they fire nothing and never end by themselves, so
         // Ended() tells whether a cannon was stopped.
         for (const char* name : {"patterns/Shamash_1", "patterns/Shamash_2"})
@@ -38,7 +38,7 @@ protected:
     }
 
     void TearDown() override {
-        Boss::OnFightEvent.Unsubscribe<&ShamashTest::Said>(this);
+        engine.Service<Boss::Taps>().OnFightEvent.Unsubscribe<&ShamashTest::Said>(this);
         CombatFixture::TearDown();
     }
 

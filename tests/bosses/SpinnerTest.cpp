@@ -40,10 +40,10 @@ protected:
                                 "patterns/Spinner_HoldCenter_Bot"})
             scene().System<host::PatternManager>().Define(
                 doc, testing_support::BulletmlDocument("<action label=\"top\"><wait>1000000</wait></action>"));
-        Boss::OnFightEvent.Subscribe<&SpinnerTest::BossSaid>(this);
+        engine.Service<Boss::Taps>().OnFightEvent.Subscribe<&SpinnerTest::BossSaid>(this);
     }
     void TearDown() override {
-        Boss::OnFightEvent.Unsubscribe<&SpinnerTest::BossSaid>(this);
+        engine.Service<Boss::Taps>().OnFightEvent.Unsubscribe<&SpinnerTest::BossSaid>(this);
         CombatFixture::TearDown();
     }
 

@@ -60,7 +60,7 @@ struct DifficultyCase {
 class EnemyHitPoints : public HealthTest, public testing::WithParamInterface<DifficultyCase> {};
 
 TEST_P(EnemyHitPoints, GrowWithTheStoredDifficultyAndStayPositive) {
-    PrefsManager::SetDifficulty(GetParam().difficulty);
+    engine.Service<PrefsManager>().SetDifficulty(GetParam().difficulty);
     Health& enemy = Destructible("Fighter", "Enemy", 2);
     Frames(1);
     EXPECT_FLOAT_EQ(enemy.baseHealth, 2);
@@ -69,7 +69,7 @@ TEST_P(EnemyHitPoints, GrowWithTheStoredDifficultyAndStayPositive) {
     EXPECT_TRUE(enemy.entity().activeSelf());
     enemy.TakeDamage(1);
     EXPECT_FALSE(enemy.entity().activeSelf());
-    EXPECT_EQ(PrefsManager::Kills(), 1);
+    EXPECT_EQ(engine.Service<PrefsManager>().Kills(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, EnemyHitPoints,
@@ -99,7 +99,7 @@ TEST_F(HealthTest, ADyingPlayerRaisesInOrderAndLosesTheLevel) {
     EXPECT_FALSE(player.entity().activeSelf());
     EXPECT_EQ(level.state, LevelStates::end);
     EXPECT_EQ(Reported(Achievement::ACH_LEVEL_SURVIVED), 0);
-    EXPECT_EQ(PrefsManager::Kills(), 0);
+    EXPECT_EQ(engine.Service<PrefsManager>().Kills(), 0);
 }
 
 TEST_F(HealthTest, KillsInARowScoreAtTheChainsMultiplierAndAHitOnTheShipEndsIt) {
@@ -151,7 +151,7 @@ TEST_F(HealthTest, ABossReportsItsDeathBeforeItsDestructionAndCountsOnce) {
     journal.Take();
     boss.TakeDamage(100);
     EXPECT_THAT(journal.Take(), ElementsAre("shake 0.3", "boss died", "finish true", "destroyed Gate"));
-    EXPECT_EQ(PrefsManager::Kills(), 1);
+    EXPECT_EQ(engine.Service<PrefsManager>().Kills(), 1);
 }
 
 TEST_F(HealthTest, ADeathOfNeitherPlayerNorEnemyRaisesNoLevelEventAndNoKill) {
@@ -165,7 +165,7 @@ TEST_F(HealthTest, ADeathOfNeitherPlayerNorEnemyRaisesNoLevelEventAndNoKill) {
     rock.TakeDamage(1);
     EXPECT_THAT(journal.Take(), ElementsAre("shake 0.3", "effect Rubble", "score 20"));
     EXPECT_FALSE(rock.entity().activeSelf());
-    EXPECT_EQ(PrefsManager::Kills(), 0);
+    EXPECT_EQ(engine.Service<PrefsManager>().Kills(), 0);
 }
 
 TEST_F(HealthTest, AHitFlashesAnEnemyWhiteAtHalfStrengthFor50Milliseconds) {
@@ -246,7 +246,7 @@ TEST_P(PlayerByLevelState, SetsInvulnerabilityOrReportsSurvival) {
     Health& enemy = Destructible("Fighter", "Enemy");
     Frames(1);
     player.isInvulnerable = GetParam().invulnerableBefore;
-    LevelEvents::UpdateLevelState(GetParam().state);
+    engine.Service<LevelEvents>().UpdateLevelState(GetParam().state);
     EXPECT_EQ(player.isInvulnerable, GetParam().invulnerableAfter);
     EXPECT_FALSE(enemy.isInvulnerable);
     EXPECT_EQ(Reported(Achievement::ACH_LEVEL_SURVIVED), GetParam().survivedReports);
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(States, PlayerByLevelState,
                                          StateCase{LevelStates::end, true, true, 1}));
 
 TEST_F(HealthTest, ThePlayerStartsWithTheArmorLevel) {
-    Upgrade armor(Upgrade::Type::Armor);
+    Upgrade armor(engine.Service<PrefsManager>(), Upgrade::Type::Armor);
     armor.NewData(7, 10, 50, 5);
     Health& player = Destructible("Ship", "Player");
     Frames(1);
@@ -274,7 +274,7 @@ TEST_F(HealthTest, AKillCountAtTheTopOfItsRangeStaysThere) {
     Health& enemy = Destructible("Fighter", "Enemy", 1);
     Frames(1);
     enemy.TakeDamage(100);
-    EXPECT_EQ(PrefsManager::Kills(), 2147483647);
+    EXPECT_EQ(engine.Service<PrefsManager>().Kills(), 2147483647);
 }
 
 // Armor 0 or below would give a ship without hit points: the record is set aside, the seed used.

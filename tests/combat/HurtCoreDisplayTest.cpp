@@ -20,7 +20,7 @@ class HurtCoreDisplayTest : public testing_support::CombatFixture {
 protected:
     /// The level's ship with the option set before it activates; its core's dot.
     host::SpriteRenderer& Dot(HurtBox mode) {
-        PrefsManager::SetOption(options::kHurtBox, static_cast<int>(mode));
+        engine.Service<PrefsManager>().SetOption(options::kHurtBox, static_cast<int>(mode));
         LoadLevelCombat();
         ship = scene().FindWithTag(k::Tags::PLAYER);
         core = ship ? ship->FindChild("Hurt Core") : nullptr;

@@ -29,7 +29,7 @@ constexpr float kLargestAsteroid = 1.6f * 1.3f;
 class AsteroidFieldsTest : public CombatFixture {
 protected:
     void Load(float difficulty) {
-        PrefsManager::SetDifficulty(difficulty);
+        engine.Service<PrefsManager>().SetDifficulty(difficulty);
         RegisterContent(engine);
         engine.RegisterScene("Fields", [](host::Scene& s) {
             BuildShipArena(s);
@@ -71,7 +71,7 @@ TEST_F(AsteroidFieldsTest, TheLevelAreaCoversTheWidestViewAndTheSpawnBandWhileIt
 
 TEST_F(AsteroidFieldsTest, AsteroidsCrossTheViewAndAreRemovedBeyondItsLeftEdge) {
     Load(1);
-    LevelEvents::UpdateLevelState(LevelStates::waves);
+    engine.Service<LevelEvents>().UpdateLevelState(LevelStates::waves);
     int removed = 0, made = 0;
     std::vector<std::pair<host::EntityRef, float>> live;
     for (int frame = 0; frame < 60 * 60; ++frame) {

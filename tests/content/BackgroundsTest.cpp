@@ -86,7 +86,7 @@ TEST_F(BackdropsTest, FrequentCameraShakesChangeNothingTheStripSpawnsOrRemoves) 
     engine.LoadScene("Level");
     for (int second = 1; second <= 600; ++second) {
         for (int i = 0; i < 4; ++i) {
-            EventManager::BeginCameraShake(gameplay.Range(0.2f, 0.6f));
+            engine.Service<EventManager>().BeginCameraShake(gameplay.Range(0.2f, 0.6f));
             RunFor(0.25);
         }
         ASSERT_TRUE(StripIsSound()) << "after " << second << " s";

@@ -29,7 +29,7 @@ namespace {
 class BossFightTest : public CombatFixture {
 protected:
     void Load(std::string boss) {
-        Boss::OnFightEvent.Subscribe<&BossFightTest::BossSaid>(this);
+        engine.Service<Boss::Taps>().OnFightEvent.Subscribe<&BossFightTest::BossSaid>(this);
         RegisterContent(engine);
         engine.RegisterScene(std::string(content::kBossFightScene), [this, boss](host::Scene& s) {
             BuildBossFightScene(s, {boss, [this](std::string_view line) { lines.emplace_back(line); }});
@@ -38,7 +38,7 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        Boss::OnFightEvent.Unsubscribe<&BossFightTest::BossSaid>(this);
+        engine.Service<Boss::Taps>().OnFightEvent.Unsubscribe<&BossFightTest::BossSaid>(this);
         CombatFixture::TearDown();
     }
     void BossSaid(host::Entity* b, std::string_view what) { lines.push_back(b->name + " " + std::string(what)); }

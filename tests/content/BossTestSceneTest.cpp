@@ -24,10 +24,10 @@ protected:
         engine.Provide<host::AudioBackend>(&audio);
         engine.Provide<host::Random>(&random);
         RegisterContent(engine);
-        LevelEvents::OnStateUpdate.Subscribe<&BossTestSceneTest::OnState>(this);
-        PrefsManager::SetControlsSelected(true);
+        engine.Service<LevelEvents>().OnStateUpdate.Subscribe<&BossTestSceneTest::OnState>(this);
+        engine.Service<PrefsManager>().SetControlsSelected(true);
     }
-    ~BossTestSceneTest() override { LevelEvents::OnStateUpdate.Unsubscribe<&BossTestSceneTest::OnState>(this); }
+    ~BossTestSceneTest() override { engine.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&BossTestSceneTest::OnState>(this); }
     void OnState(LevelStates s) { state = s; }
     void Load() {
         engine.LoadScene(k::Scenes::SCENE___BOSS_TEST);
@@ -116,7 +116,7 @@ TEST_F(BossTestSceneTest, EveryRosterKeepsItsButtonsBelowTheTitleAboveTheMainMen
 }
 
 TEST_F(BossTestSceneTest, TheMusicTurnsToTheBossTrackForTheFightAndBackAfterTheWin) {
-    PrefsManager::SetOST(false);
+    engine.Service<PrefsManager>().SetOST(false);
     Load();
     Tap(*Find("Button_Boss_Gate"));
     RunFor(4);
@@ -160,12 +160,12 @@ TEST_F(BossTestSceneTest, TheFightEndsWithAResultPanelOfTimeAndHitsWithARetryOfT
         int paid = 0;
         void Paid(int) { ++paid; }
     } rewards;
-    LevelEvents::OnMissionReward.Subscribe<&Rewards::Paid>(&rewards);
+    engine.Service<LevelEvents>().OnMissionReward.Subscribe<&Rewards::Paid>(&rewards);
     RunFor(8);
     auto& health = *gate->Get<Health>();
     health.TakeDamage(health.health + 1);
     Frames(1);
-    LevelEvents::OnMissionReward.Unsubscribe<&Rewards::Paid>(&rewards);
+    engine.Service<LevelEvents>().OnMissionReward.Unsubscribe<&Rewards::Paid>(&rewards);
     EXPECT_EQ(rewards.paid, 0) << "practice pays no mission reward";
     EXPECT_FALSE(Find("Panel_PracticeResult")->activeInHierarchy()) << "the boss's death plays out first";
     RunFor(2.1);

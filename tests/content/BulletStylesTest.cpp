@@ -33,7 +33,7 @@ TEST_F(BulletStylesTest, EachStyleDrawsEveryBulletFromItsOwnArtAndHitsTheSame) {
     RegisterContent(engine);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
-        PrefsManager::SetOption(options::kBulletStyle, static_cast<int>(c.style));
+        engine.Service<PrefsManager>().SetOption(options::kBulletStyle, static_cast<int>(c.style));
         for (std::string_view kind : content::kBulletBank) {
             host::Entity* standard = nullptr;
             host::Entity* bullet = scene().Instantiate(kind, {3, 3, 0});
@@ -41,9 +41,9 @@ TEST_F(BulletStylesTest, EachStyleDrawsEveryBulletFromItsOwnArtAndHitsTheSame) {
             const std::string sprite = SpriteOf(bullet);
             EXPECT_TRUE(sprite.ends_with(c.suffix) && sprite.starts_with("enemy_bullet_")) << sprite;
             EXPECT_TRUE(std::filesystem::exists("assets/sprites/" + sprite + ".svg")) << sprite;
-            PrefsManager::SetOption(options::kBulletStyle, 0);
+            engine.Service<PrefsManager>().SetOption(options::kBulletStyle, 0);
             standard = scene().Instantiate(kind, {3, 3, 0});
-            PrefsManager::SetOption(options::kBulletStyle, static_cast<int>(c.style));
+            engine.Service<PrefsManager>().SetOption(options::kBulletStyle, static_cast<int>(c.style));
             EXPECT_EQ(bullet->Get<Ammo>()->ammo_Damage, standard->Get<Ammo>()->ammo_Damage);
             if (auto* circle = bullet->Get<host::CircleCollider2D>())
                 EXPECT_EQ(circle->radius, standard->Get<host::CircleCollider2D>()->radius);

@@ -24,7 +24,7 @@ using Param = std::tuple<std::string, float>;
 class EnemyParadeTest : public testing_support::CombatFixture, public testing::WithParamInterface<Param> {
 protected:
     void SetUp() override {
-        PrefsManager::SetDifficulty(std::get<1>(GetParam()));
+        engine.Service<PrefsManager>().SetDifficulty(std::get<1>(GetParam()));
         RegisterContent(engine);
         EnemyParadeSettings settings{{std::get<0>(GetParam())}, [this](std::string_view l) { lines.emplace_back(l); }};
         engine.RegisterScene(std::string(content::kEnemyParadeScene),

@@ -24,15 +24,15 @@ namespace {
 class FirstMinuteTest : public testing_support::CombatFixture {
 protected:
     FirstMinuteTest() {
-        LevelEvents::OnStateUpdate.Subscribe<&FirstMinuteTest::OnState>(this);
-        EnemySpawner::OnFormationStart.Subscribe<&FirstMinuteTest::OnFormation>(this);
-        Enemy::OnAttackStep.Subscribe<&FirstMinuteTest::OnAttack>(this);
+        engine.Service<LevelEvents>().OnStateUpdate.Subscribe<&FirstMinuteTest::OnState>(this);
+        engine.Service<EnemySpawner::Taps>().OnFormationStart.Subscribe<&FirstMinuteTest::OnFormation>(this);
+        engine.Service<Enemy::Taps>().OnAttackStep.Subscribe<&FirstMinuteTest::OnAttack>(this);
         RegisterContent(engine);
     }
     ~FirstMinuteTest() override {
-        LevelEvents::OnStateUpdate.Unsubscribe<&FirstMinuteTest::OnState>(this);
-        EnemySpawner::OnFormationStart.Unsubscribe<&FirstMinuteTest::OnFormation>(this);
-        Enemy::OnAttackStep.Unsubscribe<&FirstMinuteTest::OnAttack>(this);
+        engine.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&FirstMinuteTest::OnState>(this);
+        engine.Service<EnemySpawner::Taps>().OnFormationStart.Unsubscribe<&FirstMinuteTest::OnFormation>(this);
+        engine.Service<Enemy::Taps>().OnAttackStep.Unsubscribe<&FirstMinuteTest::OnAttack>(this);
     }
     void OnState(LevelStates s) {
         if (s == LevelStates::waves && wavesAt < 0) wavesAt = engine.clock().time;
@@ -63,7 +63,7 @@ protected:
         formations.clear();
         fire.clear();
         toasts.clear();
-        PrefsManager::SetControlsSelected(true);
+        engine.Service<PrefsManager>().SetControlsSelected(true);
         engine.LoadScene(k::Scenes::SCENE___TEST);
         for (double t = 0; t < seconds; t += kFrame) {
             Frames(1);
@@ -104,8 +104,8 @@ TEST_F(FirstMinuteTest, OnlyANewProfilesFirstMinuteComesGently) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
         prefs.DeleteAll();
-        if (c.played) PrefsManager::SetFirstMinutePlayed();
-        PrefsManager::SetDifficulty(c.difficulty);
+        if (c.played) engine.Service<PrefsManager>().SetFirstMinutePlayed();
+        engine.Service<PrefsManager>().SetDifficulty(c.difficulty);
         Play(3.5 + 62, true);
         ASSERT_GE(wavesAt, 0);
         const int inMinute = Before(formations, 60);
@@ -119,7 +119,7 @@ TEST_F(FirstMinuteTest, OnlyANewProfilesFirstMinuteComesGently) {
             EXPECT_GT(Before(fire, 10), 0);
         }
         if (c.gentle) {
-            EXPECT_TRUE(PrefsManager::FirstMinutePlayed()) << "after a minute of waves, no run is gentle again";
+            EXPECT_TRUE(engine.Service<PrefsManager>().FirstMinutePlayed()) << "after a minute of waves, no run is gentle again";
         }
     }
     EXPECT_LT(counts[0] * 3, counts[1] * 2) << "the gentle minute holds well under two thirds of the formations";
@@ -143,7 +143,7 @@ TEST_F(FirstMinuteTest, EachHintShowsOnceAtItsMomentUntilTheProgressIsReset) {
             EXPECT_NEAR(at, fire.front(), 0.1) << "as the first enemy pattern fires, ahead of any other hint";
         }
     for (PrefsManager::Hint h : {PrefsManager::Hint::Drag, PrefsManager::Hint::Dodge, PrefsManager::Hint::Coins})
-        EXPECT_TRUE(PrefsManager::HintShown(h));
+        EXPECT_TRUE(engine.Service<PrefsManager>().HintShown(h));
 
     Play(3.5 + 30);
     EXPECT_TRUE(toasts.empty()) << "never again";
@@ -157,11 +157,11 @@ TEST_F(FirstMinuteTest, EachHintShowsOnceAtItsMomentUntilTheProgressIsReset) {
 // A run that ends before its first coin tells of the coins at the finish, over the outro.
 TEST_F(FirstMinuteTest, TheCoinsHintComesAtTheFinishWhenNoCoinWasPickedUp) {
     prefs.DeleteAll();
-    PrefsManager::SetHintShown(PrefsManager::Hint::Drag);
+    engine.Service<PrefsManager>().SetHintShown(PrefsManager::Hint::Drag);
     Play(3.5 + 0.5);
-    LevelEvents::FinishLevel(false);
+    engine.Service<LevelEvents>().FinishLevel(false);
     for (int i = 0; i < 30; ++i) Frames(1);
-    EXPECT_TRUE(PrefsManager::HintShown(PrefsManager::Hint::Coins));
+    EXPECT_TRUE(engine.Service<PrefsManager>().HintShown(PrefsManager::Hint::Coins));
     EXPECT_EQ(Find("Text_Toast")->Get<host::Text>()->text, "Coins buy upgrades in the hangar");
     EXPECT_TRUE(Find("Panel_Toast")->activeInHierarchy());
 }

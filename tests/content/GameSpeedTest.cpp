@@ -28,10 +28,10 @@ protected:
         engine.Provide<host::AudioBackend>(&audio);
         engine.Provide<host::Random>(&random);
         RegisterContent(engine);
-        PrefsManager::SetControlsSelected(true);
-        Boss::OnFightEvent.Subscribe<&GameSpeedTest::Heard>(this);
+        engine.Service<PrefsManager>().SetControlsSelected(true);
+        engine.Service<Boss::Taps>().OnFightEvent.Subscribe<&GameSpeedTest::Heard>(this);
     }
-    ~GameSpeedTest() override { Boss::OnFightEvent.Unsubscribe<&GameSpeedTest::Heard>(this); }
+    ~GameSpeedTest() override { engine.Service<Boss::Taps>().OnFightEvent.Unsubscribe<&GameSpeedTest::Heard>(this); }
 
     struct Phase {
         std::string what;
@@ -43,7 +43,7 @@ protected:
     /// The Gate's practice fight at `percent` game speed, played by real frames of 1/60 s
     /// through the tick loop until its third phase begins (or 120 s of real time).
     std::vector<Phase> GateFight(int percent) {
-        PrefsManager::SetOption(options::kGameSpeed, percent);
+        engine.Service<PrefsManager>().SetOption(options::kGameSpeed, percent);
         phases.clear();
         real = 0;
         engine.LoadScene(k::Scenes::SCENE___BOSS_TEST);
@@ -83,7 +83,7 @@ TEST_F(GameSpeedTest, SixtyPercentStretchesABossPhaseToOneOverPointSixOfItsRealT
 }
 
 TEST_F(GameSpeedTest, OnlyThePlayedScenesAreSlowed) {
-    PrefsManager::SetOption(options::kGameSpeed, 80);
+    engine.Service<PrefsManager>().SetOption(options::kGameSpeed, 80);
     const std::pair<std::string_view, float> scenes[] = {
         {k::Scenes::SCENE___TEST, 0.8f}, {k::Scenes::SCENE___MENU, 1.0f}, {k::Scenes::SCENE___BOSS_TEST, 0.8f},
         {k::Scenes::SCENE___SPLASH, 1.0f}};
@@ -97,19 +97,19 @@ TEST_F(GameSpeedTest, OnlyThePlayedScenesAreSlowed) {
 TEST_F(GameSpeedTest, ASlowRunIsMarkedOnItsOutroAndKeepsItsBestScoreApart) {
     for (int percent : {100, 60}) {
         SCOPED_TRACE(percent);
-        PrefsManager::SetOption(options::kGameSpeed, percent);
+        engine.Service<PrefsManager>().SetOption(options::kGameSpeed, percent);
         engine.LoadScene(k::Scenes::SCENE___TEST);
         Frames(2);
         auto* statistics = Find("UI_Outro")->Get<RunStatistics>();
         statistics->AddScore(1234 + percent);
-        LevelEvents::FinishLevel(false);
+        engine.Service<LevelEvents>().FinishLevel(false);
         const std::string mark = Find("Text_GameSpeed")->Get<host::Text>()->text;
         EXPECT_EQ(mark, percent == 100 ? "" : "Game speed 60%");
         EXPECT_EQ(statistics->speedPercent(), percent);
     }
     EXPECT_EQ(prefs.GetInt("BestScore.1"), 1334);
     EXPECT_EQ(prefs.GetInt("BestScore.1.Speed60"), 1294);
-    EXPECT_EQ(PrefsManager::BestScore(1), 1334) << "the home shows the full-speed best";
+    EXPECT_EQ(engine.Service<PrefsManager>().BestScore(1), 1334) << "the home shows the full-speed best";
 }
 
 }  // namespace

@@ -74,12 +74,12 @@ TEST_F(GateTemplateTest, IsABossWithEveryPartSetOnTheGateDocuments) {
 
 TEST_F(GateTemplateTest, ReactorsHealthGrowsWithDifficulty) {
     LoadLevelCombat();
-    PrefsManager::SetDifficulty(0.01f);
+    engine.Service<PrefsManager>().SetDifficulty(0.01f);
     Gate& easy = Spawn();
     Frames(1);
     const float low = easy.reactorHP;
     easy.entity().SetActive(false);
-    PrefsManager::SetDifficulty(1.0f);
+    engine.Service<PrefsManager>().SetDifficulty(1.0f);
     Gate& hard = Spawn();
     Frames(1);
     EXPECT_GT(low, 0);
@@ -102,7 +102,7 @@ TEST_F(GateTemplateTest, EntersThenFightsWithTheLibrarysPatterns) {
 
 TEST_F(GateTemplateTest, TheShieldKeepsShotsFromTheCoreAndTheReactorsTakeThem) {
     LoadLevelCombat();
-    LevelEvents::UpdateLevelState(LevelStates::boss);  // the guns fire and the level's spawner brings the Gate
+    engine.Service<LevelEvents>().UpdateLevelState(LevelStates::boss);  // the guns fire and the level's spawner brings the Gate
     host::Entity* spawned = scene().FindRoot(content::kGate);
     ASSERT_NE(spawned, nullptr);
     Gate& gate = *spawned->Get<Gate>();

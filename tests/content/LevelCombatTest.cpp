@@ -130,14 +130,14 @@ TEST_F(ArmedLevelCombatTest, TheAutopilotsGunsDestroyTheSpawnersShips) {
         int* n;
         void Destroyed(Entity* e, bool byPlayer) { *n += e->Get<Enemy>() != nullptr && byPlayer; }
     } counter{&destroyed};
-    EventManager::OnObjectDestroyedByPlayer.Subscribe<&Counter::Destroyed>(&counter);
+    engine.Service<EventManager>().OnObjectDestroyedByPlayer.Subscribe<&Counter::Destroyed>(&counter);
 
     level->SetState(LevelStates::waves);
     RunFor(30);
-    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&Counter::Destroyed>(&counter);
+    engine.Service<EventManager>().OnObjectDestroyedByPlayer.Unsubscribe<&Counter::Destroyed>(&counter);
 
     EXPECT_GE(destroyed, 3) << "ship at " << ship->position().x << ", " << ship->position().y;
-    EXPECT_EQ(PrefsManager::Kills(), destroyed);
+    EXPECT_EQ(engine.Service<PrefsManager>().Kills(), destroyed);
     EXPECT_GE(level->enemiesDestroyed, destroyed);  // and the ones that escaped
     EXPECT_THAT(journal.lines, Contains("score 100"));
     EXPECT_THAT(journal.lines, Contains("shake 0.3"));

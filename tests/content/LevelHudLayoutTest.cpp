@@ -71,7 +71,7 @@ TEST_F(LevelHudLayoutTest, NothingOverlapsOrLeavesTheScreenFromFourThirdsToTwent
         backend.SetScreenSize(screen);
         engine.LoadScene("Interface");
         Frames(2);
-        EventManager::UpdateHealthBar(10);  // the most hit points the armour gives
+        engine.Service<EventManager>().UpdateHealthBar(10);  // the most hit points the armour gives
         Find("Panel_BossBar")->SetActive(true);  // as while a boss fights
         Find("Text_BossName")->Get<host::Text>()->text = "Marduk";
         Frames(2);

@@ -75,20 +75,20 @@ TEST_F(LevelInterfaceTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
     for (const std::string& language : testing_support::TableLanguageNames())
         for (const TextSize size : kTextSizes) {
             UseLanguage(language);
-            PrefsManager::SetOption(options::kTextSize, static_cast<int>(size));
+            engine.Service<PrefsManager>().SetOption(options::kTextSize, static_cast<int>(size));
             engine.LoadScene("Interface");
             Frames(2);  // localised before the first frame, drawn in the second
             const std::string lang = language + SizeName(size);
 
             // The outro over the intro's title, its statistics at their widest, then the pause menu
             // over both; the control prompt stays open above everything.
-            SetText(Named("Text_IntroText"), MissionText::Title("Start"));
+            SetText(Named("Text_IntroText"), MissionText::Title(engine.Service<PrefsManager>(), "Start"));
             Named("Text_IntroText").SetActive(true);
             Named("Panel_Statistics").SetActive(true);
             Named("Panel_Pause").SetActive(true);
             for (const bool won : {true, false}) {
                 engine.SetPace(0.6f);  // a slowed run: the outro shows its mark too
-                LevelEvents::FinishLevel(won);
+                engine.Service<LevelEvents>().FinishLevel(won);
                 for (host::Entity* e : Named("Panel_Statistics").SelfAndDescendants())
                     if (e->name == "Value") SetText(*e, "8888888");
                 SetText(*Named("Row_Stat_Time").FindChild("Value"), "88:88:88");  // a run of hours
@@ -103,7 +103,7 @@ TEST_F(LevelInterfaceTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
             const char* notices[] = {"Waves left:130", "Final wave!", "Plasma_Spiral", "Fireblast", "Overdrive"};
             const char* bosses[] = {"Boss_Gate", "Boss_Skull", "Boss_Spinner", "Boss_Shamash", "Boss_Marduk"};
             for (int i = 0; i < 5; ++i) {
-                EventManager::UpdateNotification(notices[i]);
+                engine.Service<EventManager>().UpdateNotification(notices[i]);
                 SetText(Named("Text_BossName"), Localisation::GetString(bosses[i]));
                 Settle();
                 CheckAll(lang + " notice");
@@ -146,7 +146,7 @@ TEST_F(LevelInterfaceTextFitTest, ThePracticeResultFitsInEveryLanguage) {
     for (const std::string& language : testing_support::TableLanguageNames())
         for (const TextSize size : kTextSizes) {
             UseLanguage(language);
-            PrefsManager::SetOption(options::kTextSize, static_cast<int>(size));
+            engine.Service<PrefsManager>().SetOption(options::kTextSize, static_cast<int>(size));
             engine.LoadScene(k::Scenes::SCENE___BOSS_TEST);
             Frames(2);
             Named("Panel_Chooser").SetActive(false);

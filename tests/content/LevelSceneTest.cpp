@@ -20,13 +20,13 @@ namespace {
 class LevelSceneTest : public testing_support::InterfaceFixture {
 protected:
     LevelSceneTest() {
-        LevelEvents::OnNewLevelCreate.Subscribe<&LevelSceneTest::OnRun>(this);
-        LevelEvents::OnStateUpdate.Subscribe<&LevelSceneTest::OnState>(this);
+        engine.Service<LevelEvents>().OnNewLevelCreate.Subscribe<&LevelSceneTest::OnRun>(this);
+        engine.Service<LevelEvents>().OnStateUpdate.Subscribe<&LevelSceneTest::OnState>(this);
         engine.RegisterScene(std::string(k::Scenes::SCENE___TEST), BuildLevelScene);
     }
     ~LevelSceneTest() override {
-        LevelEvents::OnNewLevelCreate.Unsubscribe<&LevelSceneTest::OnRun>(this);
-        LevelEvents::OnStateUpdate.Unsubscribe<&LevelSceneTest::OnState>(this);
+        engine.Service<LevelEvents>().OnNewLevelCreate.Unsubscribe<&LevelSceneTest::OnRun>(this);
+        engine.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&LevelSceneTest::OnState>(this);
     }
     void OnRun(Level*) { ++runs; }
     void OnState(LevelStates s) {
@@ -37,7 +37,7 @@ protected:
     void Load() { engine.LoadScene(k::Scenes::SCENE___TEST); }
     /// A returning player's level, played up to `waves`.
     void PlayToWaves() {
-        PrefsManager::SetControlsSelected(true);
+        engine.Service<PrefsManager>().SetControlsSelected(true);
         Load();
         RunFor(3);
         ASSERT_EQ(state, LevelStates::waves);
@@ -62,7 +62,7 @@ TEST_F(LevelSceneTest, ANewPlayerChoosesTheControlsAndTheIntroLeadsIntoPlay) {
     Tap(*Find("Button_Absolute"));
     const double start = engine.clock().time;
     EXPECT_EQ(state, LevelStates::start);
-    EXPECT_EQ(PrefsManager::Control(), ControlType::Absolute);
+    EXPECT_EQ(engine.Service<PrefsManager>().Control(), ControlType::Absolute);
     Frames(1);
     EXPECT_FALSE(Drew("ui_control_prompt_panel"));
     Feed(InputEvent::Back());  // the intro cannot be paused by the back key
@@ -112,8 +112,8 @@ TEST_F(LevelSceneTest, TheBackKeyPausesAndThePauseMenuResumesRestartsOrLeaves) {
 
 TEST_F(LevelSceneTest, APauseAtTheEndOfARunOpensThePauseMenuOverTheStatisticsAndResumes) {
     PlayToWaves();
-    LevelEvents::UpdateLevelState(LevelStates::end);
-    LevelEvents::FinishLevel(true);
+    engine.Service<LevelEvents>().UpdateLevelState(LevelStates::end);
+    engine.Service<LevelEvents>().FinishLevel(true);
     RunFor(2.1);
     ASSERT_TRUE(Active("Panel_Statistics"));
     for (InputEvent into : {InputEvent::Back(), InputEvent::Focus(false)}) {
@@ -139,7 +139,7 @@ TEST_F(LevelSceneTest, KeysWalkTheControlPromptThePauseMenuAndTheOutro) {
     Feed(InputEvent::Navigate(right));
     Feed(InputEvent::Confirm());
     EXPECT_EQ(state, LevelStates::start);
-    EXPECT_EQ(PrefsManager::Control(), ControlType::Relative);
+    EXPECT_EQ(engine.Service<PrefsManager>().Control(), ControlType::Relative);
     RunFor(3);
     ASSERT_EQ(state, LevelStates::waves);
 
@@ -158,7 +158,7 @@ TEST_F(LevelSceneTest, KeysWalkTheControlPromptThePauseMenuAndTheOutro) {
     EXPECT_EQ(engine.clock().timeScale, 1.0f);
 
     RunFor(3);
-    LevelEvents::FinishLevel(true);
+    engine.Service<LevelEvents>().FinishLevel(true);
     RunFor(2.1);
     ASSERT_TRUE(Active("Panel_Statistics"));
     Feed(InputEvent::Confirm());  // Continue
@@ -181,7 +181,7 @@ TEST_F(LevelSceneTest, AFinishShowsTheOutcomeWithItsButtonAndContinueStartsTheNe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.finish);
         const int runsBefore = runs;
-        LevelEvents::FinishLevel(c.outcome);
+        engine.Service<LevelEvents>().FinishLevel(c.outcome);
         RunFor(1.9);
         EXPECT_FALSE(Active("Panel_Statistics"));
         RunFor(0.2);
@@ -189,7 +189,7 @@ TEST_F(LevelSceneTest, AFinishShowsTheOutcomeWithItsButtonAndContinueStartsTheNe
         EXPECT_EQ(TextOf("Text_FinishState"), c.finish);
         EXPECT_EQ(Find("Button_Continue")->FindChild("Label")->Get<host::Text>()->text, c.next);
         EXPECT_THAT(TextsDrawn(), Contains(c.finish));
-        EXPECT_FLOAT_EQ(PrefsManager::Difficulty(), c.difficultyAfter);
+        EXPECT_FLOAT_EQ(engine.Service<PrefsManager>().Difficulty(), c.difficultyAfter);
         Tap(*Find("Button_Continue"));
         Frames(1);
         EXPECT_EQ(runs, runsBefore + 1);

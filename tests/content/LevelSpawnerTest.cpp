@@ -56,7 +56,7 @@ struct WholeLevel {
 class LevelSpawnerTest : public testing_support::CombatFixture, public testing::WithParamInterface<WholeLevel> {};
 
 TEST_P(LevelSpawnerTest, AWholeLevelRunsItsWavesDownToTheGate) {
-    PrefsManager::SetDifficulty(GetParam().difficulty);
+    engine.Service<PrefsManager>().SetDifficulty(GetParam().difficulty);
     LoadLevelCombat();
     Level* level = scene().FindRoot("LevelManager")->Get<LevelManager>()->level();
     ASSERT_NE(level, nullptr);
@@ -71,15 +71,15 @@ TEST_P(LevelSpawnerTest, AWholeLevelRunsItsWavesDownToTheGate) {
         }
         void Gone(Entity*, bool byPlayer) { escaped += byPlayer ? 0 : 1; }
     } tap{&formations};
-    EnemySpawner::OnFormationStart.Subscribe<&Tap::Formation>(&tap);
-    EventManager::OnObjectDestroyedByPlayer.Subscribe<&Tap::Gone>(&tap);
+    engine.Service<EnemySpawner::Taps>().OnFormationStart.Subscribe<&Tap::Formation>(&tap);
+    engine.Service<EventManager>().OnObjectDestroyedByPlayer.Subscribe<&Tap::Gone>(&tap);
 
     level->SetState(LevelStates::waves);
     scene().FindWithTag("Player")->Get<Health>()->health = 1e6f;  // the run is about the spawner
     // A fighter formation a wave, one every 2 - d s, then the first ship gone after the last wave.
     RunFor(waves * 2.1 + 10);
-    EnemySpawner::OnFormationStart.Unsubscribe<&Tap::Formation>(&tap);
-    EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&Tap::Gone>(&tap);
+    engine.Service<EnemySpawner::Taps>().OnFormationStart.Unsubscribe<&Tap::Formation>(&tap);
+    engine.Service<EventManager>().OnObjectDestroyedByPlayer.Unsubscribe<&Tap::Gone>(&tap);
     EXPECT_GT(tap.escaped, 0) << "ships that fly through unhit are reported gone";
 
     EXPECT_EQ(level->wavesLeft, 0);

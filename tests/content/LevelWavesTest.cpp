@@ -22,13 +22,13 @@ namespace {
 class LevelWavesTest : public testing_support::CombatFixture {
 protected:
     LevelWavesTest() {
-        EventManager::OnNotificationTextUpdate.Subscribe<&LevelWavesTest::Note>(this);
-        PrefsManager::SetControlsSelected(true);
+        engine.Service<EventManager>().OnNotificationTextUpdate.Subscribe<&LevelWavesTest::Note>(this);
+        engine.Service<PrefsManager>().SetControlsSelected(true);
         RegisterContent(engine);
         engine.LoadScene(k::Scenes::SCENE___TEST);
         Frames(1);
     }
-    ~LevelWavesTest() override { EventManager::OnNotificationTextUpdate.Unsubscribe<&LevelWavesTest::Note>(this); }
+    ~LevelWavesTest() override { engine.Service<EventManager>().OnNotificationTextUpdate.Unsubscribe<&LevelWavesTest::Note>(this); }
     void Note(std::string_view text) { banner.emplace_back(text); }
     std::vector<std::string> banner;
 };
@@ -51,7 +51,7 @@ TEST_F(LevelWavesTest, TheSceneHasTheWavesTheLevelAreaAndThreeFields) {
 
 TEST_F(LevelWavesTest, TheFirstWaveFliesInWithTheRunsWavesLeft) {
     RunFor(4);  // the intro leads into `waves`
-    ASSERT_EQ(LevelEvents::RequestLevelState(), LevelStates::waves);
+    ASSERT_EQ(engine.Service<LevelEvents>().RequestLevelState(), LevelStates::waves);
     const int left = scene().FindRoot("LevelManager")->Get<LevelManager>()->level()->wavesLeft;
     ASSERT_THAT(banner, testing::Contains(testing::StartsWith("Waves left:")));
     const int shown = std::stoi(banner.front().substr(std::string("Waves left:").size()));

@@ -43,13 +43,13 @@ protected:
         prefs.SetInt("TotalCoins", -99999);
         prefs.SetInt("Kills", 999999);
         prefs.SetFloat("Difficulty", 0.8899999f);
-        Upgrade(Upgrade::Type::Armor).NewData(9, 10, 50, 5);
-        Upgrade(Upgrade::Type::MainGun).NewData(5, 5, 150, 3);
-        Upgrade(Upgrade::Type::Defenders).NewData(3, 4, 250, 3);
-        Upgrade(Upgrade::Type::Drones).NewData(4, 5, 500, 2);
+        Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Armor).NewData(9, 10, 50, 5);
+        Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::MainGun).NewData(5, 5, 150, 3);
+        Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Defenders).NewData(3, 4, 250, 3);
+        Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Drones).NewData(4, 5, 500, 2);
         prefs.SetInt("BestScore.89", 9999999);
         // Every other achievement unlocked: the list shows both states and the longest counts.
-        for (int i = 0; i < Achievements::COUNT; i += 2) Achievements::Report(static_cast<Achievement>(i + 1));
+        for (int i = 0; i < Achievements::COUNT; i += 2) engine.Service<Achievements>().Report(static_cast<Achievement>(i + 1));
     }
     void CheckEverySettingsPageAndValue(const std::string& name, std::vector<std::string>& faults);
 };
@@ -108,7 +108,7 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
             for (const TextSize size : kTextSizes) {
                 prefs.DeleteAll();
                 LongestProfile();
-                PrefsManager::SetOption(options::kTextSize, static_cast<int>(size));
+                engine.Service<PrefsManager>().SetOption(options::kTextSize, static_cast<int>(size));
                 const std::string name = std::string(language) + "-" + w.name + SizeName(size);
                 engine.RegisterScene(name, [&w](host::Scene& s) { w.build(s, content::ui::ScreenCanvas(s, "Canvas", 0)); });
                 engine.LoadScene(name);
@@ -137,9 +137,9 @@ TEST_F(MenuWindowsTextFitTest, TheHomeTabsLabelsFitSideBySideInEveryLanguage) {
             prefs.DeleteAll();
             services.ClearReports();
             LongestProfile();
-            PrefsManager::SetOption(options::kTextSize, static_cast<int>(size));
-            Achievements::ClearUnshown();
-            Achievements::Report(Achievement::ACH_GATE_DEFEATED);  // news not yet shown: the toast
+            engine.Service<PrefsManager>().SetOption(options::kTextSize, static_cast<int>(size));
+            engine.Service<Achievements>().ClearUnshown();
+            engine.Service<Achievements>().Report(Achievement::ACH_GATE_DEFEATED);  // news not yet shown: the toast
             engine.LoadScene("Home");
             Frames(2);
             std::vector<host::Rect> labels;

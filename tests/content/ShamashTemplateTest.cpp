@@ -97,7 +97,7 @@ TEST_F(ShamashTemplateTest, EntersThenFightsWithTheLibrarysPatterns) {
 
 TEST_F(ShamashTemplateTest, ThePlatesTakeTheShotsAndTheBodyOnlyOnceTheyAreGone) {
     LoadLevelCombat();
-    LevelEvents::UpdateLevelState(LevelStates::boss);  // the guns fire
+    engine.Service<LevelEvents>().UpdateLevelState(LevelStates::boss);  // the guns fire
     scene().FindWithTag("Player")->Get<Health>()->isInvulnerable = true;  // and go on firing
     Shamash& shamash = Spawn();
     Frames(1);

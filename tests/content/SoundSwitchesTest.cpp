@@ -50,9 +50,9 @@ TEST_F(SoundSwitchesTest, EverySourceInEveryTemplateAndSceneHasItsSwitch) {
 }
 
 TEST_F(SoundSwitchesTest, TheLevelPlaysSilentlyWithBothSwitchesOffAndAloudWhenTurnedBackOn) {
-    PrefsManager::SetControlsSelected(true);
-    PrefsManager::SetOST(false);
-    PrefsManager::SetSFX(false);
+    engine.Service<PrefsManager>().SetControlsSelected(true);
+    engine.Service<PrefsManager>().SetOST(false);
+    engine.Service<PrefsManager>().SetSFX(false);
     engine.LoadScene(k::Scenes::SCENE___TEST);
     RunFor(5);
     std::vector<std::string> clips;
@@ -62,8 +62,8 @@ TEST_F(SoundSwitchesTest, TheLevelPlaysSilentlyWithBothSwitchesOffAndAloudWhenTu
     }
     EXPECT_THAT(clips, testing::IsSupersetOf({"music_level", "sfx_player_shot"}));
 
-    PrefsManager::SetOST(true);
-    PrefsManager::SetSFX(true);
+    engine.Service<PrefsManager>().SetOST(true);
+    engine.Service<PrefsManager>().SetSFX(true);
     const host::AudioVoice track = audio.played().front().voice;
     EXPECT_FALSE(audio.voice(track)->request.muted);  // the music in progress is heard at once
     audio.ClearPlayed();

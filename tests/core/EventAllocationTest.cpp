@@ -2,6 +2,7 @@
 #include "core/Event.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
+#include "platform/engine/Engine.hpp"
 
 #include "support/CountingAllocator.hpp"
 #include <gtest/gtest.h>
@@ -25,27 +26,28 @@ struct Counter {
 };
 
 TEST(EventAllocation, RaisingAllocatesNothing) {
+    host::Engine engine;
     std::vector<Counter> counters(1000);
     Event<int> ev;
     for (auto& c : counters) ev.Subscribe<&Counter::Add>(&c);
     Counter relay;
     relay.nested = &ev;
     ev.Subscribe<&Counter::RaiseNested>(&relay);  // raises the same event again, three deep
-    EventManager::OnDropPickupEvent.Subscribe<&Counter::Drop>(&relay);
-    EventManager::OnNotificationTextUpdate.Subscribe<&Counter::Text>(&relay);
-    LevelEvents::OnStateRequest.Subscribe<&Counter::State>(&relay);
+    engine.Service<EventManager>().OnDropPickupEvent.Subscribe<&Counter::Drop>(&relay);
+    engine.Service<EventManager>().OnNotificationTextUpdate.Subscribe<&Counter::Text>(&relay);
+    engine.Service<LevelEvents>().OnStateRequest.Subscribe<&Counter::State>(&relay);
 
     const std::size_t before = testing_support::AllocationCount();
     ev.Raise(3);
-    EventManager::PickUpDrop(DropType::PlasmaSpiral);
-    EventManager::PickUpDrop(static_cast<DropType>(12345));
-    EventManager::UpdateNotification("a notification text longer than any small-string buffer");
-    const LevelStates state = LevelEvents::RequestLevelState();
+    engine.Service<EventManager>().PickUpDrop(DropType::PlasmaSpiral);
+    engine.Service<EventManager>().PickUpDrop(static_cast<DropType>(12345));
+    engine.Service<EventManager>().UpdateNotification("a notification text longer than any small-string buffer");
+    const LevelStates state = engine.Service<LevelEvents>().RequestLevelState();
     const std::size_t during = testing_support::AllocationCount() - before;
 
-    EventManager::OnDropPickupEvent.Clear();
-    EventManager::OnNotificationTextUpdate.Clear();
-    LevelEvents::OnStateRequest.Clear();
+    engine.Service<EventManager>().OnDropPickupEvent.Clear();
+    engine.Service<EventManager>().OnNotificationTextUpdate.Clear();
+    engine.Service<LevelEvents>().OnStateRequest.Clear();
 
     EXPECT_EQ(during, 0u);
     EXPECT_EQ(counters[0].sum, 3 + 2 + 1 + 0);  // every nested level was delivered

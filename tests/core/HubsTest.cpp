@@ -2,6 +2,7 @@
 #include "core/GUIEvents.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/MenuEvents.hpp"
+#include "platform/engine/Engine.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ using Log = std::vector<std::string>;
 // Listens to every hub member and writes one line per call, so a raise that reaches the wrong
 // list or drops an argument shows in the log.
 struct Everything {
+    explicit Everything(host::Engine& e) : engine(e) {}
+    host::Engine& engine;
     Log log;
     LevelStates answer = LevelStates::boss;
 
@@ -51,113 +54,90 @@ struct Everything {
     }
 
     void SubscribeAll() {
-        EventManager::OnDropPickupEvent.Subscribe<&Everything::Drop>(this);
-        EventManager::OnPlayerHealthChangeEvent.Subscribe<&Everything::Health>(this);
-        EventManager::OnControlsChange.Subscribe<&Everything::Controls>(this);
-        EventManager::OnDamageAppliedOnScreenEvent.Subscribe<&Everything::Damage>(this);
-        EventManager::OnScoreUpdateEvent.Subscribe<&Everything::Score>(this);
-        EventManager::OnNotificationTextUpdate.Subscribe<&Everything::Text>(this);
-        EventManager::OnObjectDestroyedByPlayer.Subscribe<&Everything::Destroyed>(this);
-        EventManager::OnOSTstateChange.Subscribe<&Everything::OST>(this);
-        EventManager::OnSFXstateChange.Subscribe<&Everything::SFX>(this);
-        EventManager::OnCameraShakeEvent.Subscribe<&Everything::Shake>(this);
-        EventManager::OnCameraFocus.Subscribe<&Everything::Focus>(this);
-        LevelEvents::OnNewLevelCreate.Subscribe<&Everything::LevelCreated>(this);
-        LevelEvents::OnStateUpdate.Subscribe<&Everything::State>(this);
-        LevelEvents::OnStateRequest.Subscribe<&Everything::Answer>(this);
-        LevelEvents::OnEnemySpawn.Subscribe<&Everything::Spawn>(this);
-        LevelEvents::OnBossDeath.Subscribe<&Everything::BossDead>(this);
-        LevelEvents::OnCoinPickUp.Subscribe<&Everything::Coin>(this);
-        LevelEvents::OnLevelFinish.Subscribe<&Everything::Finish>(this);
-        GUIEvents::UpdateCoinsEvent.Subscribe<&Everything::Coins>(this);
-        GUIEvents::UpdateUIEvent.Subscribe<&Everything::UI>(this);
-        MenuEvents::LaunchShipEvent.Subscribe<&Everything::Launch>(this);
+        engine.Service<EventManager>().OnDropPickupEvent.Subscribe<&Everything::Drop>(this);
+        engine.Service<EventManager>().OnPlayerHealthChangeEvent.Subscribe<&Everything::Health>(this);
+        engine.Service<EventManager>().OnControlsChange.Subscribe<&Everything::Controls>(this);
+        engine.Service<EventManager>().OnDamageAppliedOnScreenEvent.Subscribe<&Everything::Damage>(this);
+        engine.Service<EventManager>().OnScoreUpdateEvent.Subscribe<&Everything::Score>(this);
+        engine.Service<EventManager>().OnNotificationTextUpdate.Subscribe<&Everything::Text>(this);
+        engine.Service<EventManager>().OnObjectDestroyedByPlayer.Subscribe<&Everything::Destroyed>(this);
+        engine.Service<EventManager>().OnOSTstateChange.Subscribe<&Everything::OST>(this);
+        engine.Service<EventManager>().OnSFXstateChange.Subscribe<&Everything::SFX>(this);
+        engine.Service<EventManager>().OnCameraShakeEvent.Subscribe<&Everything::Shake>(this);
+        engine.Service<EventManager>().OnCameraFocus.Subscribe<&Everything::Focus>(this);
+        engine.Service<LevelEvents>().OnNewLevelCreate.Subscribe<&Everything::LevelCreated>(this);
+        engine.Service<LevelEvents>().OnStateUpdate.Subscribe<&Everything::State>(this);
+        engine.Service<LevelEvents>().OnStateRequest.Subscribe<&Everything::Answer>(this);
+        engine.Service<LevelEvents>().OnEnemySpawn.Subscribe<&Everything::Spawn>(this);
+        engine.Service<LevelEvents>().OnBossDeath.Subscribe<&Everything::BossDead>(this);
+        engine.Service<LevelEvents>().OnCoinPickUp.Subscribe<&Everything::Coin>(this);
+        engine.Service<LevelEvents>().OnLevelFinish.Subscribe<&Everything::Finish>(this);
+        engine.Service<GUIEvents>().UpdateCoinsEvent.Subscribe<&Everything::Coins>(this);
+        engine.Service<GUIEvents>().UpdateUIEvent.Subscribe<&Everything::UI>(this);
+        engine.Service<MenuEvents>().LaunchShipEvent.Subscribe<&Everything::Launch>(this);
     }
 };
 
-// The hubs are process-wide: every test leaves them as it found them (empty).
+// Each test gets an engine of its own, and with it hubs of its own.
 class Hubs : public testing::Test {
 protected:
-    void TearDown() override {
-        EventManager::OnDropPickupEvent.Clear();
-        EventManager::OnPlayerHealthChangeEvent.Clear();
-        EventManager::OnControlsChange.Clear();
-        EventManager::OnDamageAppliedOnScreenEvent.Clear();
-        EventManager::OnScoreUpdateEvent.Clear();
-        EventManager::OnNotificationTextUpdate.Clear();
-        EventManager::OnObjectDestroyedByPlayer.Clear();
-        EventManager::OnOSTstateChange.Clear();
-        EventManager::OnSFXstateChange.Clear();
-        EventManager::OnCameraShakeEvent.Clear();
-        EventManager::OnCameraFocus.Clear();
-        LevelEvents::OnNewLevelCreate.Clear();
-        LevelEvents::OnStateUpdate.Clear();
-        LevelEvents::OnStateRequest.Clear();
-        LevelEvents::OnEnemySpawn.Clear();
-        LevelEvents::OnBossDeath.Clear();
-        LevelEvents::OnCoinPickUp.Clear();
-        LevelEvents::OnLevelFinish.Clear();
-        LevelEvents::OnMissionReward.Clear();
-        GUIEvents::UpdateCoinsEvent.Clear();
-        GUIEvents::UpdateUIEvent.Clear();
-        MenuEvents::LaunchShipEvent.Clear();
-    }
+    host::Engine engine;
 };
 
-void RaiseEverything() {
+void RaiseEverything(host::Engine& engine) {
     auto* entity = reinterpret_cast<host::Entity*>(0x10);  // only compared, never used
     auto* level = reinterpret_cast<Level*>(0x20);
-    EventManager::UpdateHealthBar(75.5f);
-    EventManager::ChangeControls(ControlType::Relative);
-    EventManager::ReceiveDamage(3, {1, 2, 3});
-    EventManager::UpdateScore(150);
-    EventManager::UpdateNotification("Final wave!");
-    EventManager::ObjectDestroyed(entity, false);
-    EventManager::ChangeOST(true);
-    EventManager::ChangeSFX(false);
-    EventManager::BeginCameraShake(0.3f);
-    EventManager::FocusCamera({4, 5, 6}, 7);
-    LevelEvents::CreateNewLevel(level);
-    LevelEvents::UpdateLevelState(LevelStates::waves);
-    LevelEvents::SpawnEnemy();
-    LevelEvents::BossDied();
-    LevelEvents::PickUpCoin(1);
-    LevelEvents::FinishLevel(true);
-    GUIEvents::UpdateCoins();
-    GUIEvents::ForceUpdateUI();
-    MenuEvents::LaunchShip();
+    engine.Service<EventManager>().UpdateHealthBar(75.5f);
+    engine.Service<EventManager>().ChangeControls(ControlType::Relative);
+    engine.Service<EventManager>().ReceiveDamage(3, {1, 2, 3});
+    engine.Service<EventManager>().UpdateScore(150);
+    engine.Service<EventManager>().UpdateNotification("Final wave!");
+    engine.Service<EventManager>().ObjectDestroyed(entity, false);
+    engine.Service<EventManager>().ChangeOST(true);
+    engine.Service<EventManager>().ChangeSFX(false);
+    engine.Service<EventManager>().BeginCameraShake(0.3f);
+    engine.Service<EventManager>().FocusCamera({4, 5, 6}, 7);
+    engine.Service<LevelEvents>().CreateNewLevel(level);
+    engine.Service<LevelEvents>().UpdateLevelState(LevelStates::waves);
+    engine.Service<LevelEvents>().SpawnEnemy();
+    engine.Service<LevelEvents>().BossDied();
+    engine.Service<LevelEvents>().PickUpCoin(1);
+    engine.Service<LevelEvents>().FinishLevel(true);
+    engine.Service<GUIEvents>().UpdateCoins();
+    engine.Service<GUIEvents>().ForceUpdateUI();
+    engine.Service<MenuEvents>().LaunchShip();
 }
 
 TEST_F(Hubs, EachRaiseReachesItsOwnEventWithItsArguments) {
-    Everything all;
+    Everything all{engine};
     all.SubscribeAll();
-    RaiseEverything();
+    RaiseEverything(engine);
     EXPECT_EQ(all.log, (Log{"health 75.5", "controls 1", "damage 3 1 2 3", "score 150", "text Final wave!",
                             "destroyed 1 0", "ost 1", "sfx 0", "shake 0.3", "focus 4 5 6 7", "level 1",
                             "state 2", "spawn", "boss", "coin 1", "finish 1", "coins", "ui", "launch"}));
-    EXPECT_EQ(LevelEvents::RequestLevelState(), LevelStates::boss);
+    EXPECT_EQ(engine.Service<LevelEvents>().RequestLevelState(), LevelStates::boss);
 }
 
 TEST_F(Hubs, RaisesWithoutListenersDoNothing) {
-    RaiseEverything();
-    EventManager::PickUpDrop(DropType::Overdrive);
-    EXPECT_EQ(LevelEvents::RequestLevelState(), LevelStates::initializing);
+    RaiseEverything(engine);
+    engine.Service<EventManager>().PickUpDrop(DropType::Overdrive);
+    EXPECT_EQ(engine.Service<LevelEvents>().RequestLevelState(), LevelStates::initializing);
 }
 
 TEST_F(Hubs, RequestLevelStateAsksEveryAnswererAndKeepsTheLast) {
-    Everything first, second;
+    Everything first{engine}, second{engine};
     first.answer = LevelStates::start;
     second.answer = LevelStates::end;
-    EXPECT_EQ(LevelEvents::RequestLevelState(), LevelStates::initializing);
-    LevelEvents::OnStateRequest.Subscribe<&Everything::Answer>(&first);
-    EXPECT_EQ(LevelEvents::RequestLevelState(), LevelStates::start);
-    LevelEvents::OnStateRequest.Subscribe<&Everything::Answer>(&second);
-    EXPECT_EQ(LevelEvents::RequestLevelState(), LevelStates::end);
+    EXPECT_EQ(engine.Service<LevelEvents>().RequestLevelState(), LevelStates::initializing);
+    engine.Service<LevelEvents>().OnStateRequest.Subscribe<&Everything::Answer>(&first);
+    EXPECT_EQ(engine.Service<LevelEvents>().RequestLevelState(), LevelStates::start);
+    engine.Service<LevelEvents>().OnStateRequest.Subscribe<&Everything::Answer>(&second);
+    EXPECT_EQ(engine.Service<LevelEvents>().RequestLevelState(), LevelStates::end);
     EXPECT_EQ(first.log.size(), 2u);
     // The level going away (its manager deactivated) leaves nobody to answer.
-    LevelEvents::OnStateRequest.Unsubscribe<&Everything::Answer>(&second);
-    LevelEvents::OnStateRequest.Unsubscribe<&Everything::Answer>(&first);
-    EXPECT_EQ(LevelEvents::RequestLevelState(), LevelStates::initializing);
+    engine.Service<LevelEvents>().OnStateRequest.Unsubscribe<&Everything::Answer>(&second);
+    engine.Service<LevelEvents>().OnStateRequest.Unsubscribe<&Everything::Answer>(&first);
+    EXPECT_EQ(engine.Service<LevelEvents>().RequestLevelState(), LevelStates::initializing);
 }
 
 struct DropCase {
@@ -170,18 +150,18 @@ void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 class PickUpDrop : public Hubs, public testing::WithParamInterface<DropCase> {};
 
 TEST_P(PickUpDrop, ListenersFirstThenTheNameAsNotification) {
-    Everything all;
-    EventManager::OnDropPickupEvent.Subscribe<&Everything::Drop>(&all);
-    EventManager::OnNotificationTextUpdate.Subscribe<&Everything::Text>(&all);
-    EventManager::PickUpDrop(GetParam().type);
+    Everything all{engine};
+    engine.Service<EventManager>().OnDropPickupEvent.Subscribe<&Everything::Drop>(&all);
+    engine.Service<EventManager>().OnNotificationTextUpdate.Subscribe<&Everything::Text>(&all);
+    engine.Service<EventManager>().PickUpDrop(GetParam().type);
     EXPECT_EQ(all.log, (Log{"drop " + std::to_string(static_cast<int>(GetParam().type)),
                             std::string("text ") + GetParam().name}));
 }
 
 TEST_P(PickUpDrop, NoDropListenerNoNotification) {
-    Everything all;
-    EventManager::OnNotificationTextUpdate.Subscribe<&Everything::Text>(&all);
-    EventManager::PickUpDrop(GetParam().type);
+    Everything all{engine};
+    engine.Service<EventManager>().OnNotificationTextUpdate.Subscribe<&Everything::Text>(&all);
+    engine.Service<EventManager>().PickUpDrop(GetParam().type);
     EXPECT_TRUE(all.log.empty());
 }
 
@@ -195,20 +175,21 @@ INSTANTIATE_TEST_SUITE_P(Types, PickUpDrop,
 // A drop listener that leaves during the delivery (its power-up is used up) does not cancel the
 // notification: the list was not empty at the raise.
 struct LeavingDropListener {
+    host::Engine& engine;
     int calls = 0;
     void Drop(DropType) {
         ++calls;
-        EventManager::OnDropPickupEvent.Unsubscribe<&LeavingDropListener::Drop>(this);
+        engine.Service<EventManager>().OnDropPickupEvent.Unsubscribe<&LeavingDropListener::Drop>(this);
     }
 };
 
 TEST_F(Hubs, PickUpDropNotifiesEvenWhenTheListenerLeaves) {
-    LeavingDropListener leaving;
-    Everything all;
-    EventManager::OnDropPickupEvent.Subscribe<&LeavingDropListener::Drop>(&leaving);
-    EventManager::OnNotificationTextUpdate.Subscribe<&Everything::Text>(&all);
-    EventManager::PickUpDrop(DropType::Fireblast);
-    EventManager::PickUpDrop(DropType::Fireblast);
+    LeavingDropListener leaving{engine};
+    Everything all{engine};
+    engine.Service<EventManager>().OnDropPickupEvent.Subscribe<&LeavingDropListener::Drop>(&leaving);
+    engine.Service<EventManager>().OnNotificationTextUpdate.Subscribe<&Everything::Text>(&all);
+    engine.Service<EventManager>().PickUpDrop(DropType::Fireblast);
+    engine.Service<EventManager>().PickUpDrop(DropType::Fireblast);
     EXPECT_EQ(leaving.calls, 1);
     EXPECT_EQ(all.log, (Log{"text Fireblast"}));
 }

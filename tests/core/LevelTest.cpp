@@ -21,12 +21,12 @@ struct StateLog {
 class LevelTest : public testing_support::GameFixture {
 protected:
     LevelTest() {
-        LevelEvents::OnStateUpdate.Subscribe<&StateLog::OnState>(&log);
-        LevelEvents::OnNewLevelCreate.Subscribe<&StateLog::OnCreate>(&log);
+        engine.Service<LevelEvents>().OnStateUpdate.Subscribe<&StateLog::OnState>(&log);
+        engine.Service<LevelEvents>().OnNewLevelCreate.Subscribe<&StateLog::OnCreate>(&log);
     }
     ~LevelTest() override {
-        LevelEvents::OnStateUpdate.Unsubscribe<&StateLog::OnState>(&log);
-        LevelEvents::OnNewLevelCreate.Unsubscribe<&StateLog::OnCreate>(&log);
+        engine.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&StateLog::OnState>(&log);
+        engine.Service<LevelEvents>().OnNewLevelCreate.Unsubscribe<&StateLog::OnCreate>(&log);
     }
     /// A level scene's manager, after its first frame: the run exists.
     Level& StartRun() {
@@ -64,11 +64,11 @@ TEST_F(LevelTest, TheFirstRunOfANewProfileHas31WavesAndIsAnnounced) {
     EXPECT_TRUE(prefs.HasKey("Difficulty"));
     EXPECT_THAT(log.created, ElementsAre(&level));
     EXPECT_TRUE(log.states.empty());  // initializing is never announced
-    EXPECT_EQ(LevelEvents::RequestLevelState(), LevelStates::initializing);
+    EXPECT_EQ(engine.Service<LevelEvents>().RequestLevelState(), LevelStates::initializing);
     level.SetState(LevelStates::waves);
-    EXPECT_EQ(LevelEvents::RequestLevelState(), LevelStates::waves);
+    EXPECT_EQ(engine.Service<LevelEvents>().RequestLevelState(), LevelStates::waves);
     manager->entity().SetActive(false);  // unsubscribes the run
-    EXPECT_EQ(LevelEvents::RequestLevelState(), LevelStates::initializing);
+    EXPECT_EQ(engine.Service<LevelEvents>().RequestLevelState(), LevelStates::initializing);
 }
 
 TEST_F(LevelTest, WinsRaiseTheStoredDifficultyInSinglePrecisionAndReportMilestones) {
@@ -76,16 +76,16 @@ TEST_F(LevelTest, WinsRaiseTheStoredDifficultyInSinglePrecisionAndReportMileston
     (void)level;
     std::vector<int> reportedAt10, reportedAt100;
     for (int win = 1; win <= 100; ++win) {
-        LevelEvents::FinishLevel(true);
+        engine.Service<LevelEvents>().FinishLevel(true);
         if (win == 9) {
-            EXPECT_EQ(PrefsManager::Difficulty(), 0.099999987f);
-            EXPECT_EQ(LevelManager::WavesFor(PrefsManager::Difficulty()), 39);
+            EXPECT_EQ(engine.Service<PrefsManager>().Difficulty(), 0.099999987f);
+            EXPECT_EQ(LevelManager::WavesFor(engine.Service<PrefsManager>().Difficulty()), 39);
         }
         if (win == 99) {
-            EXPECT_EQ(PrefsManager::Difficulty(), 0.99999934f);
+            EXPECT_EQ(engine.Service<PrefsManager>().Difficulty(), 0.99999934f);
         }
         if (win == 100) {
-            EXPECT_EQ(PrefsManager::Difficulty(), 1.0f);
+            EXPECT_EQ(engine.Service<PrefsManager>().Difficulty(), 1.0f);
         }
         if (Reported(Achievement::ACH_DIFFICULTY_10) > static_cast<int>(reportedAt10.size())) reportedAt10.push_back(win);
         if (Reported(Achievement::ACH_DIFFICULTY_100) > static_cast<int>(reportedAt100.size())) reportedAt100.push_back(win);
@@ -94,36 +94,36 @@ TEST_F(LevelTest, WinsRaiseTheStoredDifficultyInSinglePrecisionAndReportMileston
     EXPECT_EQ(Reported(Achievement::ACH_DIFFICULTY_25), 1);
     EXPECT_EQ(Reported(Achievement::ACH_DIFFICULTY_50), 1);
     EXPECT_THAT(reportedAt100, ElementsAre(99, 100));  // capped at 1.0, reported again
-    LevelEvents::FinishLevel(false);                   // a loss changes nothing
-    EXPECT_EQ(PrefsManager::Difficulty(), 1.0f);
+    engine.Service<LevelEvents>().FinishLevel(false);                   // a loss changes nothing
+    EXPECT_EQ(engine.Service<PrefsManager>().Difficulty(), 1.0f);
 }
 
 TEST_F(LevelTest, ABossKillAnnouncesEndTwiceAndAPlayerDeathOnce) {
     Level& level = StartRun();
     level.SetState(LevelStates::waves);
     level.wavesLeft = 0;
-    EventManager::ObjectDestroyed(&Enemy(), true);
+    engine.Service<EventManager>().ObjectDestroyed(&Enemy(), true);
     EXPECT_THAT(log.states, ElementsAre(LevelStates::waves, LevelStates::boss));
-    LevelEvents::BossDied();
+    engine.Service<LevelEvents>().BossDied();
     EXPECT_THAT(log.states, ElementsAre(LevelStates::waves, LevelStates::boss, LevelStates::end, LevelStates::end));
-    EXPECT_FLOAT_EQ(PrefsManager::Difficulty(), 0.02f);  // raised before the run's own handler ran
-    LevelEvents::FinishLevel(false);                     // the ship may still die in `end`
+    EXPECT_FLOAT_EQ(engine.Service<PrefsManager>().Difficulty(), 0.02f);  // raised before the run's own handler ran
+    engine.Service<LevelEvents>().FinishLevel(false);                     // the ship may still die in `end`
     EXPECT_EQ(log.states.size(), 5u);
-    EXPECT_FLOAT_EQ(PrefsManager::Difficulty(), 0.02f);
+    EXPECT_FLOAT_EQ(engine.Service<PrefsManager>().Difficulty(), 0.02f);
 }
 
 TEST_F(LevelTest, TheBossComesWithTheFirstReportAfterTheLastWaveBegan) {
     Level& level = StartRun();
     level.SetState(LevelStates::waves);
     level.wavesLeft = 1;
-    EventManager::ObjectDestroyed(&Enemy(), true);
+    engine.Service<EventManager>().ObjectDestroyed(&Enemy(), true);
     EXPECT_EQ(level.state, LevelStates::waves);
     level.RemoveWave();
     host::Entity& rock = scene().CreateEntity("rock");  // any tag will do
-    EventManager::ObjectDestroyed(&rock, true);
+    engine.Service<EventManager>().ObjectDestroyed(&rock, true);
     EXPECT_EQ(level.state, LevelStates::boss);
     EXPECT_EQ(level.enemiesDestroyed, 1);
-    LevelEvents::SpawnEnemy();
+    engine.Service<LevelEvents>().SpawnEnemy();
     EXPECT_EQ(level.enemiesSpawned, 1);
 }
 
@@ -141,13 +141,13 @@ TEST_F(LevelTest, BulletHellIsReportedAtEveryFinishUnlessAnEnemyEscaped) {
         Frames(1);
         Level& level = StartRun();
         level.SetState(LevelStates::waves);
-        EventManager::ObjectDestroyed(&Enemy(), true);
-        if (c.escape) EventManager::ObjectDestroyed(&Enemy(), false);
-        EventManager::ObjectDestroyed(&Enemy(), true);
+        engine.Service<EventManager>().ObjectDestroyed(&Enemy(), true);
+        if (c.escape) engine.Service<EventManager>().ObjectDestroyed(&Enemy(), false);
+        engine.Service<EventManager>().ObjectDestroyed(&Enemy(), true);
         if (c.won)
-            LevelEvents::BossDied();
+            engine.Service<LevelEvents>().BossDied();
         else
-            LevelEvents::FinishLevel(false);
+            engine.Service<LevelEvents>().FinishLevel(false);
         EXPECT_EQ(Reported(Achievement::ACH_BULLET_HELL), c.reports) << c.escape << c.won;
     }
 }
@@ -174,7 +174,7 @@ TEST_F(LevelTest, AManagerDeactivatedBeforeItsRunUnsubscribesOnlyItself) {
     auto& m = scene().CreateEntity("LevelManager").Add<LevelManager>();
     m.entity().SetActive(false);
     EXPECT_EQ(m.level(), nullptr);
-    EXPECT_TRUE(LevelEvents::OnLevelFinish.Empty());
+    EXPECT_TRUE(engine.Service<LevelEvents>().OnLevelFinish.Empty());
 }
 
 }  // namespace

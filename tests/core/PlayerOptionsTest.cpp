@@ -22,33 +22,33 @@ const ProfileOption kAll[] = {options::kHurtBox,    options::kBulletStyle, optio
 
 TEST_F(PlayerOptionsTest, AFreshProfileKeepsTheGameAsItWas) {
     LogCapture log;
-    EXPECT_EQ(PlayerOptions::HurtBoxDisplay(), PlayerOptions::HurtBox::Always);
-    EXPECT_EQ(PlayerOptions::Bullets(), PlayerOptions::BulletStyle::Standard);
-    EXPECT_EQ(PlayerOptions::BulletArtSuffix(), "");
-    EXPECT_EQ(PlayerOptions::GameSpeed(), 1.0f);
-    EXPECT_EQ(PlayerOptions::FingerLeadUnits(), 1.0f);  // the one unit the ship always flew ahead
-    EXPECT_EQ(PlayerOptions::SensitivityPercent(), 100);
-    EXPECT_EQ(PlayerOptions::TextScale(), 1.0f);
+    EXPECT_EQ(PlayerOptions::HurtBoxDisplay(engine.Service<PrefsManager>()), PlayerOptions::HurtBox::Always);
+    EXPECT_EQ(PlayerOptions::Bullets(engine.Service<PrefsManager>()), PlayerOptions::BulletStyle::Standard);
+    EXPECT_EQ(PlayerOptions::BulletArtSuffix(engine.Service<PrefsManager>()), "");
+    EXPECT_EQ(PlayerOptions::GameSpeed(engine.Service<PrefsManager>()), 1.0f);
+    EXPECT_EQ(PlayerOptions::FingerLeadUnits(engine.Service<PrefsManager>()), 1.0f);  // the one unit the ship always flew ahead
+    EXPECT_EQ(PlayerOptions::SensitivityPercent(engine.Service<PrefsManager>()), 100);
+    EXPECT_EQ(PlayerOptions::TextScale(engine.Service<PrefsManager>()), 1.0f);
     EXPECT_TRUE(log.Problems().empty());
 }
 
 TEST_F(PlayerOptionsTest, EachValueMeansWhatItSays) {
-    PrefsManager::SetOption(options::kHurtBox, 1);
-    PrefsManager::SetOption(options::kBulletStyle, 2);
-    PrefsManager::SetOption(options::kGameSpeed, 60);
-    PrefsManager::SetOption(options::kFingerLead, 2);
-    PrefsManager::SetOption(options::kSensitivity, 175);
-    PrefsManager::SetOption(options::kTextSize, 1);
-    EXPECT_EQ(PlayerOptions::HurtBoxDisplay(), PlayerOptions::HurtBox::NearBullets);
-    EXPECT_EQ(PlayerOptions::BulletArtSuffix(), "_colourvision");
-    EXPECT_FLOAT_EQ(PlayerOptions::GameSpeed(), 0.6f);
-    EXPECT_GT(PlayerOptions::FingerLeadUnits(), 1.0f);
-    EXPECT_EQ(PlayerOptions::SensitivityPercent(), 175);
-    EXPECT_EQ(PlayerOptions::TextScale(), PlayerOptions::kLargeText);
-    PrefsManager::SetOption(options::kBulletStyle, 1);
-    PrefsManager::SetOption(options::kFingerLead, 0);
-    EXPECT_EQ(PlayerOptions::BulletArtSuffix(), "_contrast");
-    EXPECT_EQ(PlayerOptions::FingerLeadUnits(), 0.0f);
+    engine.Service<PrefsManager>().SetOption(options::kHurtBox, 1);
+    engine.Service<PrefsManager>().SetOption(options::kBulletStyle, 2);
+    engine.Service<PrefsManager>().SetOption(options::kGameSpeed, 60);
+    engine.Service<PrefsManager>().SetOption(options::kFingerLead, 2);
+    engine.Service<PrefsManager>().SetOption(options::kSensitivity, 175);
+    engine.Service<PrefsManager>().SetOption(options::kTextSize, 1);
+    EXPECT_EQ(PlayerOptions::HurtBoxDisplay(engine.Service<PrefsManager>()), PlayerOptions::HurtBox::NearBullets);
+    EXPECT_EQ(PlayerOptions::BulletArtSuffix(engine.Service<PrefsManager>()), "_colourvision");
+    EXPECT_FLOAT_EQ(PlayerOptions::GameSpeed(engine.Service<PrefsManager>()), 0.6f);
+    EXPECT_GT(PlayerOptions::FingerLeadUnits(engine.Service<PrefsManager>()), 1.0f);
+    EXPECT_EQ(PlayerOptions::SensitivityPercent(engine.Service<PrefsManager>()), 175);
+    EXPECT_EQ(PlayerOptions::TextScale(engine.Service<PrefsManager>()), PlayerOptions::kLargeText);
+    engine.Service<PrefsManager>().SetOption(options::kBulletStyle, 1);
+    engine.Service<PrefsManager>().SetOption(options::kFingerLead, 0);
+    EXPECT_EQ(PlayerOptions::BulletArtSuffix(engine.Service<PrefsManager>()), "_contrast");
+    EXPECT_EQ(PlayerOptions::FingerLeadUnits(engine.Service<PrefsManager>()), 0.0f);
 }
 
 TEST_F(PlayerOptionsTest, AValueTheOptionCannotHoldFallsBackToTheDefaultWithOneWarning) {
@@ -63,8 +63,8 @@ TEST_F(PlayerOptionsTest, AValueTheOptionCannotHoldFallsBackToTheDefaultWithOneW
         prefs.DeleteAll();
         prefs.SetInt(std::string(c.option.key), c.bad);
         LogCapture log;
-        EXPECT_EQ(PrefsManager::Option(c.option), c.option.defaultValue);
-        EXPECT_EQ(PrefsManager::Option(c.option), c.option.defaultValue);
+        EXPECT_EQ(engine.Service<PrefsManager>().Option(c.option), c.option.defaultValue);
+        EXPECT_EQ(engine.Service<PrefsManager>().Option(c.option), c.option.defaultValue);
         EXPECT_EQ(log.Problems().size(), 1u);
         EXPECT_EQ(prefs.GetInt(std::string(c.option.key) + ".damaged"), c.bad);  // nothing is lost
     }
@@ -73,13 +73,13 @@ TEST_F(PlayerOptionsTest, AValueTheOptionCannotHoldFallsBackToTheDefaultWithOneW
         prefs.DeleteAll();
         prefs.SetString(std::string(option.key), "large");
         LogCapture log;
-        EXPECT_EQ(PrefsManager::Option(option), option.defaultValue);
+        EXPECT_EQ(engine.Service<PrefsManager>().Option(option), option.defaultValue);
         EXPECT_EQ(log.Count(LogLevel::Warning, {std::string(option.key).c_str(), ".damaged"}), 1);
     }
 }
 
 TEST_F(PlayerOptionsTest, EveryOptionHasAKeyOfItsOwn) {
-    for (const ProfileOption& option : kAll) PrefsManager::SetOption(option, option.highest);
+    for (const ProfileOption& option : kAll) engine.Service<PrefsManager>().SetOption(option, option.highest);
     for (const ProfileOption& option : kAll) EXPECT_EQ(prefs.GetInt(std::string(option.key)), option.highest) << option.key;
 }
 

@@ -31,13 +31,13 @@ TEST_F(PrefsManagerDamageTest, ADifficultyThatIsNotAFiniteNumberInRangeIsSetAsid
         prefs.DeleteAll();
         prefs.SetFloat("Difficulty", value);
         LogCapture log;
-        EXPECT_EQ(PrefsManager::Difficulty(), 0.01f) << value;
-        EXPECT_EQ(LevelManager::WavesFor(PrefsManager::Difficulty()), 31) << value;
+        EXPECT_EQ(engine.Service<PrefsManager>().Difficulty(), 0.01f) << value;
+        EXPECT_EQ(LevelManager::WavesFor(engine.Service<PrefsManager>().Difficulty()), 31) << value;
         EXPECT_EQ(prefs.GetFloat("Difficulty"), 0.01f) << value;
         EXPECT_EQ(prefs.KindOf("Difficulty.damaged"), host::PrefsKind::Float) << value;
         EXPECT_EQ(Bits(prefs.GetFloat("Difficulty.damaged")), Bits(value)) << value;  // NaN payloads too
         EXPECT_EQ(log.Count(LogLevel::Warning, {"\"Difficulty\"", "Difficulty.damaged", "0.01"}), 1) << value;
-        EXPECT_EQ(PrefsManager::Difficulty(), 0.01f);  // reported once
+        EXPECT_EQ(engine.Service<PrefsManager>().Difficulty(), 0.01f);  // reported once
         EXPECT_EQ(log.Problems().size(), 1u) << value;
     }
 }
@@ -46,17 +46,17 @@ TEST_F(PrefsManagerDamageTest, DifficultiesTheGameWritesAreKept) {
     for (float value : {1.0f, 0.0f, -0.05f, -3.0f, PrefsManager::kLowestDifficulty}) {
         prefs.SetFloat("Difficulty", value);
         LogCapture log;
-        EXPECT_EQ(PrefsManager::Difficulty(), value);
+        EXPECT_EQ(engine.Service<PrefsManager>().Difficulty(), value);
         EXPECT_TRUE(log.Problems().empty()) << value;
     }
 }
 
 TEST_F(PrefsManagerDamageTest, TheDifficultySetterStoresNoNaN) {
-    PrefsManager::SetDifficulty(0.2f);
+    engine.Service<PrefsManager>().SetDifficulty(0.2f);
     LogCapture log;
-    PrefsManager::SetDifficulty(std::numeric_limits<float>::quiet_NaN());
-    PrefsManager::SetDifficulty(-std::numeric_limits<float>::infinity());
-    EXPECT_EQ(PrefsManager::Difficulty(), 0.2f);
+    engine.Service<PrefsManager>().SetDifficulty(std::numeric_limits<float>::quiet_NaN());
+    engine.Service<PrefsManager>().SetDifficulty(-std::numeric_limits<float>::infinity());
+    EXPECT_EQ(engine.Service<PrefsManager>().Difficulty(), 0.2f);
     EXPECT_EQ(log.Problems().size(), 2u);
 }
 
@@ -65,23 +65,23 @@ TEST_F(PrefsManagerDamageTest, AValueOfAnotherTypeIsSetAside) {
         const char* key;
         void (*store)(host::PrefsStore&);
         host::PrefsKind kept;
-        void (*check)();
+        void (*check)(PrefsManager& profile);
     };
     const Case cases[] = {
         {"Difficulty", [](host::PrefsStore& s) { s.SetInt("Difficulty", 1); }, host::PrefsKind::Int,
-         [] { EXPECT_EQ(PrefsManager::Difficulty(), 0.01f); }},
+         [](PrefsManager& profile) { EXPECT_EQ(profile.Difficulty(), 0.01f); }},
         {"Kills", [](host::PrefsStore& s) { s.SetString("Kills", "many"); }, host::PrefsKind::String,
-         [] { EXPECT_EQ(PrefsManager::Kills(), 0); }},
+         [](PrefsManager& profile) { EXPECT_EQ(profile.Kills(), 0); }},
         {"OST", [](host::PrefsStore& s) { s.SetFloat("OST", 0.0f); }, host::PrefsKind::Float,
-         [] { EXPECT_TRUE(PrefsManager::OST()); }},
+         [](PrefsManager& profile) { EXPECT_TRUE(profile.OST()); }},
         {"ControlType", [](host::PrefsStore& s) { s.SetString("ControlType", "1"); }, host::PrefsKind::String,
-         [] { EXPECT_EQ(PrefsManager::Control(), ControlType::Absolute); }},
+         [](PrefsManager& profile) { EXPECT_EQ(profile.Control(), ControlType::Absolute); }},
     };
     for (const Case& c : cases) {
         prefs.DeleteAll();
         c.store(prefs);
         LogCapture log;
-        c.check();
+        c.check(engine.Service<PrefsManager>());
         const std::string backup = std::string(c.key) + ".damaged";
         EXPECT_EQ(prefs.KindOf(backup), c.kept) << c.key;
         EXPECT_EQ(log.Count(LogLevel::Warning, {c.key, backup}), 1) << c.key;
@@ -98,12 +98,12 @@ TEST_F(PrefsManagerDamageTest, AProfileFileWithADifficultyOutOfRangeStartsAtTheD
         {
             host::FilePrefsStore file(dir.path());
             stored = Bits(file.GetFloat("Difficulty"));
-            PrefsManager::Bind(&file);
+            engine.Service<PrefsManager>().Bind(&file);
             LogCapture log;
-            EXPECT_EQ(PrefsManager::Difficulty(), 0.01f) << fixture;
-            EXPECT_EQ(PrefsManager::Kills(), 17) << fixture;  // the rest of the profile is kept
+            EXPECT_EQ(engine.Service<PrefsManager>().Difficulty(), 0.01f) << fixture;
+            EXPECT_EQ(engine.Service<PrefsManager>().Kills(), 17) << fixture;  // the rest of the profile is kept
             EXPECT_EQ(log.Count(LogLevel::Warning, {"Difficulty"}), 1) << fixture;
-            PrefsManager::Bind(&prefs);
+            engine.Service<PrefsManager>().Bind(&prefs);
         }
         host::FilePrefsStore reread(dir.path());
         EXPECT_EQ(reread.GetFloat("Difficulty"), 0.01f) << fixture;
@@ -116,15 +116,15 @@ TEST_F(PrefsManagerDamageTest, AProfileFileWithADifficultyOutOfRangeStartsAtTheD
 TEST_F(PrefsManagerDamageTest, TotalCoinsStopAtTheEndsOfTheirRange) {
     prefs.SetInt("TotalCoins", 2147483600);
     prefs.SetInt("Coins", 0);
-    PrefsManager::SetCoins(1000);
-    EXPECT_EQ(PrefsManager::TotalCoins(), 2147483647);
-    EXPECT_EQ(PrefsManager::Coins(), 1000);
+    engine.Service<PrefsManager>().SetCoins(1000);
+    EXPECT_EQ(engine.Service<PrefsManager>().TotalCoins(), 2147483647);
+    EXPECT_EQ(engine.Service<PrefsManager>().Coins(), 1000);
     prefs.SetInt("TotalCoins", -2147483647);
     prefs.SetInt("Coins", -2147483647 - 1);
-    PrefsManager::SetCoins(2147483647);
-    EXPECT_EQ(PrefsManager::TotalCoins(), 2147483647);
-    PrefsManager::SetCoins(-2147483647 - 1);
-    EXPECT_EQ(PrefsManager::TotalCoins(), 2147483647);
+    engine.Service<PrefsManager>().SetCoins(2147483647);
+    EXPECT_EQ(engine.Service<PrefsManager>().TotalCoins(), 2147483647);
+    engine.Service<PrefsManager>().SetCoins(-2147483647 - 1);
+    EXPECT_EQ(engine.Service<PrefsManager>().TotalCoins(), 2147483647);
 }
 
 }  // namespace

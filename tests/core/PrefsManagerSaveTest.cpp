@@ -12,8 +12,8 @@ namespace {
 
 class PrefsManagerSaveTest : public testing_support::GameFixture {
 protected:
-    PrefsManagerSaveTest() { PrefsManager::Bind(&file); }
-    ~PrefsManagerSaveTest() override { PrefsManager::Bind(&prefs); }
+    PrefsManagerSaveTest() { engine.Service<PrefsManager>().Bind(&file); }
+    ~PrefsManagerSaveTest() override { engine.Service<PrefsManager>().Bind(&prefs); }
     host::FilePrefsStore OnDisk() const { return host::FilePrefsStore(dir.path()); }
 
     testing_support::TempDir dir;
@@ -23,27 +23,27 @@ protected:
 TEST_F(PrefsManagerSaveTest, EverySettingIsOnDiskAsSoonAsItIsSet) {
     struct Case {
         const char* key;
-        void (*set)();
+        void (*set)(PrefsManager& profile);
         int stored;
     };
     const Case cases[] = {
-        {"OST", [] { PrefsManager::SetOST(false); }, 0},
-        {"SFX", [] { PrefsManager::SetSFX(false); }, 0},
-        {"Vibration", [] { PrefsManager::SetVibration(false); }, 0},
-        {"ControlType", [] { PrefsManager::SetControl(ControlType::Relative); }, 1},
-        {"ControlsSelected", [] { PrefsManager::SetControlsSelected(true); }, 1},
+        {"OST", [](PrefsManager& profile) { profile.SetOST(false); }, 0},
+        {"SFX", [](PrefsManager& profile) { profile.SetSFX(false); }, 0},
+        {"Vibration", [](PrefsManager& profile) { profile.SetVibration(false); }, 0},
+        {"ControlType", [](PrefsManager& profile) { profile.SetControl(ControlType::Relative); }, 1},
+        {"ControlsSelected", [](PrefsManager& profile) { profile.SetControlsSelected(true); }, 1},
     };
     for (const Case& c : cases) {
-        c.set();
+        c.set(engine.Service<PrefsManager>());
         EXPECT_EQ(OnDisk().GetInt(c.key, -1), c.stored) << c.key;
     }
-    PrefsManager::SetDifficulty(0.42f);
+    engine.Service<PrefsManager>().SetDifficulty(0.42f);
     EXPECT_EQ(OnDisk().GetFloat("Difficulty"), 0.42f);
 }
 
 TEST_F(PrefsManagerSaveTest, APurchaseIsOnDiskWithTheCoinsItCost) {
-    PrefsManager::SetCoins(2000);
-    Upgrade armor(Upgrade::Type::Armor);
+    engine.Service<PrefsManager>().SetCoins(2000);
+    Upgrade armor(engine.Service<PrefsManager>(), Upgrade::Type::Armor);
     armor.NewData(3, 10, 50, 5);  // the next level costs 1000
     ASSERT_TRUE(armor.CanUpgrade());
     armor.BuyUpgradeLevel();
@@ -53,8 +53,8 @@ TEST_F(PrefsManagerSaveTest, APurchaseIsOnDiskWithTheCoinsItCost) {
 }
 
 TEST_F(PrefsManagerSaveTest, KillsAndCoinsWaitForTheSaveOfPlay) {
-    PrefsManager::SetKills(3);
-    PrefsManager::SetCoins(40);
+    engine.Service<PrefsManager>().SetKills(3);
+    engine.Service<PrefsManager>().SetCoins(40);
     EXPECT_FALSE(OnDisk().HasKey("Kills"));
     EXPECT_FALSE(OnDisk().HasKey("Coins"));
     EXPECT_TRUE(file.IsDirty());

@@ -28,7 +28,7 @@ TEST_F(UpgradeTest, AFreshProfileIsSeededWithTheFourRecords) {
     const std::pair<Upgrade::Type, int> firstPrices[] = {
         {Upgrade::Type::Armor, 1000}, {Upgrade::Type::MainGun, 900}, {Upgrade::Type::Defenders, 750}, {Upgrade::Type::Drones, 1000}};
     for (auto [type, price] : firstPrices) {
-        Upgrade u(type);
+        Upgrade u(engine.Service<PrefsManager>(), type);
         ASSERT_TRUE(u.InitializeUsingPrefsData());
         EXPECT_EQ(u.UpgradePrice(), price) << u.name;
     }
@@ -42,18 +42,18 @@ TEST_F(UpgradeTest, ExistingRecordsAreNeverSeededAgain) {
 
 TEST_F(UpgradeTest, With800CoinsOnlyDefendersCanBeBought) {
     Seed();
-    PrefsManager::SetCoins(800);
+    engine.Service<PrefsManager>().SetCoins(800);
     for (Upgrade::Type t : {Upgrade::Type::Armor, Upgrade::Type::MainGun, Upgrade::Type::Drones}) {
-        Upgrade u(t);
+        Upgrade u(engine.Service<PrefsManager>(), t);
         u.InitializeUsingPrefsData();
         EXPECT_FALSE(u.CanUpgrade()) << u.name;
     }
-    Upgrade d(Upgrade::Type::Defenders);
+    Upgrade d(engine.Service<PrefsManager>(), Upgrade::Type::Defenders);
     d.InitializeUsingPrefsData();
     ASSERT_TRUE(d.CanUpgrade());
     d.BuyUpgradeLevel();
     d.UpdateData();
-    EXPECT_EQ(PrefsManager::Coins(), 50);
+    EXPECT_EQ(engine.Service<PrefsManager>().Coins(), 50);
     EXPECT_EQ(prefs.GetString("Defenders"), "<1><4><250><3>");
 }
 
@@ -62,7 +62,7 @@ TEST_F(UpgradeTest, PositionsAndValuesOfARecord) {
     EXPECT_EQ(Upgrade::Pos(">", 2, "<3><10><50><5>"), 10);
     EXPECT_EQ(Upgrade::Pos("<", 4, "<3><10><50><5>"), -1);
     prefs.SetString("Armor", "<10><10><50><5>");
-    Upgrade a(Upgrade::Type::Armor);
+    Upgrade a(engine.Service<PrefsManager>(), Upgrade::Type::Armor);
     EXPECT_EQ(a.GetValueFromPrefs(0), 10);
     EXPECT_EQ(a.LoadValue(2), 50);
     ASSERT_TRUE(a.InitializeUsingPrefsData());
@@ -71,7 +71,7 @@ TEST_F(UpgradeTest, PositionsAndValuesOfARecord) {
 }
 
 TEST_F(UpgradeTest, AMissingRecordLeavesEveryFieldZero) {
-    Upgrade u(Upgrade::Type::Drones);
+    Upgrade u(engine.Service<PrefsManager>(), Upgrade::Type::Drones);
     EXPECT_FALSE(u.InitializeUsingPrefsData());
     EXPECT_EQ(u.currentLevel + u.maxLevel + u.startingCost + u.upgradeCostMultiplier, 0);
 }
@@ -83,7 +83,7 @@ TEST_F(UpgradeTest, ADamagedRecordIsReportedKeptAsideAndTheSeedUsed) {
     for (const char* text : damaged) {
         prefs.SetString("Armor", text);
         testing_support::LogCapture log;
-        Upgrade u(Upgrade::Type::Armor);
+        Upgrade u(engine.Service<PrefsManager>(), Upgrade::Type::Armor);
         EXPECT_TRUE(u.InitializeUsingPrefsData()) << text;
         EXPECT_EQ(u.currentLevel, 3) << text;
         EXPECT_EQ(log.Count(host::LogLevel::Warning, {"\"Armor\"", "damaged", "<3><10><50><5>"}), 1) << text;
@@ -101,16 +101,16 @@ TEST_F(UpgradeTest, ARecordThatIsNotATextIsKeptWithItsTypeAndValue) {
     prefs.SetFloat("Drones", 0.5f);
     prefs.SetInt("Shield", 7);
     testing_support::LogCapture log;
-    Upgrade armor(Upgrade::Type::Armor);
+    Upgrade armor(engine.Service<PrefsManager>(), Upgrade::Type::Armor);
     EXPECT_TRUE(armor.InitializeUsingPrefsData());
     EXPECT_EQ(armor.currentLevel, 3);
     EXPECT_EQ(prefs.KindOf("Armor.damaged"), host::PrefsKind::Int);
     EXPECT_EQ(prefs.GetInt("Armor.damaged"), 42);
     EXPECT_EQ(log.Count(host::LogLevel::Warning, {"\"Armor\"", "the int 42", "Armor.damaged"}), 1);
-    Upgrade drones(Upgrade::Type::Drones);
+    Upgrade drones(engine.Service<PrefsManager>(), Upgrade::Type::Drones);
     EXPECT_EQ(drones.GetValueFromPrefs(1), 5);  // the seed's top level
     EXPECT_EQ(prefs.GetFloat("Drones.damaged"), 0.5f);
-    Upgrade shield("Shield");
+    Upgrade shield(engine.Service<PrefsManager>(), "Shield");
     EXPECT_FALSE(shield.InitializeUsingPrefsData());
     EXPECT_FALSE(prefs.HasKey("Shield"));
     EXPECT_EQ(prefs.GetInt("Shield.damaged"), 7);
@@ -123,10 +123,10 @@ TEST_F(UpgradeTest, AnIntRecordInTheProfileFileSurvivesInTheFile) {
                                dir / std::string(host::FilePrefsStore::kFileName));
     {
         host::FilePrefsStore file(dir.path());
-        PrefsManager::Bind(&file);
-        Upgrade armor(Upgrade::Type::Armor);
+        engine.Service<PrefsManager>().Bind(&file);
+        Upgrade armor(engine.Service<PrefsManager>(), Upgrade::Type::Armor);
         EXPECT_TRUE(armor.InitializeUsingPrefsData());
-        PrefsManager::Bind(&prefs);
+        engine.Service<PrefsManager>().Bind(&prefs);
     }
     host::FilePrefsStore reread(dir.path());
     EXPECT_EQ(reread.KindOf("Armor.damaged"), host::PrefsKind::Int);
@@ -156,7 +156,7 @@ TEST_F(UpgradeTest, NumbersOutOfTheirRangesAreReportedKeptAsideAndTheSeedUsed) {
         prefs.DeleteAll();
         prefs.SetString(name, c.record);
         testing_support::LogCapture log;
-        Upgrade u(c.type);
+        Upgrade u(engine.Service<PrefsManager>(), c.type);
         EXPECT_TRUE(u.InitializeUsingPrefsData()) << c.record;
         const Upgrade::Record seed = Upgrade::SeedOf(c.type);
         EXPECT_EQ(u.currentLevel, seed.currentLevel) << c.record;
@@ -168,7 +168,7 @@ TEST_F(UpgradeTest, NumbersOutOfTheirRangesAreReportedKeptAsideAndTheSeedUsed) {
     for (const char* record : {"<1><1><0><0>", "<1000><1000><2147483647><2147483647>"}) {
         prefs.SetString("Armor", record);
         testing_support::LogCapture log;
-        Upgrade u(Upgrade::Type::Armor);
+        Upgrade u(engine.Service<PrefsManager>(), Upgrade::Type::Armor);
         EXPECT_TRUE(u.InitializeUsingPrefsData());
         EXPECT_EQ(prefs.GetString("Armor"), record);
         EXPECT_TRUE(log.Problems().empty()) << record;
@@ -176,7 +176,7 @@ TEST_F(UpgradeTest, NumbersOutOfTheirRangesAreReportedKeptAsideAndTheSeedUsed) {
 }
 
 TEST_F(UpgradeTest, PricesBeyondTheRangeOfIntStopAtItsTop) {
-    Upgrade u("Armor");
+    Upgrade u(engine.Service<PrefsManager>(), "Armor");
     u.currentLevel = 999;
     u.maxLevel = 1000;
     u.startingCost = 2147483647;
@@ -187,15 +187,15 @@ TEST_F(UpgradeTest, PricesBeyondTheRangeOfIntStopAtItsTop) {
     u.startingCost = 2;
     u.upgradeCostMultiplier = 8;
     EXPECT_EQ(u.UpgradePrice(), 2147483647);
-    PrefsManager::SetCoins(2147483647);
+    engine.Service<PrefsManager>().SetCoins(2147483647);
     EXPECT_TRUE(u.CanUpgrade());
     u.BuyUpgradeLevel();
-    EXPECT_EQ(PrefsManager::Coins(), 0);
+    EXPECT_EQ(engine.Service<PrefsManager>().Coins(), 0);
     EXPECT_EQ(u.currentLevel, 214748344);
     u.currentLevel = 2147483647;
-    PrefsManager::SetCoins(-2147483647 - 1);
+    engine.Service<PrefsManager>().SetCoins(-2147483647 - 1);
     u.BuyUpgradeLevel();  // called without CanUpgrade: nothing wraps
-    EXPECT_EQ(PrefsManager::Coins(), -2147483647 - 1);
+    EXPECT_EQ(engine.Service<PrefsManager>().Coins(), -2147483647 - 1);
     EXPECT_EQ(u.currentLevel, 2147483647);
     u.currentLevel = 0;
     u.startingCost = 50;

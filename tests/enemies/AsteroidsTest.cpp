@@ -32,7 +32,7 @@ protected:
             rock.Add<host::CircleCollider2D>().radius = 0.3f;
             rock.Add<Obstacle>();
         });
-        PrefsManager::SetDifficulty(0.5f);
+        engine.Service<PrefsManager>().SetDifficulty(0.5f);
     }
 
     /// The first seed whose first draw from [0, 11) is `draw`.
@@ -57,7 +57,7 @@ protected:
         return area;
     }
     std::vector<host::Entity*> Rocks() { return scene().FindAllWithTag("Obstacle"); }
-    void Announce(LevelStates state) { LevelEvents::UpdateLevelState(state); }
+    void Announce(LevelStates state) { engine.Service<LevelEvents>().UpdateLevelState(state); }
 };
 
 TEST_F(AsteroidsTest, TheActivationDrawByDifficulty) {
@@ -68,7 +68,7 @@ TEST_F(AsteroidsTest, TheActivationDrawByDifficulty) {
     };
     for (const Case c : {Case{0.3f, 10, false}, Case{0.0f, 10, false}, Case{0.5f, 5, false}, Case{0.5f, 6, true},
                          Case{1.0f, 0, false}, Case{1.0f, 10, true}}) {
-        PrefsManager::SetDifficulty(c.difficulty);
+        engine.Service<PrefsManager>().SetDifficulty(c.difficulty);
         AsteroidAreaControl& area = Area(c.draw);
         EXPECT_EQ(area.isActive(), c.takesPart) << c.difficulty << " draw " << c.draw;
         EXPECT_EQ(area.entity().activeSelf(), c.takesPart) << c.difficulty << " draw " << c.draw;

@@ -32,7 +32,7 @@ TEST_F(BossBulletSparksTest, TheBulletsInFlightWhenTheBossDiesTurnIntoSparksWort
     ASSERT_EQ(manager.alive(), 7u);
     journal.Take();
 
-    LevelEvents::BossDied();
+    engine.Service<LevelEvents>().BossDied();
     EXPECT_EQ(manager.alive(), 0u) << "no bullet flies on";
     auto* sparks = scene().FindWithTag(k::Tags::POOLS)->Get<BossBulletSparks>();
     ASSERT_NE(sparks, nullptr);
@@ -46,7 +46,7 @@ TEST_F(BossBulletSparksTest, TheBulletsInFlightWhenTheBossDiesTurnIntoSparksWort
                                        [](const auto& ref) { return ref.Get() && ref.Get()->activeSelf(); });
     EXPECT_EQ(playing, 7);
 
-    LevelEvents::BossDied();  // nothing left: no score
+    engine.Service<LevelEvents>().BossDied();  // nothing left: no score
     EXPECT_THAT(journal.Take(), testing::Not(testing::Contains(testing::StartsWith("score"))));
 }
 

@@ -40,14 +40,14 @@ protected:
         EffectTemplate("Build Up");
         MakePools({"Build Up"});
         engine.templates().Register("Beam", [](host::Entity&) {});
-        Enemy::OnAttackStep.Subscribe<&EnemyTest::Noted>(this);
+        engine.Service<Enemy::Taps>().OnAttackStep.Subscribe<&EnemyTest::Noted>(this);
         // A pattern that waits `n` steps of 1/60 s and ends, for timing the cycle.
         for (int frames : {60, 180, 300})
             scene().System<host::PatternManager>().Define(
                 "test/wait" + std::to_string(frames),
                 testing_support::BulletmlDocument("<action label=\"top\"><wait>" + std::to_string(frames) + "</wait></action>"));
     }
-    ~EnemyTest() override { Enemy::OnAttackStep.Unsubscribe<&EnemyTest::Noted>(this); }
+    ~EnemyTest() override { engine.Service<Enemy::Taps>().OnAttackStep.Unsubscribe<&EnemyTest::Noted>(this); }
 
     struct Noted_ {
         Step step;

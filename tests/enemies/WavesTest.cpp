@@ -24,8 +24,9 @@ namespace {
 /// The banner texts as they are raised.
 struct Banner {
     std::vector<std::string> texts;
-    Banner() { EventManager::OnNotificationTextUpdate.Subscribe<&Banner::Note>(this); }
-    ~Banner() { EventManager::OnNotificationTextUpdate.Unsubscribe<&Banner::Note>(this); }
+    host::Engine& engine;
+    explicit Banner(host::Engine& e) : engine(e) { engine.Service<EventManager>().OnNotificationTextUpdate.Subscribe<&Banner::Note>(this); }
+    ~Banner() { engine.Service<EventManager>().OnNotificationTextUpdate.Unsubscribe<&Banner::Note>(this); }
     Banner(const Banner&) = delete;
     Banner& operator=(const Banner&) = delete;
     void Note(std::string_view text) { texts.emplace_back(text); }
@@ -33,8 +34,9 @@ struct Banner {
 
 struct SpawnCount {
     int spawns = 0;
-    SpawnCount() { LevelEvents::OnEnemySpawn.Subscribe<&SpawnCount::Note>(this); }
-    ~SpawnCount() { LevelEvents::OnEnemySpawn.Unsubscribe<&SpawnCount::Note>(this); }
+    host::Engine& engine;
+    explicit SpawnCount(host::Engine& e) : engine(e) { engine.Service<LevelEvents>().OnEnemySpawn.Subscribe<&SpawnCount::Note>(this); }
+    ~SpawnCount() { engine.Service<LevelEvents>().OnEnemySpawn.Unsubscribe<&SpawnCount::Note>(this); }
     SpawnCount(const SpawnCount&) = delete;
     SpawnCount& operator=(const SpawnCount&) = delete;
     void Note() { ++spawns; }
@@ -78,7 +80,7 @@ protected:
 
     host::Camera* camera = nullptr;
     WavesControl* waves = nullptr;
-    Banner banner;
+    Banner banner{engine};
 };
 
 struct WaveCase {
@@ -191,16 +193,16 @@ TEST_F(WavesTest, AWaveIsFinishedOnlyWhenEveryShipWasReleasedAndDied) {
     waves->CreateWave();
     auto records = waves->shipsInWave();
     // A ship reported before it was due is dead but never counts as released.
-    EventManager::ObjectDestroyed(records[1].prefab.Get(), true);
+    engine.Service<EventManager>().ObjectDestroyed(records[1].prefab.Get(), true);
     EXPECT_TRUE(records[1].isDead);
-    EventManager::ObjectDestroyed(&scene().CreateEntity("Stranger"), true);  // not of the wave: nothing
+    engine.Service<EventManager>().ObjectDestroyed(&scene().CreateEntity("Stranger"), true);  // not of the wave: nothing
     int dead = 0;
     for (const ShipInWave& r : records) dead += r.isDead;
     EXPECT_EQ(dead, 1);
 
     for (ShipInWave& r : records) {
         r.shipSpawnTimestamp = 0;
-        if (!r.isDead) EventManager::ObjectDestroyed(r.prefab.Get(), false);
+        if (!r.isDead) engine.Service<EventManager>().ObjectDestroyed(r.prefab.Get(), false);
         EXPECT_FALSE(r.prefab.Get()->activeSelf());
     }
     EXPECT_TRUE(waves->WaveIsFinished());  // all due now and dead
@@ -248,7 +250,7 @@ protected:
     }
     void Announce(LevelStates state) {
         level->state = state;
-        LevelEvents::UpdateLevelState(state);
+        engine.Service<LevelEvents>().UpdateLevelState(state);
     }
     int Active() {
         int n = 0;
@@ -260,13 +262,13 @@ protected:
         for (const ShipInWave& r : waves->shipsInWave())
             if (r.prefab.Get()->activeSelf()) {
                 r.prefab.Get()->SetActive(false);
-                EventManager::ObjectDestroyed(r.prefab.Get(), true);
+                engine.Service<EventManager>().ObjectDestroyed(r.prefab.Get(), true);
             }
     }
 
     WavesDriver* driver = nullptr;
     Level* level = nullptr;
-    SpawnCount spawns;
+    SpawnCount spawns{engine};
 };
 
 TEST_F(WavesDriverTest, BuildsOnWavesAnnouncingTheRunsWavesLeft) {
@@ -392,7 +394,7 @@ TEST_F(WavesDriverTest, TheCountDownShowsAPassedMultipleOfFiveAndNoCountTwice) {
         int waves = 0;
         void News(bool finished, int, int) { waves += finished ? 0 : 1; }
     } built;
-    WavesControl::OnWaveNews.Subscribe<&Built::News>(&built);
+    engine.Service<WavesControl::Taps>().OnWaveNews.Subscribe<&Built::News>(&built);
     level->wavesLeft = 17;
     Announce(LevelStates::waves);
     for (int left : {16, 14, 13, 11, 9, 8, 6, 5}) {
@@ -405,7 +407,7 @@ TEST_F(WavesDriverTest, TheCountDownShowsAPassedMultipleOfFiveAndNoCountTwice) {
         Frames(1);
         KillReleased();
     }
-    WavesControl::OnWaveNews.Unsubscribe<&Built::News>(&built);
+    engine.Service<WavesControl::Taps>().OnWaveNews.Unsubscribe<&Built::News>(&built);
     ASSERT_EQ(built.waves, 2) << "no second wave in a minute";
     EXPECT_EQ(banner.texts.size(), 4u) << "the second wave repeats the count: " << banner.texts.back();
 }

@@ -124,7 +124,7 @@ TEST_F(BossHealthBarTest, TheNameComesFromThePlayersStringTable) {
 }
 
 TEST_F(BossHealthBarTest, TheShareIsOfTheDifficultyScaledMaximumAndADropLeavesATrailThatCatchesUp) {
-    PrefsManager::SetDifficulty(0.1f);  // 100 base points make a maximum of 200
+    engine.Service<PrefsManager>().SetDifficulty(0.1f);  // 100 base points make a maximum of 200
     host::Entity& boss = MakeBoss();
     Frames(1);
     RunFor(bar->fillTime);

@@ -49,10 +49,10 @@ TEST_F(HudReadoutsTest, TheScoreSumsItsEventsWithAtLeastSevenDigits) {
         const char* shown;
     };
     for (const Step& s : {Step{10, "0000010"}, Step{20, "0000030"}, Step{5, "0000035"}, Step{12345643, "12345678"}}) {
-        EventManager::UpdateScore(s.points);
+        engine.Service<EventManager>().UpdateScore(s.points);
         EXPECT_EQ(text.text, s.shown) << "after +" << s.points;
     }
-    EventManager::UpdateScore(2147483647);
+    engine.Service<EventManager>().UpdateScore(2147483647);
     EXPECT_EQ(text.text, "2147483647") << "the total stops at the largest score instead of wrapping";
 }
 
@@ -68,13 +68,13 @@ TEST_F(HudReadoutsTest, HealthShowsOneIconPerWholePointLeftWhateverEachHitTakes)
     };
     // A first 0 builds nothing; the next event builds the row. 5 to 3 in one hit leaves three.
     for (const Step& s : {Step{0, 0}, Step{5, 5}, Step{3, 3}, Step{2.5f, 2}, Step{1, 1}, Step{-2, 0}}) {
-        EventManager::UpdateHealthBar(s.health);
+        engine.Service<EventManager>().UpdateHealthBar(s.health);
         Frames(1);  // destroyed icons go at the end of the frame
         EXPECT_EQ(Icons(bar), s.icons) << "at health " << s.health;
         EXPECT_EQ(panel.children().size(), s.icons) << "at health " << s.health;
     }
     EXPECT_EQ(bar.currentHealth(), 5);
-    EventManager::UpdateHealthBar(3);
+    engine.Service<EventManager>().UpdateHealthBar(3);
     Frames(1);
     ASSERT_EQ(Icons(bar), 3u);
     EXPECT_EQ(bar.lifeNodes()[2].Get()->localPosition.x, 136) << "icons in a row, left to right";
@@ -105,7 +105,7 @@ TEST_F(HudReadoutsTest, NoticesShowInThePlayersLanguageAndPlayTheBanner) {
     Frames(1);
     host::Entity* banner = Find("Panel_Notification");
     ASSERT_NE(banner, nullptr);
-    EventManager::UpdateNotification("Final wave!");
+    engine.Service<EventManager>().UpdateNotification("Final wave!");
     Frames(2);
     EXPECT_TRUE(banner->Get<host::Animator>()->IsInState("Show"));
     RunFor(1);

@@ -59,7 +59,7 @@ class PauseByState : public PauseTest, public testing::WithParamInterface<PauseC
 
 TEST_P(PauseByState, TheBackKeyAndLosingFocusPressThePauseButtonOnlyDuringPlay) {
     const PauseCase& c = GetParam();
-    LevelEvents::UpdateLevelState(c.state);
+    engine.Service<LevelEvents>().UpdateLevelState(c.state);
     for (InputEvent event : {InputEvent::Back(), InputEvent::Focus(false)}) {
         engine.clock().timeScale = 1;
         clicks = 0;
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(States, PauseByState, testing::ValuesIn(kPauseCases),
                          [](const testing::TestParamInfo<PauseCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PauseTest, WhilePausedTheBackKeyStillPressesAndAnUninteractableButtonIgnoresIt) {
-    LevelEvents::UpdateLevelState(LevelStates::waves);
+    engine.Service<LevelEvents>().UpdateLevelState(LevelStates::waves);
     Feed(InputEvent::Back());
     ASSERT_EQ(engine.clock().timeScale, 0.0f);
     Feed(InputEvent::Back());
@@ -87,7 +87,7 @@ TEST_F(PauseTest, WhilePausedTheBackKeyStillPressesAndAnUninteractableButtonIgno
 }
 
 TEST_F(PauseTest, PauseUnpauseAndRestartByTheirBoundNames) {
-    LevelEvents::UpdateLevelState(LevelStates::waves);
+    engine.Service<LevelEvents>().UpdateLevelState(LevelStates::waves);
     ASSERT_TRUE(pauseControl->CallOperation("Pause"));
     EXPECT_EQ(engine.clock().timeScale, 0.0f);
     ASSERT_TRUE(pauseControl->CallOperation("Unpause"));

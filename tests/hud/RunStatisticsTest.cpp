@@ -26,19 +26,19 @@ protected:
                                 &stats.textEscaped, &stats.textTime, &stats.textBest};
         for (std::size_t i = 0; i < 6; ++i) *slots[i] = &scene().CreateEntity("Value", &e).Add<host::Text>();
         host::Entity& wreck = scene().CreateEntity("Wreck");
-        LevelEvents::UpdateLevelState(LevelStates::start);
+        engine.Service<LevelEvents>().UpdateLevelState(LevelStates::start);
         Frames(1);
-        LevelEvents::UpdateLevelState(LevelStates::waves);
-        EventManager::UpdateScore(points);
-        EventManager::ObjectDestroyed(&wreck, true);
-        EventManager::ObjectDestroyed(&wreck, true);
-        EventManager::ObjectDestroyed(&wreck, false);
-        for (int i = 0; i < 3; ++i) LevelEvents::PickUpCoin(1);
+        engine.Service<LevelEvents>().UpdateLevelState(LevelStates::waves);
+        engine.Service<EventManager>().UpdateScore(points);
+        engine.Service<EventManager>().ObjectDestroyed(&wreck, true);
+        engine.Service<EventManager>().ObjectDestroyed(&wreck, true);
+        engine.Service<EventManager>().ObjectDestroyed(&wreck, false);
+        for (int i = 0; i < 3; ++i) engine.Service<LevelEvents>().PickUpCoin(1);
         RunFor(65);
-        PrefsManager::SetDifficulty(0.02f);  // the level manager moves on before the panel fills
-        LevelEvents::FinishLevel(true);
+        engine.Service<PrefsManager>().SetDifficulty(0.02f);  // the level manager moves on before the panel fills
+        engine.Service<LevelEvents>().FinishLevel(true);
         RunFor(1);
-        LevelEvents::FinishLevel(false);  // the ship lost after the boss: the time stays
+        engine.Service<LevelEvents>().FinishLevel(false);  // the ship lost after the boss: the time stays
         return stats;
     }
     static std::array<std::string, 6> Shown(const RunStatistics& s) {
@@ -48,38 +48,38 @@ protected:
 };
 
 TEST_F(RunStatisticsTest, TheRunsFiguresAndTheMissionsBestScoreKeptInTheProfile) {
-    PrefsManager::SetDifficulty(0.01f);
+    engine.Service<PrefsManager>().SetDifficulty(0.01f);
     RunStatistics& first = Run(1200);
     EXPECT_EQ(Shown(first), (std::array<std::string, 6>{"0001200", "2", "3", "1", "1:05", "0001200"}));
-    EXPECT_EQ(PrefsManager::BestScore(1), 1200);
-    EXPECT_EQ(PrefsManager::BestScore(2), 0) << "the mission played, not the next one";
+    EXPECT_EQ(engine.Service<PrefsManager>().BestScore(1), 1200);
+    EXPECT_EQ(engine.Service<PrefsManager>().BestScore(2), 0) << "the mission played, not the next one";
 
     scene().Destroy(first.entity());
-    PrefsManager::SetDifficulty(0.01f);
+    engine.Service<PrefsManager>().SetDifficulty(0.01f);
     RunStatistics& second = Run(700);
     EXPECT_EQ(second.textScore->text, "0000700");
     EXPECT_EQ(second.textBest->text, "0001200") << "a lower score leaves the best as it was";
-    EXPECT_EQ(PrefsManager::BestScore(1), 1200);
+    EXPECT_EQ(engine.Service<PrefsManager>().BestScore(1), 1200);
 }
 
 TEST_F(RunStatisticsTest, WhatLandsAfterTheFinishCountsOnThePanelAsOnTheHud) {
     // Bullets still flying kill after the ship is lost; a boss's coins reach the ship after the
     // win. The HUD, the panel and the best score tell one score.
-    PrefsManager::SetDifficulty(0.01f);
+    engine.Service<PrefsManager>().SetDifficulty(0.01f);
     auto& hud = scene().CreateEntity("Score");
     hud.Add<host::Text>();
     auto& tracker = hud.Add<ScoreTracker>();
     RunStatistics& stats = Run(300);
     host::Entity& wreck = scene().CreateEntity("Late wreck");
     for (int i = 0; i < 2; ++i) {
-        EventManager::UpdateScore(100);
-        EventManager::ObjectDestroyed(&wreck, true);
+        engine.Service<EventManager>().UpdateScore(100);
+        engine.Service<EventManager>().ObjectDestroyed(&wreck, true);
     }
-    for (int i = 0; i < 40; ++i) LevelEvents::PickUpCoin(1);
+    for (int i = 0; i < 40; ++i) engine.Service<LevelEvents>().PickUpCoin(1);
     Frames(1);
     EXPECT_EQ(tracker.totalScore(), 500);
     EXPECT_EQ(Shown(stats), (std::array<std::string, 6>{"0000500", "4", "43", "1", "1:05", "0000500"}));
-    EXPECT_EQ(PrefsManager::BestScore(1), 500);
+    EXPECT_EQ(engine.Service<PrefsManager>().BestScore(1), 500);
 }
 
 TEST_F(RunStatisticsTest, TheFirstFinishPaysTheMissionRewardOnceAndShowsIt) {
@@ -90,8 +90,8 @@ TEST_F(RunStatisticsTest, TheFirstFinishPaysTheMissionRewardOnceAndShowsIt) {
     };
     const Case cases[] = {{0.01f, true, 150}, {0.01f, false, 37}, {0.11f, true, 250}, {0.11f, false, 62}};
     for (const Case& c : cases) {
-        PrefsManager::SetDifficulty(c.difficulty);
-        PrefsManager::SetCoins(40);
+        engine.Service<PrefsManager>().SetDifficulty(c.difficulty);
+        engine.Service<PrefsManager>().SetCoins(40);
         host::Entity& e = scene().CreateEntity("Outro");
         auto& stats = e.Add<RunStatistics>();
         stats.textReward = &scene().CreateEntity("Value", &e).Add<host::Text>();
@@ -99,14 +99,14 @@ TEST_F(RunStatisticsTest, TheFirstFinishPaysTheMissionRewardOnceAndShowsIt) {
             int paid = 0, told = 0;
             void Paid(int coins) { paid += coins, ++told; }
         } tally;
-        LevelEvents::OnMissionReward.Subscribe<&Tally::Paid>(&tally);
-        LevelEvents::UpdateLevelState(LevelStates::start);
+        engine.Service<LevelEvents>().OnMissionReward.Subscribe<&Tally::Paid>(&tally);
+        engine.Service<LevelEvents>().UpdateLevelState(LevelStates::start);
         Frames(1);
-        LevelEvents::FinishLevel(c.won);
-        LevelEvents::FinishLevel(!c.won);  // a second finish pays nothing more
-        EXPECT_EQ(PrefsManager::Coins(), 40 + c.reward) << c.difficulty << " " << c.won;
+        engine.Service<LevelEvents>().FinishLevel(c.won);
+        engine.Service<LevelEvents>().FinishLevel(!c.won);  // a second finish pays nothing more
+        EXPECT_EQ(engine.Service<PrefsManager>().Coins(), 40 + c.reward) << c.difficulty << " " << c.won;
         EXPECT_EQ(stats.textReward->text, "+" + std::to_string(c.reward));
-        LevelEvents::OnMissionReward.Unsubscribe<&Tally::Paid>(&tally);
+        engine.Service<LevelEvents>().OnMissionReward.Unsubscribe<&Tally::Paid>(&tally);
         EXPECT_EQ(tally.told, 1);
         EXPECT_EQ(tally.paid, c.reward);
         scene().Destroy(e);
@@ -122,8 +122,8 @@ TEST_F(RunStatisticsTest, TimesAndDamagedBestScores) {
     EXPECT_EQ(RunStatistics::FormatTime(600), "10:00");
     EXPECT_EQ(RunStatistics::FormatTime(3725), "1:02:05");
     EXPECT_EQ(RunStatistics::FormatTime(-3), "0:00");
-    PrefsManager::SetBestScore(4, -50);
-    EXPECT_EQ(PrefsManager::BestScore(4), 0);
+    engine.Service<PrefsManager>().SetBestScore(4, -50);
+    EXPECT_EQ(engine.Service<PrefsManager>().BestScore(4), 0);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ namespace {
 
 class UIIntroTest : public testing_support::InterfaceFixture {
 protected:
-    UIIntroTest() { LevelEvents::OnStateUpdate.Subscribe<&UIIntroTest::OnState>(this); }
-    ~UIIntroTest() override { LevelEvents::OnStateUpdate.Unsubscribe<&UIIntroTest::OnState>(this); }
+    UIIntroTest() { engine.Service<LevelEvents>().OnStateUpdate.Subscribe<&UIIntroTest::OnState>(this); }
+    ~UIIntroTest() override { engine.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&UIIntroTest::OnState>(this); }
 
     void OnState(LevelStates s) {
         if (s == LevelStates::waves) wavesAt.push_back(engine.clock().time);
@@ -84,7 +84,7 @@ TEST_P(UIIntroCases, TheRunEntersWavesWhenTheTitleHasBeenTypedDecodedAndRemoved)
     const IntroCase& c = GetParam();
     host::Device::SetLanguageOverride(c.language);
     Localisation::Unload();
-    PrefsManager::SetDifficulty(c.difficulty);
+    engine.Service<PrefsManager>().SetDifficulty(c.difficulty);
     engine.LoadScene("Test");
     Build();
 
@@ -156,7 +156,7 @@ TEST_F(UIIntroTest, TheBarsGoWithTheTitleAndComeBackAfterAFinish) {
 
     for (bool outcome : {false, true}) {
         bars->ResetTrigger("ShowLines");
-        LevelEvents::FinishLevel(outcome);
+        engine.Service<LevelEvents>().FinishLevel(outcome);
         RunFor(1.45);
         EXPECT_FALSE(bars->GetBool("ShowLines")) << outcome;
         RunFor(0.1);

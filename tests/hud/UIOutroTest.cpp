@@ -55,7 +55,7 @@ class UIOutroCases : public UIOutroTest, public testing::WithParamInterface<Outr
 TEST_P(UIOutroCases, TheOutcomeAndTheButtonLabelAppearAtOnceAndThePanelTwoSecondsLater) {
     const OutroCase& c = GetParam();
     Build(c.outroFirst);
-    LevelEvents::FinishLevel(c.outcome);
+    engine.Service<LevelEvents>().FinishLevel(c.outcome);
     EXPECT_EQ(finish->text, c.finish);
     EXPECT_EQ(next->text, c.next);
     RunFor(1.98);
@@ -68,11 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, UIOutroCases, testing::ValuesIn(kOutroCases),
 
 TEST_F(UIOutroTest, AShipLostAfterABossKillRewritesTheTextsAndOpensThePanelAgain) {
     Build(true);
-    LevelEvents::FinishLevel(true);
+    engine.Service<LevelEvents>().FinishLevel(true);
     RunFor(2.1);
     ASSERT_TRUE(panel->activeSelf());
     panel->SetActive(false);  // closed by the player, say
-    LevelEvents::FinishLevel(false);
+    engine.Service<LevelEvents>().FinishLevel(false);
     EXPECT_EQ(finish->text, "Mission.2.Failed");  // the win raised the difficulty meanwhile
     EXPECT_EQ(next->text, "Restart");
     RunFor(1.9);
@@ -83,7 +83,7 @@ TEST_F(UIOutroTest, AShipLostAfterABossKillRewritesTheTextsAndOpensThePanelAgain
 
 TEST_F(UIOutroTest, ThePanelWaitsForGameTimeAndAMissingPanelOrTextIsSkipped) {
     Build(true);
-    LevelEvents::FinishLevel(true);
+    engine.Service<LevelEvents>().FinishLevel(true);
     engine.clock().timeScale = 0;
     Frames(600);
     EXPECT_FALSE(panel->activeSelf());
@@ -94,7 +94,7 @@ TEST_F(UIOutroTest, ThePanelWaitsForGameTimeAndAMissingPanelOrTextIsSkipped) {
     outro->textFinishState = nullptr;
     outro->textNextButton = nullptr;
     outro->panel_Statistics = {};
-    LevelEvents::FinishLevel(false);
+    engine.Service<LevelEvents>().FinishLevel(false);
     RunFor(2.1);
     EXPECT_EQ(finish->text, "Mission.1.Complete");
 }

@@ -48,9 +48,9 @@ protected:
         drop->coin = std::string(content::kCoin);
         drop->bonuses = {"Bonus"};
         Frames(1);
-        LevelEvents::OnCoinPickUp.Subscribe<&DropTest::PickedUp>(this);
+        engine.Service<LevelEvents>().OnCoinPickUp.Subscribe<&DropTest::PickedUp>(this);
     }
-    ~DropTest() override { LevelEvents::OnCoinPickUp.Unsubscribe<&DropTest::PickedUp>(this); }
+    ~DropTest() override { engine.Service<LevelEvents>().OnCoinPickUp.Unsubscribe<&DropTest::PickedUp>(this); }
     void PickedUp(int value) { picked += value; }
 
     /// A wreck at `at`: an enemy ship of `type`, a boss, or (neither) a bare part tagged "Enemy".
@@ -97,7 +97,7 @@ TEST_F(DropTest, CoinsByClassAndNoneForEscapesOrBareParts) {
     };
     for (const Case& c : cases) {
         for (Coin* coin : ActiveCoins()) coin->Reset();
-        EventManager::ObjectDestroyed(&Wreck(c.type, c.boss), c.byPlayer);
+        engine.Service<EventManager>().ObjectDestroyed(&Wreck(c.type, c.boss), c.byPlayer);
         EXPECT_EQ(ActiveCoins().size(), c.coins) << "type " << (c.type ? static_cast<int>(*c.type) : -1)
                                                  << " boss " << c.boss << " by player " << c.byPlayer;
     }
@@ -105,8 +105,8 @@ TEST_F(DropTest, CoinsByClassAndNoneForEscapesOrBareParts) {
 
 TEST_F(DropTest, ScatteredCoinsGlideToTheSquareAroundTheWreckThenDriftLeftOutOfViewUncounted) {
     drop->bonusDropEnabled = false;
-    const int before = PrefsManager::Coins();
-    EventManager::ObjectDestroyed(&Wreck(Enemy::Types::Cruiser), true);
+    const int before = engine.Service<PrefsManager>().Coins();
+    engine.Service<EventManager>().ObjectDestroyed(&Wreck(Enemy::Types::Cruiser), true);
     const std::vector<Coin*> coins = ActiveCoins();
     ASSERT_EQ(coins.size(), 10u);
     RunFor(0.2);  // the square's half side is the coin's radius, 0.2: glides of at most 0.14 s
@@ -124,13 +124,13 @@ TEST_F(DropTest, ScatteredCoinsGlideToTheSquareAroundTheWreckThenDriftLeftOutOfV
     EXPECT_LT(coins[0]->entity().position().x, x - 0.1f) << "a landed coin drifts left";
     RunFor(30);  // well past the left edge, 8.9 units from the wreck
     EXPECT_TRUE(ActiveCoins().empty()) << "coins out of view are back in their pool";
-    EXPECT_EQ(PrefsManager::Coins(), before);
+    EXPECT_EQ(engine.Service<PrefsManager>().Coins(), before);
     EXPECT_EQ(picked, 0);
 }
 
 TEST_F(DropTest, APauseOfAnyLengthLeavesEveryDriftingCoinAsItWas) {
     drop->bonusDropEnabled = false;
-    EventManager::ObjectDestroyed(&Wreck(Enemy::Types::Cruiser), true);
+    engine.Service<EventManager>().ObjectDestroyed(&Wreck(Enemy::Types::Cruiser), true);
     RunFor(1);  // landed and drifting
     struct Motion {
         host::Vec3 at;
@@ -163,42 +163,42 @@ TEST_F(DropTest, APauseOfAnyLengthLeavesEveryDriftingCoinAsItWas) {
 
 TEST_F(DropTest, ACoinCountsOnceAtTheFirstTouchEvenWhileGlidingThenFliesIntoTheShip) {
     drop->bonusDropEnabled = false;
-    const int before = PrefsManager::Coins();
-    const int totalBefore = PrefsManager::TotalCoins();
-    EventManager::ObjectDestroyed(&Wreck(Enemy::Types::Fighter, false, {-6, 0, 0}), true);  // on the ship
+    const int before = engine.Service<PrefsManager>().Coins();
+    const int totalBefore = engine.Service<PrefsManager>().TotalCoins();
+    engine.Service<EventManager>().ObjectDestroyed(&Wreck(Enemy::Types::Fighter, false, {-6, 0, 0}), true);  // on the ship
     Frames(2);
     EXPECT_EQ(picked, 2);
-    EXPECT_EQ(PrefsManager::Coins(), before + 2);
-    EXPECT_EQ(PrefsManager::TotalCoins(), totalBefore + 2);
+    EXPECT_EQ(engine.Service<PrefsManager>().Coins(), before + 2);
+    EXPECT_EQ(engine.Service<PrefsManager>().TotalCoins(), totalBefore + 2);
     // The ship leaves and comes back over the coins while they fly to it: nothing more counts.
     ship->SetPosition({-5, 0, 0});
     Frames(1);
     ship->SetPosition({-6, 0, 0});
     RunFor(1);
     EXPECT_EQ(picked, 2);
-    EXPECT_EQ(PrefsManager::Coins(), before + 2);
+    EXPECT_EQ(engine.Service<PrefsManager>().Coins(), before + 2);
     EXPECT_TRUE(ActiveCoins().empty()) << "coins that reach the ship return to their pool";
 }
 
 TEST_F(DropTest, APickUpAtTheLargestBalanceKeepsIt) {
     drop->bonusDropEnabled = false;
-    PrefsManager::SetCoins(std::numeric_limits<int>::max());
-    EventManager::ObjectDestroyed(&Wreck(Enemy::Types::Fighter, false, {-6, 0, 0}), true);  // on the ship
+    engine.Service<PrefsManager>().SetCoins(std::numeric_limits<int>::max());
+    engine.Service<EventManager>().ObjectDestroyed(&Wreck(Enemy::Types::Fighter, false, {-6, 0, 0}), true);  // on the ship
     Frames(2);
     EXPECT_EQ(picked, 2);
-    EXPECT_EQ(PrefsManager::Coins(), std::numeric_limits<int>::max());
+    EXPECT_EQ(engine.Service<PrefsManager>().Coins(), std::numeric_limits<int>::max());
 }
 
 TEST_F(DropTest, ABossSendsFortyCoinsToTheShipEachCountedOnceOnArrival) {
     drop->bonusDropEnabled = false;
-    const int before = PrefsManager::Coins();
-    EventManager::ObjectDestroyed(&Wreck(std::nullopt, true, {3, 2, 0}), true);
+    const int before = engine.Service<PrefsManager>().Coins();
+    engine.Service<EventManager>().ObjectDestroyed(&Wreck(std::nullopt, true, {3, 2, 0}), true);
     ASSERT_EQ(ActiveCoins().size(), 40u);
     Frames(1);
     EXPECT_EQ(picked, 0) << "nothing counts before a coin arrives";
     RunFor(1.5);  // 9.2 units at 10 units per second
     EXPECT_EQ(picked, 40);
-    EXPECT_EQ(PrefsManager::Coins(), before + 40);
+    EXPECT_EQ(engine.Service<PrefsManager>().Coins(), before + 40);
     EXPECT_TRUE(ActiveCoins().empty());
     RunFor(1);
     EXPECT_EQ(picked, 40);
@@ -211,8 +211,8 @@ TEST_F(DropTest, FourKillsInAHundredLeaveAPowerUpFromTheSeededGenerator) {
         random.SetSeed(seed);
         bonuses = 0;
         host::Entity& wreck = Wreck(std::nullopt);  // a bare part: power-ups, never coins
-        for (int i = 0; i < kKills; ++i) EventManager::ObjectDestroyed(&wreck, true);
-        for (int i = 0; i < kKills; ++i) EventManager::ObjectDestroyed(&wreck, false);  // escapes: none
+        for (int i = 0; i < kKills; ++i) engine.Service<EventManager>().ObjectDestroyed(&wreck, true);
+        for (int i = 0; i < kKills; ++i) engine.Service<EventManager>().ObjectDestroyed(&wreck, false);  // escapes: none
         return bonuses;
     };
     const int first = run(11);
@@ -230,7 +230,7 @@ struct PickUps {
 
 TEST_F(DropTest, APowerUpTouchedTwiceAnnouncesItselfOnceAndIsGoneAfterItsFlight) {
     PickUps heard;
-    EventManager::OnDropPickupEvent.Subscribe<&PickUps::Seen>(&heard);
+    engine.Service<EventManager>().OnDropPickupEvent.Subscribe<&PickUps::Seen>(&heard);
     host::Entity* pickUp = scene().Instantiate(content::kPowerUpOverdrive, {-5.9f, 0, 0});
     ASSERT_NE(pickUp, nullptr);
     const host::EntityRef ref = pickUp->ref();
@@ -239,7 +239,7 @@ TEST_F(DropTest, APowerUpTouchedTwiceAnnouncesItselfOnceAndIsGoneAfterItsFlight)
     Frames(1);
     ship->SetPosition({-6, 0, 0});
     Frames(2);
-    EventManager::OnDropPickupEvent.Unsubscribe<&PickUps::Seen>(&heard);
+    engine.Service<EventManager>().OnDropPickupEvent.Unsubscribe<&PickUps::Seen>(&heard);
     EXPECT_THAT(heard.seen, testing::ElementsAre(DropType::Overdrive));
     RunFor(0.3);
     EXPECT_FALSE(ref) << "removed 0.241 s after the pick-up";

@@ -42,12 +42,12 @@ protected:
 
     EnemySpawnerTest() {
         camera = &MainCamera();
-        EnemySpawner::OnFormationStart.Subscribe<&EnemySpawnerTest::FormationStarted>(this);
-        LevelEvents::OnEnemySpawn.Subscribe<&EnemySpawnerTest::Spawned>(this);
+        engine.Service<EnemySpawner::Taps>().OnFormationStart.Subscribe<&EnemySpawnerTest::FormationStarted>(this);
+        engine.Service<LevelEvents>().OnEnemySpawn.Subscribe<&EnemySpawnerTest::Spawned>(this);
     }
     ~EnemySpawnerTest() override {
-        EnemySpawner::OnFormationStart.Unsubscribe<&EnemySpawnerTest::FormationStarted>(this);
-        LevelEvents::OnEnemySpawn.Unsubscribe<&EnemySpawnerTest::Spawned>(this);
+        engine.Service<EnemySpawner::Taps>().OnFormationStart.Unsubscribe<&EnemySpawnerTest::FormationStarted>(this);
+        engine.Service<LevelEvents>().OnEnemySpawn.Unsubscribe<&EnemySpawnerTest::Spawned>(this);
     }
     void TearDown() override {
         CombatFixture::TearDown();
@@ -82,7 +82,7 @@ protected:
     /// above 1 leave the class locked), at stored difficulty `d`, its first frame run, and a
     /// level run of `waves` announced.
     EnemySpawner& Spawner(float d, float fighter, float frigate, float cruiser, int waves = 31) {
-        PrefsManager::SetDifficulty(d);
+        engine.Service<PrefsManager>().SetDifficulty(d);
         scene().CreateEntity("Difficulty").Add<Difficulty>();
         spawner = &scene().CreateEntity("EnemySpawner").Add<EnemySpawner>();
         const std::pair<T, float> classes[] = {{T::Fighter, fighter}, {T::Frigate, frigate}, {T::Cruiser, cruiser}};
@@ -95,8 +95,8 @@ protected:
             if (type == T::Cruiser) spawner->cruisers = {name}, spawner->cruisersPatterns = {&f};
         }
         Frames(1);
-        level = std::make_unique<Level>(waves, d);
-        LevelEvents::CreateNewLevel(level.get());
+        level = std::make_unique<Level>(engine, waves, d);
+        engine.Service<LevelEvents>().CreateNewLevel(level.get());
         return *spawner;
     }
     std::vector<double> TimesOf(T type) const {

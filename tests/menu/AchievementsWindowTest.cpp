@@ -20,8 +20,8 @@ protected:
 TEST_F(AchievementsWindowTest, EveryAchievementShowsItsStateOrItsProgress) {
     prefs.SetInt("Kills", 1234);
     prefs.SetFloat("Difficulty", 0.07f);
-    Achievements::Report(Achievement::ACH_KILLS_1000);
-    Achievements::Report(Achievement::ACH_GATE_DEFEATED);
+    engine.Service<Achievements>().Report(Achievement::ACH_KILLS_1000);
+    engine.Service<Achievements>().Report(Achievement::ACH_GATE_DEFEATED);
     Show(Window::Achievements);
 
     struct Row {
@@ -51,7 +51,7 @@ TEST_F(AchievementsWindowTest, EveryAchievementShowsItsStateOrItsProgress) {
 TEST_F(AchievementsWindowTest, CountsStopAtTheirGoalAndUnlocksOutliveTheProfile) {
     prefs.SetInt("Kills", 7000);
     prefs.SetFloat("Difficulty", 1.0f);
-    Achievements::Report(Achievement::ACH_DIFFICULTY_25);
+    engine.Service<Achievements>().Report(Achievement::ACH_DIFFICULTY_25);
     prefs.DeleteAll();
     prefs.SetInt("Kills", 7000);
     Show(Window::Achievements);

@@ -20,14 +20,14 @@ namespace {
 class FirstControlSelectTest : public testing_support::InterfaceFixture {
 protected:
     FirstControlSelectTest() {
-        EventManager::OnControlsChange.Subscribe<&FirstControlSelectTest::OnControls>(this);
-        LevelEvents::OnStateUpdate.Subscribe<&FirstControlSelectTest::OnState>(this);
+        engine.Service<EventManager>().OnControlsChange.Subscribe<&FirstControlSelectTest::OnControls>(this);
+        engine.Service<LevelEvents>().OnStateUpdate.Subscribe<&FirstControlSelectTest::OnState>(this);
         engine.RegisterScene("Level", [this](host::Scene& s) { BuildLevel(s, true); });
         engine.RegisterScene("Prompt before manager", [this](host::Scene& s) { BuildLevel(s, false); });
     }
     ~FirstControlSelectTest() override {
-        EventManager::OnControlsChange.Unsubscribe<&FirstControlSelectTest::OnControls>(this);
-        LevelEvents::OnStateUpdate.Unsubscribe<&FirstControlSelectTest::OnState>(this);
+        engine.Service<EventManager>().OnControlsChange.Unsubscribe<&FirstControlSelectTest::OnControls>(this);
+        engine.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&FirstControlSelectTest::OnState>(this);
     }
     // Each announcement notes whether the choice was stored as made by then.
     void OnControls(ControlType t) {
@@ -97,8 +97,8 @@ TEST_F(FirstControlSelectTest, ANewProfileWaitsForTheChoiceThenStoresItAndStarts
 }
 
 TEST_F(FirstControlSelectTest, AProfileThatHasChosenStartsInTheFirstFrameWithoutThePromptUntilAReset) {
-    PrefsManager::SetControl(ControlType::Relative);
-    PrefsManager::SetControlsSelected(true);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControlsSelected(true);
     announced.clear();
     engine.LoadScene("Level");
     Frames(1);
@@ -106,7 +106,7 @@ TEST_F(FirstControlSelectTest, AProfileThatHasChosenStartsInTheFirstFrameWithout
     EXPECT_THAT(announced, ElementsAre("state 1, chosen"));
     EXPECT_FALSE(prompt->activeSelf());
     EXPECT_FALSE(Drew("ui_control_absolute"));  // never seen
-    EXPECT_EQ(PrefsManager::Control(), ControlType::Relative);
+    EXPECT_EQ(engine.Service<PrefsManager>().Control(), ControlType::Relative);
 
     prefs.DeleteAll();  // the progress reset
     engine.LoadScene("Level");
@@ -116,7 +116,7 @@ TEST_F(FirstControlSelectTest, AProfileThatHasChosenStartsInTheFirstFrameWithout
 }
 
 TEST_F(FirstControlSelectTest, APromptBeforeTheLevelManagerSaysSoAndStartsNothing) {
-    PrefsManager::SetControlsSelected(true);
+    engine.Service<PrefsManager>().SetControlsSelected(true);
     testing_support::LogCapture log;
     engine.LoadScene("Prompt before manager");
     RunFor(1);

@@ -43,7 +43,7 @@ protected:
 TEST_F(HangarTest, TheLaunchSwitchesTheGlowOnWaitsThenFliesOutAndLoadsTheLevelOnArrival) {
     const Vec3 shipStart = Ship().position(), cameraStart = CameraAt();
     const Vec3 scaleStart = Ship().localScale;
-    MenuEvents::LaunchShip();
+    engine.Service<MenuEvents>().LaunchShip();
     EXPECT_TRUE(Find("Engine Glow")->activeSelf());
     EXPECT_FALSE(Ship().Get<host::Animator>()->enabled());
 
@@ -70,11 +70,11 @@ TEST_F(HangarTest, TheLaunchSwitchesTheGlowOnWaitsThenFliesOutAndLoadsTheLevelOn
 
 TEST_F(HangarTest, AFocusRequestStopsThePreviousOneAndHeadsForTheNewSectionFromWhereTheCameraIs) {
     const Vec3 a{-4, 0.5f, -100}, b{4, -0.5f, -100};
-    EventManager::FocusCamera(a, 1);
+    engine.Service<EventManager>().FocusCamera(a, 1);
     RunFor(0.3);
     const Vec3 between = CameraAt();
     ASSERT_GT((between - Vec3(0, 0, -100)).SqrMagnitude(), 0.1f);
-    EventManager::FocusCamera(b, 3);
+    engine.Service<EventManager>().FocusCamera(b, 3);
     for (int i = 0; i < 30; ++i) {  // every step points straight at the new goal
         const Vec3 before = CameraAt();
         Frames(1);
@@ -88,11 +88,11 @@ TEST_F(HangarTest, AFocusRequestStopsThePreviousOneAndHeadsForTheNewSectionFromW
 }
 
 TEST_F(HangarTest, TheLaunchDuringASectionMoveStopsItAndTheLaunchCameraTakesOverAfterThePause) {
-    EventManager::FocusCamera({-4, 0.5f, -100}, 1);
+    engine.Service<EventManager>().FocusCamera({-4, 0.5f, -100}, 1);
     RunFor(0.2);
     const Vec3 held = CameraAt();
     const float size = MainCamera().orthographicSize;
-    MenuEvents::LaunchShip();
+    engine.Service<MenuEvents>().LaunchShip();
     RunFor(0.75);
     EXPECT_EQ(CameraAt(), held);
     RunFor(0.4);  // the ship is still on its way: the menu is still there

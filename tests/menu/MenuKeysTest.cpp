@@ -49,7 +49,7 @@ TEST_F(MenuKeysTest, ASectionsControlsTakeKeysAndTheirChoicesAreStored) {
     Feed(host::InputEvent::Navigate({1, 0}));  // shows the focus on the music's "On"
     Feed(host::InputEvent::Navigate({1, 0}));  // "Off"
     Feed(host::InputEvent::Confirm());
-    EXPECT_FALSE(PrefsManager::OST());
+    EXPECT_FALSE(engine.Service<PrefsManager>().OST());
     Feed(host::InputEvent::Back());
     EXPECT_TRUE(Active("Panel_Home"));
 }
@@ -73,7 +73,7 @@ TEST_F(MenuKeysTest, TheSettingsFurtherPagesAndTheirRowsTakeKeys) {
     ASSERT_EQ(keys->focused()->name, "Button_Plus");
     ASSERT_EQ(keys->focused()->parent()->name, "Row_HurtBox");
     Feed(host::InputEvent::Confirm());
-    EXPECT_EQ(PlayerOptions::HurtBoxDisplay(), PlayerOptions::HurtBox::NearBullets);
+    EXPECT_EQ(PlayerOptions::HurtBoxDisplay(engine.Service<PrefsManager>()), PlayerOptions::HurtBox::NearBullets);
 }
 
 // The reset question, opened with keys or a tap and answered "No" with Enter, gives the keys
@@ -83,7 +83,7 @@ TEST_F(MenuKeysTest, TheResetQuestionClosedWithKeysGivesTheFocusBackToTheReset) 
     for (bool developer : {false, true}) {
         SCOPED_TRACE(developer ? "developer" : "player");
         Reload(developer);
-        PrefsManager::SetCoins(5000);
+        engine.Service<PrefsManager>().SetCoins(5000);
         Tap(*Find("Button_Profile"));
         ASSERT_TRUE(Active("Panel_Profile"));
         ASSERT_EQ(Find("Row_TotalCoins")->FindChild("Button_Minus") != nullptr, developer);  // the coin stepper
@@ -96,7 +96,7 @@ TEST_F(MenuKeysTest, TheResetQuestionClosedWithKeysGivesTheFocusBackToTheReset) 
             ASSERT_FALSE(dialog.activeSelf());
             Feed(host::InputEvent::Confirm());
             EXPECT_TRUE(dialog.activeSelf());
-            EXPECT_EQ(PrefsManager::Coins(), 5000);
+            EXPECT_EQ(engine.Service<PrefsManager>().Coins(), 5000);
             Feed(host::InputEvent::Back());  // the question says no
         };
         Tap(*Find("Button_Reset"));

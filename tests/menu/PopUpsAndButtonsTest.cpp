@@ -143,8 +143,8 @@ TEST_F(PopUpsTest, AWorldPointMapsToTheLayerMeasuredFromItsCentre) {
 }
 
 TEST_F(PopUpsTest, DamageOnScreenShowsItsNumberThereUntilTheAnimationEnds) {
-    EventManager::ReceiveDamage(2, {3, 1, 0});
-    EventManager::ReceiveDamage(0.5f, {3, 1, 0});
+    engine.Service<EventManager>().ReceiveDamage(2, {3, 1, 0});
+    engine.Service<EventManager>().ReceiveDamage(0.5f, {3, 1, 0});
     ASSERT_EQ(layer->children().size(), 2u);
     EXPECT_EQ(layer->children()[0]->Get<host::Text>()->text, "-2");
     EXPECT_EQ(layer->children()[1]->Get<host::Text>()->text, "-0.5");
@@ -152,7 +152,7 @@ TEST_F(PopUpsTest, DamageOnScreenShowsItsNumberThereUntilTheAnimationEnds) {
     RunFor(1);
     EXPECT_TRUE(layer->children().empty());
     layer->SetActive(false);  // no longer listening
-    EventManager::ReceiveDamage(1, {3, 1, 0});
+    engine.Service<EventManager>().ReceiveDamage(1, {3, 1, 0});
     EXPECT_TRUE(layer->children().empty());
 }
 

@@ -25,9 +25,9 @@ const std::array kRows{
     content::SettingRowSpec{"Row_B", "SoundEffects", Kind::Slider, {"Test.B", 100, 0, 100, 10}},
     content::SettingRowSpec{"Row_C", "Vibration", Kind::Stepper, {"Test.C", 2, 1, 3, 1}},
     content::SettingRowSpec{"Row_D", "Controls", Kind::Choice, {"Test.D", 100, 60, 100, 20}, kSpeeds, true,
-                            [](int v) {
+                            [](PrefsManager& profile, int v) {
                                 applied = v;
-                                PrefsManager::SetOption({"Test.D", 100, 60, 100, 20}, v);
+                                profile.SetOption({"Test.D", 100, 60, 100, 20}, v);
                             }},
     content::SettingRowSpec{"Row_E", "Music", Kind::Choice, {"Test.E", 0, 0, 1, 1}, kNames, false},
 };

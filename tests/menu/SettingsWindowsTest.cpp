@@ -23,14 +23,14 @@ bool Grey(const host::Text& t) { return t.color == SettingRow::kOther; }
 class SettingsWindowsTest : public testing_support::MenuWindowsFixture {
 protected:
     SettingsWindowsTest() {
-        EventManager::OnControlsChange.Subscribe<&SettingsWindowsTest::OnControls>(this);
-        EventManager::OnOSTstateChange.Subscribe<&SettingsWindowsTest::OnMusic>(this);
-        EventManager::OnSFXstateChange.Subscribe<&SettingsWindowsTest::OnSound>(this);
+        engine.Service<EventManager>().OnControlsChange.Subscribe<&SettingsWindowsTest::OnControls>(this);
+        engine.Service<EventManager>().OnOSTstateChange.Subscribe<&SettingsWindowsTest::OnMusic>(this);
+        engine.Service<EventManager>().OnSFXstateChange.Subscribe<&SettingsWindowsTest::OnSound>(this);
     }
     ~SettingsWindowsTest() override {
-        EventManager::OnControlsChange.Unsubscribe<&SettingsWindowsTest::OnControls>(this);
-        EventManager::OnOSTstateChange.Unsubscribe<&SettingsWindowsTest::OnMusic>(this);
-        EventManager::OnSFXstateChange.Unsubscribe<&SettingsWindowsTest::OnSound>(this);
+        engine.Service<EventManager>().OnControlsChange.Unsubscribe<&SettingsWindowsTest::OnControls>(this);
+        engine.Service<EventManager>().OnOSTstateChange.Unsubscribe<&SettingsWindowsTest::OnMusic>(this);
+        engine.Service<EventManager>().OnSFXstateChange.Unsubscribe<&SettingsWindowsTest::OnSound>(this);
     }
     void OnControls(ControlType t) { announced.push_back(t == ControlType::Absolute ? "Absolute" : "Relative"); }
     void OnMusic(bool on) { announced.push_back(on ? "music on" : "music off"); }
@@ -154,7 +154,7 @@ TEST_F(SettingsWindowsTest, AStoredValueNoSettingCanHoldShowsTheDefaultAfterOneW
 
 TEST_F(SettingsWindowsTest, ASwitchShowsAChangeMadeElsewhereOnlyAtItsNextClick) {
     Show(Window::Settings);
-    PrefsManager::SetVibration(false);
+    engine.Service<PrefsManager>().SetVibration(false);
     Frames(2);
     EXPECT_TRUE(White(TextOf("Row_Vibration/Button_On/Label")));
     TapPart("Row_Vibration/Button_Off");
@@ -271,10 +271,10 @@ TEST_F(SettingsWindowsTest, TheDeveloperCoinStepperMovesTheBalanceByAThousandNev
 }
 
 TEST_F(SettingsWindowsTest, TheResetAsksFirstThenKeepsNothingAndReturnsToTheSplash) {
-    PrefsManager::SetCoins(5000);
-    PrefsManager::SetOST(false);
-    PrefsManager::SetControl(ControlType::Relative);
-    PrefsManager::SetControlsSelected(true);
+    engine.Service<PrefsManager>().SetCoins(5000);
+    engine.Service<PrefsManager>().SetOST(false);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControlsSelected(true);
     prefs.SetString("Armor", "<5><10><50><5>");
     Show(Window::Profile);
     host::Entity& dialog = *Find("Dialog_Reset");
@@ -291,8 +291,8 @@ TEST_F(SettingsWindowsTest, TheResetAsksFirstThenKeepsNothingAndReturnsToTheSpla
     EXPECT_EQ(engine.scene()->name(), "Scene - Splash");
     for (const char* key : {"Coins", "TotalCoins", "OST", "ControlType", "ControlsSelected", "Difficulty", "Armor"})
         EXPECT_FALSE(prefs.HasKey(key)) << key;
-    EXPECT_TRUE(PrefsManager::OST());
-    EXPECT_FALSE(PrefsManager::ControlsSelected());  // the next level asks for the controls again
+    EXPECT_TRUE(engine.Service<PrefsManager>().OST());
+    EXPECT_FALSE(engine.Service<PrefsManager>().ControlsSelected());  // the next level asks for the controls again
 }
 
 TEST(ProfileReset, NothingOfTheOldProfileStaysOnDisk) {
@@ -302,8 +302,8 @@ TEST(ProfileReset, NothingOfTheOldProfileStaysOnDisk) {
         store.SetInt("Coins", 5000);
         store.SetInt("OST", 0);
         ASSERT_TRUE(store.Flush());
-        PrefsManager::Bind(&store);
         host::Engine engine;
+        engine.Service<PrefsManager>().Bind(&store);
         engine.RegisterScene("Scene - Splash", [](host::Scene&) {});
         engine.RegisterScene("Profile", [](host::Scene& s) {
             host::Entity& canvas = content::ui::ScreenCanvas(s, "Canvas", 0);
@@ -321,7 +321,7 @@ TEST(ProfileReset, NothingOfTheOldProfileStaysOnDisk) {
         host::FilePrefsStore reread(dir.path());
         EXPECT_FALSE(reread.HasKey("Coins"));
         EXPECT_FALSE(reread.HasKey("OST"));
-        PrefsManager::Bind(nullptr);
+        engine.Service<PrefsManager>().Bind(nullptr);
         if (engine.scene()) engine.scene()->Unload();
     }
 }

@@ -16,10 +16,10 @@ class UpgradeWindowTest : public testing_support::MenuWindowsFixture {
 protected:
     /// The four fresh records (as FirstStart seeds them) and a coin balance.
     void Seed(int coins) {
-        Upgrade(Upgrade::Type::Armor).NewData(3, 10, 50, 5);
-        Upgrade(Upgrade::Type::MainGun).NewData(1, 5, 150, 3);
-        Upgrade(Upgrade::Type::Defenders).NewData(0, 4, 250, 3);
-        Upgrade(Upgrade::Type::Drones).NewData(0, 5, 500, 2);
+        Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Armor).NewData(3, 10, 50, 5);
+        Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::MainGun).NewData(1, 5, 150, 3);
+        Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Defenders).NewData(0, 4, 250, 3);
+        Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Drones).NewData(0, 5, 500, 2);
         prefs.SetInt("Coins", coins);
     }
     std::string Level(const std::string& card) { return TextOf("Upgrade_" + card + "/Text_Level").text; }
@@ -78,7 +78,7 @@ TEST_F(UpgradeWindowTest, APurchaseSpendsWritesTheRecordAndRefreshesEveryPanelAn
 // goes; each card says what its next level gives until it is at the top.
 TEST_F(UpgradeWindowTest, APurchasePlaysItsSoundFlashesTheCardAndEachCardSaysWhatALevelGives) {
     Seed(5000);
-    Upgrade(Upgrade::Type::Drones).NewData(5, 5, 500, 2);
+    Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Drones).NewData(5, 5, 500, 2);
     Show(Window::Upgrades);
     const std::pair<const char*, const char*> effects[] = {
         {"Armor", "+1 hit point"}, {"MainGun", "+1 gun"}, {"Defenders", "+1 defender"}};
@@ -108,7 +108,7 @@ TEST_F(UpgradeWindowTest, APurchasePlaysItsSoundFlashesTheCardAndEachCardSaysWha
 
 TEST_F(UpgradeWindowTest, BuyingTheLastLevelShowsMaxWithoutPriceAndAClickThatNoLongerPaysSpendsNothing) {
     Seed(100000);
-    Upgrade(Upgrade::Type::Defenders).NewData(3, 4, 250, 3);
+    Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Defenders).NewData(3, 4, 250, 3);
     Show(Window::Upgrades);
     TapPart("Upgrade_Defenders/Button_Buy");
     EXPECT_EQ(Level("Defenders"), "Level:MAX");
@@ -136,7 +136,7 @@ TEST_F(UpgradeWindowTest, InactivePanelsCatchUpWhenTheyAreShownAgain) {
     EXPECT_FALSE(CanBuy("Armor"));
     window->SetActive(false);
     prefs.SetInt("Coins", 5000);
-    GUIEvents::ForceUpdateUI();  // not heard while hidden
+    engine.Service<GUIEvents>().ForceUpdateUI();  // not heard while hidden
     window->SetActive(true);
     Frames(1);
     EXPECT_TRUE(CanBuy("Armor"));
@@ -147,7 +147,7 @@ TEST_F(UpgradeWindowTest, TheLevelWordComesFromTheStringTable) {
     host::Device::SetLanguageOverride("German");
     Localisation::Unload();
     Seed(0);
-    Upgrade(Upgrade::Type::Armor).NewData(10, 10, 50, 5);
+    Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Armor).NewData(10, 10, 50, 5);
     Show(Window::Upgrades);
     EXPECT_EQ(Level("MainGun"), "Stufe:1");
     EXPECT_EQ(Level("Armor"), "Stufe:MAX");

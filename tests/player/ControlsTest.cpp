@@ -103,7 +103,7 @@ TEST_F(ControlsTest, WithoutAPressTheShipStays) {
 }
 
 TEST_F(ControlsTest, RelativeRepeatsTheFingerMovementTenTimes) {
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({0, 0, 0});
     Press(Screen(-3, -3));
     Step();
@@ -123,7 +123,7 @@ TEST_F(ControlsTest, TheFingerLeadOptionFliesTheShipUnderOrAheadOfTheFinger) {
         {PlayerOptions::FingerLead::Off, 0}, {PlayerOptions::FingerLead::Small, 1}, {PlayerOptions::FingerLead::Large, 1.75f}};
     for (const auto& [lead, units] : leads) {
         SCOPED_TRACE(units);
-        PrefsManager::SetOption(options::kFingerLead, static_cast<int>(lead));
+        engine.Service<PrefsManager>().SetOption(options::kFingerLead, static_cast<int>(lead));
         ship->SetActive(false);
         ship->SetActive(true);
         Place({0, 0, 0});
@@ -136,10 +136,10 @@ TEST_F(ControlsTest, TheFingerLeadOptionFliesTheShipUnderOrAheadOfTheFinger) {
 }
 
 TEST_F(ControlsTest, SensitivityScalesTheRelativeMovement) {
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     for (int percent : {50, 100, 200}) {
         SCOPED_TRACE(percent);
-        PrefsManager::SetOption(options::kSensitivity, percent);
+        engine.Service<PrefsManager>().SetOption(options::kSensitivity, percent);
         ship->SetActive(false);
         ship->SetActive(true);
         Place({0, 0, 0});
@@ -155,7 +155,7 @@ TEST_F(ControlsTest, SensitivityScalesTheRelativeMovement) {
 
 // Keys and gamepads (Input::direction) steer while the pointer is not held.
 TEST_F(ControlsTest, KeysMoveTheShipInRelativeModeAtKeySpeedInsideTheBox) {
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({0, 0, 0});
     input.SetDirection({1, 0});
     Step();
@@ -182,7 +182,7 @@ TEST_F(ControlsTest, KeysMoveTheChasedPointInAbsoluteModeAndTheShipComesToRestOn
 TEST_F(ControlsTest, AHeldPointerWinsOverTheKeys) {
     for (ControlType mode : {ControlType::Absolute, ControlType::Relative}) {
         SCOPED_TRACE(static_cast<int>(mode));
-        PrefsManager::SetControl(mode);
+        engine.Service<PrefsManager>().SetControl(mode);
         Place({0, 0, 0});
         Press(Screen(0, 0));
         input.SetDirection({-1, 0});
@@ -205,7 +205,7 @@ class RelativeBox : public ControlsTest, public testing::WithParamInterface<BoxC
 
 TEST_P(RelativeBox, TheTargetNeverLeavesTheViewportBox) {
     engine.clock().fixedDeltaTime = 0.2f;  // each step lands on its target
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({0, 0, 0});
     Press(Screen(0, 0));
     Frames(1, 0.2f);
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, RelativeBox,
 
 TEST_F(ControlsTest, ARelativeStillFingerDrawsAShipOutsideTheBoxBackIn) {
     engine.clock().fixedDeltaTime = 0.2f;
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({8.8f, 4.9f, 0});  // viewport (0.995, 0.99)
     Press(Screen(0, 0));
     Frames(1, 0.2f);
@@ -231,7 +231,7 @@ TEST_F(ControlsTest, ARelativeStillFingerDrawsAShipOutsideTheBoxBackIn) {
 }
 
 TEST_F(ControlsTest, ARelativePressInAFrameWithoutAStepDoesNotLeap) {
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({0, 0, 0});
     Press(Screen(-6, -4));  // an earlier press far away
     Step();
@@ -247,7 +247,7 @@ TEST_F(ControlsTest, ARelativePressInAFrameWithoutAStepDoesNotLeap) {
 // Neither the release nor the next press has a physics step in its frame: the press still
 // starts the movement, from where the finger went down.
 TEST_F(ControlsTest, ARelativeReleaseAndPressInFramesWithoutAStepDoNotLeap) {
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({0, 0, 0});
     Press(Screen(-6, -4));
     Step();
@@ -265,7 +265,7 @@ TEST_F(ControlsTest, ARelativeReleaseAndPressInFramesWithoutAStepDoNotLeap) {
 
 // Kills shake the camera; a finger that holds still must not steer the ship meanwhile.
 TEST_F(ControlsTest, ARelativeStillFingerIsNotMovedByAShakingCamera) {
-    PrefsManager::SetControl(ControlType::Relative);
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     Place({0, 0, 0});
     Press(Screen(1, 1));
     Step();
@@ -284,7 +284,7 @@ TEST_F(ControlsTest, AModeChangeAppliesAtTheNextStep) {
     Step();
     EXPECT_GT(Ship().x, 0);
     const Vec3 before = Ship();
-    PrefsManager::SetControl(ControlType::Relative);  // announced on EventManager
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);  // announced on EventManager
     EXPECT_EQ(controls->controlType, ControlType::Relative);
     input.NewFrame();
     Step();  // the same held, still finger: no movement in Relative mode

@@ -31,7 +31,7 @@ class EscortsByLevel : public testing_support::CombatFixture, public testing::Wi
 
 TEST_P(EscortsByLevel, SwitchOnAsManyEscortsAsTheUpgradeLevel) {
     const EscortCase c = GetParam();
-    Upgrade(c.type).NewData(c.currentLevel, c.maxLevel, 250, 3);
+    Upgrade(engine.Service<PrefsManager>(), c.type).NewData(c.currentLevel, c.maxLevel, 250, 3);
     scene().BeginBuilding();
     Entity& ship = scene().CreateEntity("Ship");
     std::vector<Entity*> escorts;
@@ -117,7 +117,7 @@ TEST_F(EscortsTest, ALostLevelSwitchesTheEscortsOffAWonOneLeavesThemFlying) {
         drone.Add<Drone>().objectToOrbit = &ship;
         scene().FinishBuilding();
         Frames(1);
-        LevelEvents::FinishLevel(won);
+        engine.Service<LevelEvents>().FinishLevel(won);
         EXPECT_EQ(defender.activeSelf(), won);
         EXPECT_EQ(drone.activeSelf(), won);
         scene().Destroy(ship);

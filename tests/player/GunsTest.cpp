@@ -146,7 +146,7 @@ TEST_F(GunsTest, AGunSwitchedOnDuringWavesFiresAtOnceAndOnlyOnce) {
     Level& level = MakeLevel();
     level.SetState(LevelStates::waves);
     TurretControl& gun = Gun();
-    LevelEvents::UpdateLevelState(LevelStates::boss);  // already firing: not scheduled twice
+    engine.Service<LevelEvents>().UpdateLevelState(LevelStates::boss);  // already firing: not scheduled twice
     RunFor(1.01);
     EXPECT_EQ(ShotTimes().size(), 3u);
     gun.entity().SetActive(false);  // a switched-off gun holds its fire
@@ -161,13 +161,13 @@ TEST_F(GunsTest, OverdriveLastsTenSecondsFromTheLastPickUpOnEveryGun) {
     Frames(1);
     level.SetState(LevelStates::waves);
     RunFor(1);
-    EventManager::PickUpDrop(DropType::Fireblast);  // not the guns' drop
+    engine.Service<EventManager>().PickUpDrop(DropType::Fireblast);  // not the guns' drop
     EXPECT_EQ(a.Ammo, "Bolt");
-    EventManager::PickUpDrop(DropType::Overdrive);
+    engine.Service<EventManager>().PickUpDrop(DropType::Overdrive);
     EXPECT_EQ(a.Ammo, "Hot Bolt");
     EXPECT_EQ(b.Ammo, "Hot Bolt");
     RunFor(6);
-    EventManager::PickUpDrop(DropType::Overdrive);
+    engine.Service<EventManager>().PickUpDrop(DropType::Overdrive);
     RunFor(9.9);
     EXPECT_EQ(a.Ammo, "Hot Bolt");
     RunFor(0.2);
@@ -181,7 +181,7 @@ TEST_F(GunsTest, AnOverdriveEndingAfterTheLevelEndedStartsTheGunsAgain) {
     Level& level = MakeLevel();
     Frames(1);
     level.SetState(LevelStates::waves);
-    EventManager::PickUpDrop(DropType::Overdrive);
+    engine.Service<EventManager>().PickUpDrop(DropType::Overdrive);
     RunFor(5);
     level.SetState(LevelStates::end);
     RunFor(4.9);
@@ -336,7 +336,7 @@ struct BlasterCase {
 class BlastersByLevel : public testing_support::CombatFixture, public testing::WithParamInterface<BlasterCase> {};
 
 TEST_P(BlastersByLevel, SwitchOnAsManyGunsAsTheMainGunLevel) {
-    Upgrade(Upgrade::Type::MainGun).NewData(GetParam().currentLevel, GetParam().maxLevel, 150, 3);
+    Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::MainGun).NewData(GetParam().currentLevel, GetParam().maxLevel, 150, 3);
     scene().BeginBuilding();
     Entity& ship = scene().CreateEntity("Ship");
     auto& controller = ship.Add<BlastersController>();

@@ -74,7 +74,7 @@ protected:
 
 TEST_F(PowerUpsTest, SpiralsTurnBothWaysFromStraightAheadTwoTurnsEach) {
     Emitter();
-    EventManager::PickUpDrop(DropType::PlasmaSpiral);
+    engine.Service<EventManager>().PickUpDrop(DropType::PlasmaSpiral);
     // The first bolts of both spirals leave inside the pick-up, together, straight ahead.
     ASSERT_EQ(launches.size(), 2u);
     EXPECT_EQ(launches[0].rotation, 0);
@@ -104,7 +104,7 @@ TEST_F(PowerUpsTest, SpiralsTurnBothWaysFromStraightAheadTwoTurnsEach) {
 
 TEST_F(PowerUpsTest, BlastPutsTwoBoltsOnEachOfTenDirectionsInOneFrame) {
     Emitter();
-    EventManager::PickUpDrop(DropType::Fireblast);
+    engine.Service<EventManager>().PickUpDrop(DropType::Fireblast);
     ASSERT_EQ(launches.size(), 20u);
     std::map<float, int> perHeading;
     for (const Launch& l : launches) {
@@ -121,12 +121,12 @@ TEST_F(PowerUpsTest, BlastPutsTwoBoltsOnEachOfTenDirectionsInOneFrame) {
 
 TEST_F(PowerUpsTest, EachVolleyAnswersOnlyItsOwnPickUpAndASecondRunsAlongside) {
     Emitter();
-    EventManager::PickUpDrop(DropType::Overdrive);
+    engine.Service<EventManager>().PickUpDrop(DropType::Overdrive);
     RunFor(0.5);
     EXPECT_TRUE(launches.empty());
-    EventManager::PickUpDrop(DropType::PlasmaSpiral);
-    EventManager::PickUpDrop(DropType::PlasmaSpiral);
-    EventManager::PickUpDrop(DropType::Fireblast);
+    engine.Service<EventManager>().PickUpDrop(DropType::PlasmaSpiral);
+    engine.Service<EventManager>().PickUpDrop(DropType::PlasmaSpiral);
+    engine.Service<EventManager>().PickUpDrop(DropType::Fireblast);
     EXPECT_EQ(launches.size(), 2u + 2u + 20u);
     RunFor(1.2);
     EXPECT_EQ(launches.size(), 60u + 60u + 20u);
@@ -135,8 +135,8 @@ TEST_F(PowerUpsTest, EachVolleyAnswersOnlyItsOwnPickUpAndASecondRunsAlongside) {
 TEST_F(PowerUpsTest, WithoutItsPoolAVolleyFiresNothingAndWarnsOnce) {
     Emitter(false);
     testing_support::LogCapture log;
-    EventManager::PickUpDrop(DropType::Fireblast);
-    EventManager::PickUpDrop(DropType::Fireblast);
+    engine.Service<EventManager>().PickUpDrop(DropType::Fireblast);
+    engine.Service<EventManager>().PickUpDrop(DropType::Fireblast);
     Frames(1);
     EXPECT_TRUE(launches.empty());
     EXPECT_EQ(log.Count(host::LogLevel::Warning, {"Fireblast - Ammo"}), 1);
@@ -154,7 +154,7 @@ TEST_F(ShipPowerUpsTest, TheShipsBlastLeavesItsNoseAndFliesOutward) {
     LoadLevelCombat();
     Entity* ship = scene().FindWithTag("Player");
     ASSERT_NE(ship, nullptr);
-    EventManager::PickUpDrop(DropType::Fireblast);
+    engine.Service<EventManager>().PickUpDrop(DropType::Fireblast);
     Frames(3);  // two physics steps at least
     std::vector<Entity*> bolts;
     for (Entity* e : scene().FindAllWithTag("Player_Ammo"))

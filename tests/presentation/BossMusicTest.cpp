@@ -41,7 +41,7 @@ TEST_F(BossMusicTest, TheBossTrackPlaysThroughTheBossStateAndTheLevelTrackComesB
     source.Play();
     for (LevelStates s : {LevelStates::start, LevelStates::waves, LevelStates::boss, LevelStates::boss,
                           LevelStates::end, LevelStates::boss, LevelStates::end})
-        LevelEvents::UpdateLevelState(s);
+        engine.Service<LevelEvents>().UpdateLevelState(s);
     EXPECT_EQ(Tracks(), (std::vector<std::string>{"level", "boss", "level", "boss", "level"}))
         << "each switch once, looped; a repeated state leaves the track running";
 }

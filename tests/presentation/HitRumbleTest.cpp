@@ -33,28 +33,28 @@ protected:
 };
 
 TEST_F(HitRumbleTest, HitsRumbleTheDeathHarderAndTheShipsStartNot) {
-    EventManager::UpdateHealthBar(3);  // the ship's start
-    EventManager::UpdateHealthBar(2);
-    EventManager::UpdateHealthBar(2.5f);  // healed: no hit
-    EventManager::UpdateHealthBar(1.5f);
-    EventManager::UpdateHealthBar(0);
+    engine.Service<EventManager>().UpdateHealthBar(3);  // the ship's start
+    engine.Service<EventManager>().UpdateHealthBar(2);
+    engine.Service<EventManager>().UpdateHealthBar(2.5f);  // healed: no hit
+    engine.Service<EventManager>().UpdateHealthBar(1.5f);
+    engine.Service<EventManager>().UpdateHealthBar(0);
     EXPECT_THAT(haptics.rumbles, ElementsAre("55% 140 ms", "55% 140 ms", "100% 450 ms"));
 }
 
 TEST_F(HitRumbleTest, TheSwitchOffKeepsTheDeviceStillAndItsReadAtEachHit) {
-    PrefsManager::SetVibration(false);
-    EventManager::UpdateHealthBar(3);
-    EventManager::UpdateHealthBar(2);
+    engine.Service<PrefsManager>().SetVibration(false);
+    engine.Service<EventManager>().UpdateHealthBar(3);
+    engine.Service<EventManager>().UpdateHealthBar(2);
     EXPECT_TRUE(haptics.rumbles.empty());
-    PrefsManager::SetVibration(true);
-    EventManager::UpdateHealthBar(1);
+    engine.Service<PrefsManager>().SetVibration(true);
+    engine.Service<EventManager>().UpdateHealthBar(1);
     EXPECT_EQ(haptics.rumbles.size(), 1u);
 }
 
 TEST_F(HitRumbleTest, WithoutAHapticsBackEndNothingHappens) {
     engine.Provide<host::Haptics>(nullptr);
-    EventManager::UpdateHealthBar(3);
-    EventManager::UpdateHealthBar(2);
+    engine.Service<EventManager>().UpdateHealthBar(3);
+    engine.Service<EventManager>().UpdateHealthBar(2);
     EXPECT_TRUE(haptics.rumbles.empty());
 }
 

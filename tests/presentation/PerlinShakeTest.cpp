@@ -42,7 +42,7 @@ protected:
     /// The drawing offsets over a shake of `duration`, a step each.
     std::vector<Vec3> Offsets(float duration) {
         std::vector<Vec3> seen;
-        EventManager::BeginCameraShake(duration);
+        engine.Service<EventManager>().BeginCameraShake(duration);
         for (float t = 0; t < duration; t += kFrame) {
             seen.push_back(view->drawOffset);
             Frames(1);
@@ -61,7 +61,7 @@ class ShakeDurations : public PerlinShakeTest, public testing::WithParamInterfac
 TEST_P(ShakeDurations, FullStrengthForHalfTheTimeThenFadingBackToRest) {
     const float duration = GetParam();
     const float start = NextStart();
-    EventManager::BeginCameraShake(duration);
+    engine.Service<EventManager>().BeginCameraShake(duration);
     // The first step runs inside the request, with the frame time of the frame it is in; it
     // carries the kick up as well.
     float elapsed = kFrame;
@@ -96,12 +96,12 @@ TEST_F(PerlinShakeTest, RequestsDuringShakesRestartThemAndTheCameraComesBackToIt
     // Kills come faster than shakes end: each request restarts the shake, and the camera still
     // comes back to where it is placed, not where a shake left it.
     for (int i = 0; i < 12; ++i) {
-        EventManager::BeginCameraShake(0.5f);
+        engine.Service<EventManager>().BeginCameraShake(0.5f);
         RunFor(0.1);
         ASSERT_NE(view->drawOffset, Vec3{});
         EXPECT_EQ(camera->localPosition, rest);
     }
-    EventManager::BeginCameraShake(0.3f);
+    engine.Service<EventManager>().BeginCameraShake(0.3f);
     RunFor(0.3 - 2 * kFrame);
     EXPECT_NE(view->drawOffset, Vec3{});  // still shaking: the new duration counts from now
     RunFor(2 * kFrame);
@@ -111,7 +111,7 @@ TEST_F(PerlinShakeTest, RequestsDuringShakesRestartThemAndTheCameraComesBackToIt
 TEST_F(PerlinShakeTest, TheShakeAddsToTheDrawnViewOnlyWhereverTheCameraIsPlaced) {
     const Vec3 place{2.5f, -1.25f, -10};
     camera->localPosition = place;
-    EventManager::BeginCameraShake(0.5f);
+    engine.Service<EventManager>().BeginCameraShake(0.5f);
     RunFor(0.1);
     const Vec3 given = view->drawOffset;
     ASSERT_NE(given, Vec3{});
@@ -146,7 +146,7 @@ TEST_F(PerlinShakeTest, TheScaleShrinksEveryOffsetAndZeroLeavesTheCameraStill) {
 }
 
 TEST_F(PerlinShakeTest, APausedGameHoldsTheShake) {
-    EventManager::BeginCameraShake(0.5f);
+    engine.Service<EventManager>().BeginCameraShake(0.5f);
     RunFor(0.1);
     const Vec3 held = view->drawOffset;
     engine.clock().timeScale = 0;
@@ -158,7 +158,7 @@ TEST_F(PerlinShakeTest, APausedGameHoldsTheShake) {
 }
 
 TEST_F(PerlinShakeTest, DeactivatedMidShakeItGivesTheCameraBack) {
-    EventManager::BeginCameraShake(0.5f);
+    engine.Service<EventManager>().BeginCameraShake(0.5f);
     RunFor(0.1);
     ASSERT_NE(view->drawOffset, Vec3{});
     camera->SetActive(false);

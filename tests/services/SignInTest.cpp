@@ -56,7 +56,7 @@ class SignInOutcomes : public SignInTest, public testing::WithParamInterface<Sig
 TEST_P(SignInOutcomes, TheOutcomeIsLoggedAndASignedInPlayerSeesTheirName) {
     const SignInCase& c = GetParam();
     host::MemoryGameServices local("Player", c.succeeds);
-    Achievements::Bind(c.bound ? &local : nullptr);
+    engine.Service<Achievements>().Bind(c.bound ? &local : nullptr);
     testing_support::LogCapture log;
     SignIn& signIn = Make();
     ASSERT_TRUE(signIn.CallOperation("LogIn"));
@@ -67,14 +67,14 @@ TEST_P(SignInOutcomes, TheOutcomeIsLoggedAndASignedInPlayerSeesTheirName) {
     EXPECT_EQ(scene().routines().Count(), 1u);  // waits for the next frame, then ends
     Frames(1);
     EXPECT_EQ(scene().routines().Count(), 0u);
-    Achievements::Bind(nullptr);  // `local` goes with this test
+    engine.Service<Achievements>().Bind(nullptr);  // `local` goes with this test
 }
 INSTANTIATE_TEST_SUITE_P(Outcomes, SignInOutcomes, testing::ValuesIn(kSignInCases),
                          [](const testing::TestParamInfo<SignInCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SignInTest, AnAnswerAfterTheComponentIsGoneIsDropped) {
     LateServices late;
-    Achievements::Bind(&late);
+    engine.Service<Achievements>().Bind(&late);
     SignIn& early = Make();
     early.StartRoutine(early.LogIn());
     Frames(1);  // the routine is over before the answer

@@ -31,22 +31,23 @@ namespace testing_support {
 /// "destroyed NAME", "state waves"; components may add their own ("effect NAME").
 struct Journal {
     std::vector<std::string> lines;
+    host::Engine& engine;
 
-    Journal() {
-        EventManager::OnPlayerHealthChangeEvent.Subscribe<&Journal::Health>(this);
-        EventManager::OnCameraShakeEvent.Subscribe<&Journal::Shake>(this);
-        EventManager::OnScoreUpdateEvent.Subscribe<&Journal::Score>(this);
-        EventManager::OnObjectDestroyedByPlayer.Subscribe<&Journal::Destroyed>(this);
-        LevelEvents::OnLevelFinish.Subscribe<&Journal::Finish>(this);
-        LevelEvents::OnBossDeath.Subscribe<&Journal::BossDied>(this);
+    explicit Journal(host::Engine& e) : engine(e) {
+        engine.Service<EventManager>().OnPlayerHealthChangeEvent.Subscribe<&Journal::Health>(this);
+        engine.Service<EventManager>().OnCameraShakeEvent.Subscribe<&Journal::Shake>(this);
+        engine.Service<EventManager>().OnScoreUpdateEvent.Subscribe<&Journal::Score>(this);
+        engine.Service<EventManager>().OnObjectDestroyedByPlayer.Subscribe<&Journal::Destroyed>(this);
+        engine.Service<LevelEvents>().OnLevelFinish.Subscribe<&Journal::Finish>(this);
+        engine.Service<LevelEvents>().OnBossDeath.Subscribe<&Journal::BossDied>(this);
     }
     ~Journal() {
-        EventManager::OnPlayerHealthChangeEvent.Unsubscribe<&Journal::Health>(this);
-        EventManager::OnCameraShakeEvent.Unsubscribe<&Journal::Shake>(this);
-        EventManager::OnScoreUpdateEvent.Unsubscribe<&Journal::Score>(this);
-        EventManager::OnObjectDestroyedByPlayer.Unsubscribe<&Journal::Destroyed>(this);
-        LevelEvents::OnLevelFinish.Unsubscribe<&Journal::Finish>(this);
-        LevelEvents::OnBossDeath.Unsubscribe<&Journal::BossDied>(this);
+        engine.Service<EventManager>().OnPlayerHealthChangeEvent.Unsubscribe<&Journal::Health>(this);
+        engine.Service<EventManager>().OnCameraShakeEvent.Unsubscribe<&Journal::Shake>(this);
+        engine.Service<EventManager>().OnScoreUpdateEvent.Unsubscribe<&Journal::Score>(this);
+        engine.Service<EventManager>().OnObjectDestroyedByPlayer.Unsubscribe<&Journal::Destroyed>(this);
+        engine.Service<LevelEvents>().OnLevelFinish.Unsubscribe<&Journal::Finish>(this);
+        engine.Service<LevelEvents>().OnBossDeath.Unsubscribe<&Journal::BossDied>(this);
     }
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
@@ -131,8 +132,8 @@ protected:
     }
     /// A level run, announced as created; it is unsubscribed at the end of the test.
     Level& MakeLevel() {
-        level_ = std::make_unique<Level>(30, 0.01f);
-        LevelEvents::CreateNewLevel(level_.get());
+        level_ = std::make_unique<Level>(engine, 30, 0.01f);
+        engine.Service<LevelEvents>().CreateNewLevel(level_.get());
         return *level_;
     }
 
@@ -140,7 +141,7 @@ protected:
     host::Input input;
     host::NullAudioBackend audio;
     host::Random random{7};
-    Journal journal;
+    Journal journal{engine};
 
 private:
     std::unique_ptr<Level> level_;

@@ -1,6 +1,7 @@
 #pragma once
 // An engine with one empty scene ("Test"), driven frame by frame at a fixed delta.
 #include "platform/engine/Engine.hpp"
+#include "support/HubHandlersCheck.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,12 @@ protected:
     EngineFixture() {
         engine.RegisterScene("Test", [](host::Scene&) {});
         engine.LoadScene("Test");
+    }
+    /// Runs after the derived fixture's destructor (its taps are gone) and before the engine ends.
+    ~EngineFixture() override {
+        if (engine.scene()) engine.scene()->Unload();
+        const std::string left = TakeHandlersLeft(engine);
+        if (!left.empty()) ADD_FAILURE() << "the test left handlers on: " << left;
     }
     /// Unloads while the derived fixture's members are still alive (hooks may touch them).
     void TearDown() override {

@@ -11,12 +11,12 @@ namespace testing_support {
 class GameFixture : public EngineFixture {
 protected:
     GameFixture() {
-        PrefsManager::Bind(&prefs);
-        Achievements::Bind(&services);
+        engine.Service<PrefsManager>().Bind(&prefs);
+        engine.Service<Achievements>().Bind(&services);
     }
     ~GameFixture() override {
-        PrefsManager::Bind(nullptr);
-        Achievements::Bind(nullptr);
+        engine.Service<PrefsManager>().Bind(nullptr);
+        engine.Service<Achievements>().Bind(nullptr);
     }
     /// How many times the achievement was reported so far.
     int Reported(Achievement a) const { return services.CountOf(std::string(Achievements::Name(a))); }

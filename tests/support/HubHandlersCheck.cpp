@@ -1,69 +1,83 @@
-// Fails any test that leaves handlers on the process-wide hubs (and the other static events):
-// a component that subscribes on activation must unsubscribe on deactivation, and a handler
-// left behind would reach into the next test's objects. The check runs after every test of
-// every program that links the test support, and clears what it found so the next test starts
-// clean.
+// Lists what a test left subscribed on its engine's hubs (see HubHandlersCheck.hpp).
+#include "support/HubHandlersCheck.hpp"
+
+#include "bosses/Boss.hpp"
+#include "combat/Health.hpp"
 #include "core/EventManager.hpp"
 #include "core/GUIEvents.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/MenuEvents.hpp"
+#include "enemies/AsteroidAreaControl.hpp"
 #include "enemies/Enemy.hpp"
-#include "combat/Health.hpp"
-#include "services/Achievements.hpp"
+#include "enemies/WavesControl.hpp"
+#include "level/EnemySpawner.hpp"
+#include "platform/engine/Engine.hpp"
 
 #include <gtest/gtest.h>
 
-#include <string>
+namespace testing_support {
 
-namespace {
-
-class HubHandlersCheck : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo& info) override {
-        if (info.result()->Skipped()) return;
-        std::string left;
-        auto check = [&](const char* name, auto& list) {
-            if (list.Empty()) return;
-            left += std::string(left.empty() ? "" : ", ") + name + " (" + std::to_string(list.Count()) + ")";
-            list.Clear();
-        };
-        check("EventManager::OnDropPickupEvent", EventManager::OnDropPickupEvent);
-        check("EventManager::OnPlayerHealthChangeEvent", EventManager::OnPlayerHealthChangeEvent);
-        check("EventManager::OnControlsChange", EventManager::OnControlsChange);
-        check("EventManager::OnDamageAppliedOnScreenEvent", EventManager::OnDamageAppliedOnScreenEvent);
-        check("EventManager::OnScoreUpdateEvent", EventManager::OnScoreUpdateEvent);
-        check("EventManager::OnNotificationTextUpdate", EventManager::OnNotificationTextUpdate);
-        check("EventManager::OnObjectDestroyedByPlayer", EventManager::OnObjectDestroyedByPlayer);
-        check("EventManager::OnOSTstateChange", EventManager::OnOSTstateChange);
-        check("EventManager::OnSFXstateChange", EventManager::OnSFXstateChange);
-        check("EventManager::OnCameraShakeEvent", EventManager::OnCameraShakeEvent);
-        check("EventManager::OnCameraFocus", EventManager::OnCameraFocus);
-        check("LevelEvents::OnNewLevelCreate", LevelEvents::OnNewLevelCreate);
-        check("LevelEvents::OnStateUpdate", LevelEvents::OnStateUpdate);
-        check("LevelEvents::OnStateRequest", LevelEvents::OnStateRequest);
-        check("LevelEvents::OnEnemySpawn", LevelEvents::OnEnemySpawn);
-        check("LevelEvents::OnBossEnter", LevelEvents::OnBossEnter);
-        check("LevelEvents::OnBossDeath", LevelEvents::OnBossDeath);
-        check("LevelEvents::OnCoinPickUp", LevelEvents::OnCoinPickUp);
-        check("LevelEvents::OnLevelFinish", LevelEvents::OnLevelFinish);
-        check("LevelEvents::OnMissionReward", LevelEvents::OnMissionReward);
-        check("GUIEvents::UpdateCoinsEvent", GUIEvents::UpdateCoinsEvent);
-        check("GUIEvents::UpdateUIEvent", GUIEvents::UpdateUIEvent);
-        check("MenuEvents::LaunchShipEvent", MenuEvents::LaunchShipEvent);
-        check("Enemy::OnAttackStep", Enemy::OnAttackStep);
-        check("Health::OnDamageTaken", Health::OnDamageTaken);
-        Achievements::ClearUnshown();  // toasts a test left unshown do not reach the next
-        if (!left.empty()) ADD_FAILURE() << "the test left handlers on: " << left;
+std::string TakeHandlersLeft(host::Engine& engine) {
+    std::string left;
+    auto check = [&](const char* name, auto& list) {
+        if (list.Empty()) return;
+        left += std::string(left.empty() ? "" : ", ") + name + " (" + std::to_string(list.Count()) + ")";
+        list.Clear();
+    };
+    if (auto* hub = engine.Find<EventManager>()) {
+        check("EventManager::OnDropPickupEvent", hub->OnDropPickupEvent);
+        check("EventManager::OnPlayerHealthChangeEvent", hub->OnPlayerHealthChangeEvent);
+        check("EventManager::OnControlsChange", hub->OnControlsChange);
+        check("EventManager::OnDamageAppliedOnScreenEvent", hub->OnDamageAppliedOnScreenEvent);
+        check("EventManager::OnScoreUpdateEvent", hub->OnScoreUpdateEvent);
+        check("EventManager::OnNotificationTextUpdate", hub->OnNotificationTextUpdate);
+        check("EventManager::OnObjectDestroyedByPlayer", hub->OnObjectDestroyedByPlayer);
+        check("EventManager::OnOSTstateChange", hub->OnOSTstateChange);
+        check("EventManager::OnSFXstateChange", hub->OnSFXstateChange);
+        check("EventManager::OnCameraShakeEvent", hub->OnCameraShakeEvent);
+        check("EventManager::OnCameraFocus", hub->OnCameraFocus);
     }
-};
+    if (auto* hub = engine.Find<LevelEvents>()) {
+        check("LevelEvents::OnNewLevelCreate", hub->OnNewLevelCreate);
+        check("LevelEvents::OnStateUpdate", hub->OnStateUpdate);
+        check("LevelEvents::OnStateRequest", hub->OnStateRequest);
+        check("LevelEvents::OnEnemySpawn", hub->OnEnemySpawn);
+        check("LevelEvents::OnBossEnter", hub->OnBossEnter);
+        check("LevelEvents::OnBossDeath", hub->OnBossDeath);
+        check("LevelEvents::OnCoinPickUp", hub->OnCoinPickUp);
+        check("LevelEvents::OnLevelFinish", hub->OnLevelFinish);
+        check("LevelEvents::OnMissionReward", hub->OnMissionReward);
+    }
+    if (auto* hub = engine.Find<GUIEvents>()) {
+        check("GUIEvents::UpdateCoinsEvent", hub->UpdateCoinsEvent);
+        check("GUIEvents::UpdateUIEvent", hub->UpdateUIEvent);
+    }
+    if (auto* hub = engine.Find<MenuEvents>()) {
+        check("MenuEvents::LaunchShipEvent", hub->LaunchShipEvent);
+    }
+    if (auto* taps = engine.Find<Health::Taps>()) {
+        check("Health::OnDamageTaken", taps->OnDamageTaken);
+    }
+    if (auto* taps = engine.Find<Enemy::Taps>()) {
+        check("Enemy::OnAttackStep", taps->OnAttackStep);
+    }
+    if (auto* taps = engine.Find<Boss::Taps>()) {
+        check("Boss::OnFightEvent", taps->OnFightEvent);
+    }
+    if (auto* taps = engine.Find<EnemySpawner::Taps>()) {
+        check("EnemySpawner::OnFormationStart", taps->OnFormationStart);
+        check("EnemySpawner::OnBossSpawned", taps->OnBossSpawned);
+    }
+    if (auto* taps = engine.Find<WavesControl::Taps>()) {
+        check("WavesControl::OnWaveNews", taps->OnWaveNews);
+    }
+    if (auto* taps = engine.Find<AsteroidAreaControl::Taps>()) {
+        check("AsteroidAreaControl::OnAsteroidSpawned", taps->OnAsteroidSpawned);
+    }
+    return left;
+}
 
-// Test-end events reach the listeners in reverse order: appended after the result printer, the
-// check runs before it, so the failure is printed and counted with the test that caused it.
-const bool installed = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new HubHandlersCheck);
-    return true;
-}();
-
-}  // namespace
+}  // namespace testing_support
 
 // Referenced by the linker option of the test support, so the check is in every test program.
 extern "C" {

@@ -5,6 +5,7 @@
 #include "constants/Scenes.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
 #include "core/Saturating.hpp"
 #include "hud/MissionText.hpp"
 #include "platform/input/Input.hpp"
@@ -15,16 +16,16 @@
 #include "platform/render/VisualRandom.hpp"
 #include "services/Achievements.hpp"
 
-ReplayRecorder::ReplayRecorder(const host::PrefsStore& prefs, const host::RenderBackend& render, std::uint64_t seed,
-                               std::uint64_t contentHash, Keep keep)
-    : prefs_(prefs), render_(render), seed_(seed), contentHash_(contentHash), keep_(std::move(keep)) {
-    LevelEvents::OnStateUpdate.Subscribe<&ReplayRecorder::StateChanged>(this);
-    EventManager::OnScoreUpdateEvent.Subscribe<&ReplayRecorder::ScoreAdded>(this);
+ReplayRecorder::ReplayRecorder(host::Engine& engine, const host::PrefsStore& prefs, const host::RenderBackend& render,
+                               std::uint64_t seed, std::uint64_t contentHash, Keep keep)
+    : engine_(engine), prefs_(prefs), render_(render), seed_(seed), contentHash_(contentHash), keep_(std::move(keep)) {
+    engine_.Service<LevelEvents>().OnStateUpdate.Subscribe<&ReplayRecorder::StateChanged>(this);
+    engine_.Service<EventManager>().OnScoreUpdateEvent.Subscribe<&ReplayRecorder::ScoreAdded>(this);
 }
 
 ReplayRecorder::~ReplayRecorder() {
-    LevelEvents::OnStateUpdate.Unsubscribe<&ReplayRecorder::StateChanged>(this);
-    EventManager::OnScoreUpdateEvent.Unsubscribe<&ReplayRecorder::ScoreAdded>(this);
+    engine_.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&ReplayRecorder::StateChanged>(this);
+    engine_.Service<EventManager>().OnScoreUpdateEvent.Unsubscribe<&ReplayRecorder::ScoreAdded>(this);
 }
 
 bool ReplayRecorder::IsRunScene(const std::string& name) {
@@ -49,9 +50,9 @@ void ReplayRecorder::SceneBuilding(host::Engine& engine, const std::string& name
     h.visualRandom = visual ? visual->State() : host::VisualRandom().State();
     h.profile = host::FilePrefsStore::Encode(prefs_.All());
     for (int i = 0; i < Achievements::COUNT; ++i)
-        if (Achievements::IsUnlocked(static_cast<Achievement>(i)))
-            h.achievements.push_back(Achievements::Identifier(static_cast<Achievement>(i)));
-    for (Achievement a : Achievements::UnshownList()) h.unshown.emplace_back(Achievements::Name(a));
+        if (engine_.Service<Achievements>().IsUnlocked(static_cast<Achievement>(i)))
+            h.achievements.push_back(engine_.Service<Achievements>().Identifier(static_cast<Achievement>(i)));
+    for (Achievement a : engine_.Service<Achievements>().UnshownList()) h.unshown.emplace_back(Achievements::Name(a));
     const host::Input* input = engine.Find<host::Input>();
     h.start = {input ? input->state() : host::Input::State{}, render_.screenSize()};
     track_.emplace(h.start);
@@ -101,7 +102,7 @@ void ReplayRecorder::Close(host::Engine& engine, ReplayEnd end) {
 
 void ReplayRecorder::StateChanged(LevelStates state) {
     // Numbered when it starts, as the outro numbers it: a win raises the difficulty at the finish.
-    if (replay_ && state == LevelStates::start) replay_->mission = MissionText::Number();
+    if (replay_ && state == LevelStates::start) replay_->mission = MissionText::Number(engine_.Service<PrefsManager>());
 }
 
 void ReplayRecorder::ScoreAdded(int points) {

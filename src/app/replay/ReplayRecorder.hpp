@@ -25,8 +25,8 @@ class ReplayRecorder : public host::EngineSystem, public host::InputBackend {
 public:
     using Keep = std::function<void(Replay&&)>;
     /// Install with engine.AddSystem and, after every other input back end, InputSystem::AddBackend.
-    ReplayRecorder(const host::PrefsStore& prefs, const host::RenderBackend& render, std::uint64_t seed,
-                   std::uint64_t contentHash, Keep keep);
+    ReplayRecorder(host::Engine& engine, const host::PrefsStore& prefs, const host::RenderBackend& render,
+                   std::uint64_t seed, std::uint64_t contentHash, Keep keep);
     ~ReplayRecorder() override;
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
@@ -50,6 +50,7 @@ public:
 private:
     void Close(host::Engine& engine, ReplayEnd end);
 
+    host::Engine& engine_;
     const host::PrefsStore& prefs_;
     const host::RenderBackend& render_;
     std::uint64_t seed_, contentHash_;

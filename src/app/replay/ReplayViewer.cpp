@@ -11,10 +11,10 @@
 ReplayViewer::ReplayViewer(std::unique_ptr<Backends> window, host::Engine& game)
     : window_(std::move(window)), game_(game), keyInput_(keys_) {
     window_->AddInput(keyInput_);
-    LevelEvents::OnStateUpdate.Subscribe<&ReplayViewer::StateChanged>(this);
+    game_.Service<LevelEvents>().OnStateUpdate.Subscribe<&ReplayViewer::StateChanged>(this);
 }
 
-ReplayViewer::~ReplayViewer() { LevelEvents::OnStateUpdate.Unsubscribe<&ReplayViewer::StateChanged>(this); }
+ReplayViewer::~ReplayViewer() { game_.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&ReplayViewer::StateChanged>(this); }
 
 void ReplayViewer::StateChanged(LevelStates state) {
     if (state == LevelStates::boss) bossCame_ = true;

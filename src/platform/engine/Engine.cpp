@@ -12,6 +12,24 @@ Engine::Engine() = default;
 Engine::~Engine() {
     if (scene_) scene_->Unload();
     scene_.reset();
+    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) {
+        for (auto& [type, service] : services_)
+            if (service == it->first) service = nullptr;
+        it->second(it->first);
+    }
+}
+
+void* Engine::FindOrMake(std::type_index type, service_detail::Make make, service_detail::Destroy destroy) {
+    auto it = services_.find(type);
+    if (it != services_.end() && it->second) return it->second;
+    void* made = make(*this);
+    owned_.emplace_back(made, destroy);
+    services_[type] = made;
+    return made;
+}
+
+void* service_detail::Resolve(Engine& engine, std::type_index type, Make make, Destroy destroy) {
+    return engine.FindOrMake(type, make, destroy);
 }
 
 void Engine::RegisterScene(std::string name, SceneBuilder builder) {

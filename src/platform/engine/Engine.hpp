@@ -16,6 +16,7 @@
 //   5. frame routines, then scheduled calls, that are due;
 //   6. destroys, then a scene load requested during the frame;
 //   7. scene systems' LateFrame (visibility), then engine systems' EndFrame (drawing, saving).
+#include "platform/scene/EngineService.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/time/Clock.hpp"
@@ -105,6 +106,14 @@ public:
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
     }
+    /// A service the engine owns (the game's event hubs, its profile): made on first use, from
+    /// the engine when T can be made from one, and kept until the engine ends, after its scene,
+    /// so each engine of a process has its own. A T provided with Provide is used instead.
+    /// A hot path resolves it once (a map lookup) and keeps the reference.
+    template <class T>
+    T& Service() { return service_detail::Resolve<T>(*this); }
+    /// Resolve's work: the service found or provided, else one made by `make` and owned.
+    void* FindOrMake(std::type_index type, service_detail::Make make, service_detail::Destroy destroy);
     /// Adds a back end whose BeginFrame/EndFrame run every frame, in the order added.
     void AddSystem(EngineSystem* system) { systems_.push_back(system); }
     void RemoveSystem(EngineSystem* system);
@@ -126,6 +135,8 @@ private:
     std::optional<PendingLoad> pendingLoad_;
     std::vector<bool> focusChanges_;
     std::unordered_map<std::type_index, void*> services_;
+    // The services made by FindOrMake, ended in the reverse order of their making.
+    std::vector<std::pair<void*, service_detail::Destroy>> owned_;
     std::vector<EngineSystem*> systems_;
     double physicsAccumulator_ = 0;
     bool inFrame_ = false;

@@ -16,6 +16,7 @@
 //   OnFocusChanged  the application gained (true) or lost (false) focus
 //   OnDestroy       once, when the entity is destroyed (if OnCreate ran)
 // Deactivating the entity stops the component's frame routines; scheduled calls go on.
+#include "platform/scene/EngineService.hpp"
 #include "platform/log/Assert.hpp"
 #include "platform/scene/Hooks.hpp"
 #include "platform/time/Routine.hpp"
@@ -62,6 +63,10 @@ public:
     }
     Scene& scene() const;
     Engine& engine() const;
+    /// The engine's service of type T (an event hub, the profile), made on first use: see
+    /// Engine::Service.
+    template <class T>
+    T& Service() const { return service_detail::Resolve<T>(engine()); }
     const Clock& clock() const;
 
     bool enabled() const { return enabled_; }

@@ -62,7 +62,7 @@ TEST(ReplayViewer, ItsKeysPauseChangeTheSpeedSkipToTheBossAndStop) {
     const std::int64_t before = game.clock().frameCount;
     EXPECT_EQ(viewer.NextFrameDelta(true), 0);
     EXPECT_EQ(game.clock().frameCount - before, ReplayViewer::kSkipTicksPerFrame);
-    LevelEvents::OnStateUpdate.Raise(LevelStates::boss);
+    game.Service<LevelEvents>().OnStateUpdate.Raise(LevelStates::boss);
     const std::int64_t atBoss = game.clock().frameCount;
     EXPECT_EQ(viewer.NextFrameDelta(true), 0);
     EXPECT_EQ(game.clock().frameCount, atBoss) << "the skip ends where the boss comes";
