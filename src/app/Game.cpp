@@ -178,15 +178,18 @@ private:
 /// web pages the game opens instead.
 class UrlsToTimeline {
 public:
-    explicit UrlsToTimeline(Timeline& timeline) {
-        host::Device::SetUrlOpener([&timeline](const std::string& url) {
-            timeline.Say("opens the web page " + url);
-            return true;
-        });
-    }
-    ~UrlsToTimeline() { host::Device::SetUrlOpener({}); }
+    UrlsToTimeline(host::Engine& engine, Timeline& timeline)
+        : opener_([&timeline](const std::string& url) {
+              timeline.Say("opens the web page " + url);
+              return true;
+          }),
+          on_(engine, &opener_) {}
     UrlsToTimeline(const UrlsToTimeline&) = delete;
     UrlsToTimeline& operator=(const UrlsToTimeline&) = delete;
+
+private:
+    host::Device::UrlOpener opener_;
+    host::ScopedService<host::Device::UrlOpener> on_;
 };
 
 /// The back ends the command line asks for: offscreen for a screenshot, a window where there is
@@ -341,7 +344,7 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     if (lab) labReportOn.emplace(engine, labReport.emplace(timeline));
     if (!noWindow.empty()) timeline.Say(noWindow + ": running headless with the autopilot");
     std::optional<UrlsToTimeline> urls;
-    if (backends->headless()) urls.emplace(timeline);
+    if (backends->headless()) urls.emplace(engine, timeline);
 
     std::optional<RunRecorder> account;
     const bool bossRun = outcome && cl.boss;

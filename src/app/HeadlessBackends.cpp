@@ -15,6 +15,7 @@ public:
           jitter_(display.jitter),
           frames_(display.jitterSeed) {
         render_.recording = false;
+        audio_.recording = false;
         render_.discardFrames = true;
     }
     host::RenderBackend& render() override { return render_; }

@@ -12,10 +12,10 @@
 
 namespace {
 
-std::string Join(const std::string& head, const std::vector<std::string>& texts) {
-    std::string line = head;
-    for (std::size_t i = 0; i < texts.size(); ++i) line += (i ? " | \"" : " \"") + texts[i] + "\"";
-    return line;
+/// `head` and each of `texts` quoted, into `line` (kept by the caller, so that its room is reused).
+void Join(std::string& line, std::string_view head, const std::vector<const std::string*>& texts) {
+    line.assign(head);
+    for (std::size_t i = 0; i < texts.size(); ++i) line.append(i ? " | \"" : " \"").append(*texts[i]).append("\"");
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void ScreenWatcher::EndFrame(host::Engine& engine) {
         shown_.clear();
         overlays_.clear();
         canvases_.clear();
-        if (scene_) timeline_.Say("scene \"" + scene_->name() + "\"");
+        if (scene_) timeline_.Say("scene \"", scene_->name(), "\"");
     }
     if (const bool paused = engine.clock().timeScale == 0; paused != paused_) {
         paused_ = paused;
@@ -74,17 +74,23 @@ void ScreenWatcher::EndFrame(host::Engine& engine) {
     if (!watchTexts) return;
 
     Collect(*scene_, engine.clock().realTime);
-    std::vector<std::string> gone;
+    told_.clear();
     for (const Shown& before : shown_)  // what was not carried over went away or changed
-        if (before.widget && before.told) gone.push_back(before.text);
+        if (before.widget && before.told) told_.push_back(&before.text);
+    if (!told_.empty()) {
+        Join(line_, "screen hides", told_);
+        timeline_.Say(line_);
+    }
     std::swap(shown_, now_);
-    if (!gone.empty()) timeline_.Say(Join("screen hides", gone));
 
-    std::vector<std::string> settled;
+    told_.clear();
     for (Shown& s : shown_)
         if (!s.told && engine.clock().realTime - s.since >= settleTime - 1e-9) {
             s.told = true;
-            settled.push_back(s.text);
+            told_.push_back(&s.text);
         }
-    if (!settled.empty()) timeline_.Say(Join("screen shows", settled));
+    if (!told_.empty()) {
+        Join(line_, "screen shows", told_);
+        timeline_.Say(line_);
+    }
 }

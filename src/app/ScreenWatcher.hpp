@@ -47,5 +47,7 @@ private:
     std::vector<const host::Text*> texts_;
     std::vector<host::ScreenOverlay*> overlays_;  // the active overlays canvases_ was made for
     std::vector<host::Canvas*> canvases_;         // the active canvases, in the scene's tree order
+    std::vector<const std::string*> told_;        // the texts of the line being told
+    std::string line_;
     bool paused_ = false;
 };

@@ -81,16 +81,15 @@ Timeline::~Timeline() {
     engine_.Service<AsteroidAreaControl::Taps>().OnAsteroidSpawned.Unsubscribe<&Timeline::AsteroidSpawned>(this);
 }
 
-void Timeline::Say(std::string_view line) {
-    std::fprintf(out_, "[%8.2f s] %.*s\n", clock_.time, static_cast<int>(line.size()), line.data());
+void Timeline::Stamp() { std::fprintf(out_, "[%8.2f s] ", clock_.time); }
+void Timeline::Write(std::string_view part) { std::fwrite(part.data(), 1, part.size(), out_); }
+
+void Timeline::EndLine() {
+    std::fputc('\n', out_);
     std::fflush(out_);
 }
 
-void Timeline::BossEvent(host::Entity* boss, std::string_view what) {
-    std::string line = boss->name;
-    line.append(" ").append(what);
-    Say(line);
-}
+void Timeline::BossEvent(host::Entity* boss, std::string_view what) { Say(boss->name, " ", what); }
 
 void Timeline::ShipLaunched() { Say("the ship launches from the hangar"); }
 
@@ -108,10 +107,10 @@ void Timeline::ShopChanged() {
         u.InitializeUsingPrefsData();
         line += " " + u.name + " " + std::to_string(u.currentLevel) + "/" + std::to_string(u.maxLevel) + ",";
     }
-    Say(line + " coins " + std::to_string(engine_.Service<PrefsManager>().Coins()));
+    Say(line, " coins ", Number(engine_.Service<PrefsManager>().Coins()));
 }
 
-void Timeline::StateChanged(LevelStates state) { Say(std::string("level state: ") + StateName(state)); }
+void Timeline::StateChanged(LevelStates state) { Say("level state: ", StateName(state)); }
 
 void Timeline::LevelFinished(bool completed) {
     ++finishes_;
@@ -119,11 +118,11 @@ void Timeline::LevelFinished(bool completed) {
 }
 
 void Timeline::ObjectDestroyed(host::Entity* entity, bool byPlayer) {
-    Say((entity ? entity->name : std::string("?")) + (byPlayer ? " destroyed by the player" : " escaped"));
+    Say(entity ? std::string_view(entity->name) : "?", byPlayer ? " destroyed by the player" : " escaped");
 }
 
-void Timeline::ScoreAdded(int points) { Say("score +" + std::to_string(points)); }
-void Timeline::Notification(std::string_view text) { Say("notification: " + std::string(text)); }
+void Timeline::ScoreAdded(int points) { Say("score +", Number(points)); }
+void Timeline::Notification(std::string_view text) { Say("notification: ", text); }
 
 void Timeline::CameraShake(float seconds) {
     char line[64];
@@ -137,37 +136,38 @@ void Timeline::PlayerHealth(float health) {
     Say(line);
 }
 
-void Timeline::DropPickedUp(DropType drop) { Say(std::string("power-up picked up: ") + DropName(drop)); }
+void Timeline::DropPickedUp(DropType drop) { Say("power-up picked up: ", DropName(drop)); }
 
 void Timeline::Hit(host::Entity* entity, float damage, float healthLeft) {
-    char line[256];
     if (healthLeft > 0) {
-        std::snprintf(line, sizeof line, "%s hit for %g (%.1f left)", entity->name.c_str(), static_cast<double>(damage),
+        char numbers[64];
+        std::snprintf(numbers, sizeof numbers, " hit for %g (%.1f left)", static_cast<double>(damage),
                       static_cast<double>(healthLeft));
-    } else {
-        const Health* health = entity->Get<Health>();
-        std::string effect = health && !health->effectOnDeath.empty() ? health->effectOnDeath : "none";
-        // Only enemies count as kills; the count is the stored one, read after the death.
-        std::string kills = entity->tag == k::Tags::ENEMY ? ", kills stored: " + std::to_string(engine_.Service<PrefsManager>().Kills()) : "";
-        std::snprintf(line, sizeof line, "%s down (effect %s%s)", entity->name.c_str(), effect.c_str(), kills.c_str());
+        Say(entity->name, numbers);
+        return;
     }
-    Say(line);
+    const Health* health = entity->Get<Health>();
+    const std::string_view effect = health && !health->effectOnDeath.empty() ? std::string_view(health->effectOnDeath) : "none";
+    // Only enemies count as kills; the count is the stored one, read after the death.
+    if (entity->tag == k::Tags::ENEMY)
+        Say(entity->name, " down (effect ", effect, ", kills stored: ", Number(engine_.Service<PrefsManager>().Kills()), ")");
+    else
+        Say(entity->name, " down (effect ", effect, ")");
 }
 
 void Timeline::FormationStarted(Enemy::Types type, host::Entity* formation, std::string_view ship, int count) {
-    Say("formation: " + std::string(Enemy::TypeName(type)) + " \"" + formation->name + "\", " + std::to_string(count) +
-        " x " + std::string(ship));
+    Say("formation: ", Enemy::TypeName(type), " \"", formation->name, "\", ", Number(count), " x ", ship);
 }
 
-void Timeline::BossSpawned(host::Entity* boss) { Say("boss " + boss->name + " spawned"); }
+void Timeline::BossSpawned(host::Entity* boss) { Say("boss ", boss->name, " spawned"); }
 
 void Timeline::WaveNews(bool finished, int groups, int ships) {
     if (finished)
-        Say("wave finished: all " + std::to_string(ships) + " ships flown");
+        Say("wave finished: all ", Number(ships), " ships flown");
     else
-        Say("wave: " + std::to_string(groups) + " groups, " + std::to_string(ships) + " ships");
+        Say("wave: ", Number(groups), " groups, ", Number(ships), " ships");
 }
 
 void Timeline::AsteroidSpawned(host::Entity* area, host::Entity* asteroid) {
-    Say(asteroid->name + " drifts in from " + area->name);
+    Say(asteroid->name, " drifts in from ", area->name);
 }

@@ -5,6 +5,7 @@
 #include "enemies/Enemy.hpp"
 #include "platform/math/Vec.hpp"
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -22,8 +23,26 @@ public:
     Timeline(const Timeline&) = delete;
     Timeline& operator=(const Timeline&) = delete;
 
-    /// Prints one line stamped with the current game time.
-    void Say(std::string_view line);
+    /// A whole number as a part of a line (the digits std::to_string gives), made without
+    /// allocating.
+    class Number {
+    public:
+        explicit Number(long long value) : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_)) {}
+        operator std::string_view() const { return {digits_, size_}; }
+
+    private:
+        char digits_[24];
+        std::size_t size_;
+    };
+
+    /// Prints one line stamped with the current game time, made of `parts` in order (strings
+    /// and Numbers). The parts are written as they are: telling a line allocates nothing.
+    template <class... Parts>
+    void Say(const Parts&... parts) {
+        Stamp();
+        (Write(std::string_view(parts)), ...);
+        EndLine();
+    }
 
     // Hub handlers.
     void LevelCreated(Level* level);
@@ -51,6 +70,10 @@ public:
     int finishes() const { return finishes_; }
 
 private:
+    void Stamp();
+    void Write(std::string_view part);
+    void EndLine();
+
     host::Engine& engine_;
     const host::Clock& clock_;
     std::FILE* out_;

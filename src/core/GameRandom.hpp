@@ -1,11 +1,8 @@
 #pragma once
-// The gameplay random generator: the engine's (the application seeds it from --seed), or a
-// process-wide one with the default seed where the engine has none (tests that do not care).
+// The gameplay random generator: the engine's (the application seeds it from --seed), or one
+// with the default seed that the engine makes and owns where none was provided (tests that do
+// not care), so no two engines draw from one generator.
 #include "platform/engine/Engine.hpp"
 #include "platform/random/Random.hpp"
 
-inline host::Random& GameRandom(const host::Engine& engine) {
-    if (host::Random* r = engine.Find<host::Random>()) return *r;
-    static host::Random fallback;
-    return fallback;
-}
+inline host::Random& GameRandom(host::Engine& engine) { return engine.Service<host::Random>(); }

@@ -102,7 +102,8 @@ bool EnemySpawner::EntryClear(const host::Bounds2D& area) const {
     const double now = clock().time;
     for (const Sending& s : sending_)
         if (s.until > now && s.area.Intersects(area)) return false;
-    for (const host::Entity* e : scene().FindAllWithTag(k::Tags::ENEMY)) {
+    scene().FindAllWithTag(k::Tags::ENEMY, enemies_);
+    for (const host::Entity* e : enemies_) {
         const auto* collider = e->activeInHierarchy() ? e->Get<host::Collider>() : nullptr;
         if (collider && collider->enabled() && collider->Bounds().Intersects(area)) return false;
     }
@@ -145,7 +146,8 @@ std::string EnemySpawner::GetLevelBoss() {
 }
 
 std::string EnemySpawner::GetRandomUnlockedShipOfType(const std::vector<std::string>& enemies) {
-    std::vector<const std::string*> candidates;
+    std::vector<const std::string*>& candidates = shipCandidates_;
+    candidates.clear();
     for (const std::string& ship : enemies) {
         const std::optional<float> unlock = UnlockDifficultyOf(ship, false);
         if (unlock && *unlock <= gameDifficulty) candidates.push_back(&ship);
@@ -158,8 +160,9 @@ EnemyPattern* EnemySpawner::GetRandomPatternFrom(const std::vector<host::Entity*
     std::string& last = type == Enemy::Types::Fighter   ? lastFighterPattern
                         : type == Enemy::Types::Frigate ? lastFrigatePattern
                                                         : lastCruiserPattern;
-    std::vector<EnemyPattern*> candidates;
-    std::vector<EnemyPattern*> all;
+    std::vector<EnemyPattern*>& candidates = patternCandidates_;
+    std::vector<EnemyPattern*>& all = patterns_;
+    candidates.clear(), all.clear();
     for (host::Entity* formation : groupType) {
         EnemyPattern* pattern = formation ? formation->Get<EnemyPattern>() : nullptr;
         if (!pattern) continue;
@@ -174,7 +177,7 @@ EnemyPattern* EnemySpawner::GetRandomPatternFrom(const std::vector<host::Entity*
         warnedEmpty_ |= bit;
         return nullptr;
     }
-    if (candidates.empty()) candidates = std::move(all);  // a single formation: it comes again
+    if (candidates.empty()) candidates.swap(all);  // a single formation: it comes again
     EnemyPattern* chosen = GameRandom(engine()).Pick(candidates);
     last = chosen->entity().name;
     return chosen;

@@ -129,4 +129,9 @@ private:
     const GentleStart* gentle_ = nullptr;
     unsigned warnedEmpty_ = 0;  // classes warned of having no formation, one bit each
     std::vector<std::pair<std::string, std::optional<float>>> unlocks_;
+    // Buffers of the picks and of the entry check, kept so that sending a formation (and
+    // waiting for its entry to clear) allocates nothing.
+    mutable std::vector<host::Entity*> enemies_;
+    std::vector<const std::string*> shipCandidates_;
+    std::vector<EnemyPattern*> patternCandidates_, patterns_;
 };

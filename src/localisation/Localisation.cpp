@@ -4,7 +4,15 @@
 #include "platform/log/Log.hpp"
 #include "platform/resources/Resources.hpp"
 
+#include <mutex>
+
 namespace {
+
+// Two engines' first lookups may come at once, from two threads.
+std::mutex& LoadGuard() {
+    static std::mutex guard;
+    return guard;
+}
 
 std::string TablePath(Languages language) {
     return "Localisation/" + std::string(LanguageName(language)) + ".xml";
@@ -70,7 +78,9 @@ void Localisation::Unload() {
 }
 
 void Localisation::EnsureLoaded() {
-    if (!LanguageLoaded) LoadLanguage();
+    if (LanguageLoaded.load(std::memory_order_acquire)) return;
+    std::lock_guard lock(LoadGuard());
+    if (!LanguageLoaded.load(std::memory_order_relaxed)) LoadLanguage();
 }
 
 bool Localisation::LoadTable(std::string_view path) {

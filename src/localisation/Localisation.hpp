@@ -5,10 +5,15 @@
 // by the first lookup and kept for the life of the process; a language without a usable table
 // reads the English one while CurrentLanguage keeps naming the device language, so per-language
 // font settings still apply. A key the table lacks reads "Unknown string" (no per-key fallback
-// to English). Without any usable table every lookup reads "Unknown string". Main thread only.
+// to English). Without any usable table every lookup reads "Unknown string".
+//
+// The table is the same for every engine of the process (it follows the device's language): the
+// first lookup of any thread loads it under a lock, and it is only read after that.
+// LoadLanguage and Unload change it and are for start-up, tests and tools.
 #include "localisation/Languages.hpp"
 #include "localisation/StringTable.hpp"
 
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,5 +50,5 @@ private:
     static void EnsureLoaded();
     static bool LoadTable(std::string_view path);
 
-    static inline bool LanguageLoaded = false;
+    static inline std::atomic<bool> LanguageLoaded = false;
 };

@@ -1,15 +1,9 @@
 #pragma once
 // The coin stepper, a developer tool (shown with --developer): stored coins +/- 1000, never
 // below 0 and stopping at the top of int; the total of all coins moves by the same amount.
-#include "core/PrefsManager.hpp"
-#include "core/Saturating.hpp"
 #include "menu/StepperWindow.hpp"
-
-#include <algorithm>
 
 class CoinsWindow : public StepperWindow {
 protected:
-    void Step(int direction) override {
-        Service<PrefsManager>().SetCoins(std::max(0, Saturating::Add(Service<PrefsManager>().Coins(), direction * 1000)));
-    }
+    void Step(int direction) override;
 };

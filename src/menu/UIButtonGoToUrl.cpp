@@ -11,5 +11,5 @@ void UIButtonGoToUrl::OnFirstFrame() {
         host::Log::Warning("UIButtonGoToUrl on \"" + entity().name + "\" has no button");
         return;
     }
-    button->onClick.AddListener([this] { host::Device::OpenUrl(targetUrl); });
+    button->onClick.AddListener([this] { host::Device::OpenUrl(engine(), targetUrl); });
 }

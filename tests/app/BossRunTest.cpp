@@ -7,6 +7,7 @@
 #include "content/BossTestScene.hpp"
 #include "content/Content.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/random/Random.hpp"
 #include "combat/Health.hpp"

@@ -1,5 +1,6 @@
 #include "app/Timeline.hpp"
 #include "core/GUIEvents.hpp"
+#include "core/PrefsManager.hpp"
 #include "enemies/AsteroidAreaControl.hpp"
 #include "level/EnemySpawner.hpp"
 #include "enemies/WavesControl.hpp"

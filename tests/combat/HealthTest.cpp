@@ -3,6 +3,7 @@
 
 #include "bosses/Boss.hpp"
 #include "combat/Score.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "combat/Health.hpp"

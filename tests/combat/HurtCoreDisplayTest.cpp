@@ -9,6 +9,7 @@
 #include "content/EnemyBullets.hpp"
 #include "content/PlayerAmmo.hpp"
 #include "core/PlayerOptions.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "constants/Layers.hpp"
 #include "constants/Tags.hpp"
 #include "content/Asteroids.hpp"
+#include "core/PrefsManager.hpp"
 #include "enemies/AsteroidAreaControl.hpp"
 #include "enemies/Obstacle.hpp"
 #include "platform/physics/BoxCollider2D.hpp"

@@ -4,6 +4,7 @@
 #include "content/BossTestScene.hpp"
 #include "content/Content.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
 #include "hud/PracticeResult.hpp"
 #include "hud/RunStatistics.hpp"
 #include "platform/audio/NullAudioBackend.hpp"

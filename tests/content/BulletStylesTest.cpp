@@ -6,6 +6,7 @@
 #include "content/EnemyBullets.hpp"
 #include "content/PlayerAmmo.hpp"
 #include "core/PlayerOptions.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/Ammo.hpp"

@@ -5,6 +5,7 @@
 
 #include "constants/Tags.hpp"
 #include "content/EnemyShips.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/physics/BoxCollider2D.hpp"

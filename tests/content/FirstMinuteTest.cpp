@@ -3,6 +3,7 @@
 // once at its moment and never again until the progress is reset.
 #include "constants/Scenes.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
 #include "enemies/Enemy.hpp"
 #include "level/EnemySpawner.hpp"
 #include "combat/Health.hpp"

@@ -8,6 +8,7 @@
 #include "content/Content.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/PlayerOptions.hpp"
+#include "core/PrefsManager.hpp"
 #include "core/ProfileOptions.hpp"
 #include "hud/RunStatistics.hpp"
 #include "menu/BossPractice.hpp"

@@ -8,6 +8,7 @@
 #include "content/Content.hpp"
 #include "content/Effects.hpp"
 #include "content/LevelScene.hpp"
+#include "core/PrefsManager.hpp"
 #include "enemies/Enemy.hpp"
 #include "level/EnemySpawner.hpp"
 #include "core/LevelManager.hpp"

@@ -11,6 +11,7 @@
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/PlayerOptions.hpp"
+#include "core/PrefsManager.hpp"
 #include "core/ProfileOptions.hpp"
 #include "hud/MissionText.hpp"
 #include "localisation/Localisation.hpp"

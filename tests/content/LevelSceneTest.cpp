@@ -1,6 +1,7 @@
 #include "constants/Scenes.hpp"
 #include "content/LevelScene.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/InterfaceFixture.hpp"
 #include "support/LogCapture.hpp"

@@ -5,6 +5,7 @@
 
 #include "content/Formations.hpp"
 #include "content/bosses/Gate/GateTemplate.hpp"
+#include "core/PrefsManager.hpp"
 #include "level/EnemySpawner.hpp"
 #include "combat/Health.hpp"
 

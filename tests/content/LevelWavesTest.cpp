@@ -6,6 +6,7 @@
 #include "constants/Scenes.hpp"
 #include "constants/Tags.hpp"
 #include "content/LevelWaves.hpp"
+#include "core/PrefsManager.hpp"
 #include "enemies/AsteroidAreaControl.hpp"
 #include "enemies/LevelArea.hpp"
 #include "enemies/WavesControl.hpp"

@@ -6,6 +6,7 @@
 #include "content/MenuWindows.hpp"
 #include "content/UiParts.hpp"
 #include "core/PlayerOptions.hpp"
+#include "core/PrefsManager.hpp"
 #include "core/ProfileOptions.hpp"
 #include "core/Upgrade.hpp"
 #include "menu/SettingRow.hpp"

@@ -2,6 +2,7 @@
 // every template, sits on an entity whose OST (music) or SFX (sound effects) component mutes it.
 #include "constants/Scenes.hpp"
 #include "content/Content.hpp"
+#include "core/PrefsManager.hpp"
 #include "presentation/OST.hpp"
 #include "presentation/SFX.hpp"
 #include "platform/audio/AudioSource.hpp"

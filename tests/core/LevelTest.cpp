@@ -1,6 +1,7 @@
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/LevelManager.hpp"
+#include "core/PrefsManager.hpp"
 #include "support/GameFixture.hpp"
 
 #include <gmock/gmock.h>

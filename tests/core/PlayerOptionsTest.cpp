@@ -2,6 +2,7 @@
 // means what it says, and a value an option cannot hold falls back to its default with one
 // warning (the value kept aside).
 #include "core/PlayerOptions.hpp"
+#include "core/PrefsManager.hpp"
 #include "core/ProfileOptions.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LogCapture.hpp"

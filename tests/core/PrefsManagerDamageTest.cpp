@@ -1,6 +1,7 @@
 // Profile values that the game could not have written: they are used nowhere, kept aside with
 // their type and value, and the default takes their place.
 #include "core/LevelManager.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/resources/Resources.hpp"
 #include "support/GameFixture.hpp"

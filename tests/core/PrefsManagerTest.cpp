@@ -1,4 +1,5 @@
 #include "core/EventManager.hpp"
+#include "core/PrefsManager.hpp"
 #include "support/GameFixture.hpp"
 
 #include <gmock/gmock.h>

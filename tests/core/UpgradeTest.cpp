@@ -1,3 +1,4 @@
+#include "core/PrefsManager.hpp"
 #include "player/FirstStart.hpp"
 #include "support/GameFixture.hpp"
 #include "support/LogCapture.hpp"

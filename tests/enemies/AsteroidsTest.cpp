@@ -4,6 +4,7 @@
 #include "support/CombatFixture.hpp"
 
 #include "constants/Layers.hpp"
+#include "core/PrefsManager.hpp"
 #include "enemies/AsteroidAreaControl.hpp"
 #include "enemies/LevelArea.hpp"
 #include "enemies/Obstacle.hpp"

@@ -3,6 +3,7 @@
 // the bar runs down and goes when the boss dies, and comes back for the next boss.
 #include "bosses/Boss.hpp"
 #include "content/BossBar.hpp"
+#include "core/PrefsManager.hpp"
 #include "hud/BossHealthBar.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"

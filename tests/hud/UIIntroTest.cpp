@@ -1,6 +1,7 @@
 #include "core/Level.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/LevelManager.hpp"
+#include "core/PrefsManager.hpp"
 #include "hud/UIIntro.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/ui/Canvas.hpp"

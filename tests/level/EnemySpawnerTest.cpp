@@ -1,5 +1,6 @@
 // The enemy spawner and its formations: the class routines' waits, wave counts and stops, the
 // formation's ships in time and place, the boss chosen by difficulty, and the last-formation rule.
+#include "core/PrefsManager.hpp"
 #include "support/CombatFixture.hpp"
 #include "support/LogCapture.hpp"
 

@@ -1,6 +1,7 @@
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
 #include "core/LevelManager.hpp"
+#include "core/PrefsManager.hpp"
 #include "menu/FirstControlSelect.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"

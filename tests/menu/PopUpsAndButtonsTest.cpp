@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/anim/AnimatorController.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/engine/ScopedService.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -27,7 +28,6 @@ protected:
         canvas = &scene().CreateEntity("Canvas");
         canvas->Add<host::Canvas>();
     }
-    ~PopUpsAndButtonsTest() override { host::Device::SetUrlOpener({}); }
     host::Entity& ButtonEntity(const char* name, bool withButton = true) {
         host::Entity& e = scene().CreateEntity(name, canvas);
         e.Add<host::RectTransform>().sizeDelta = {100, 100};
@@ -84,10 +84,11 @@ TEST_F(PopUpsAndButtonsTest, AControlCoveredByAWindowLeavesTheBackKeyToTheWindow
 
 TEST_F(PopUpsAndButtonsTest, TheWebButtonOpensItsAddressAndOnlyWebAddressesAreOpened) {
     std::vector<std::string> opened;
-    host::Device::SetUrlOpener([&](const std::string& url) {
+    host::Device::UrlOpener opener = [&](const std::string& url) {
         opened.push_back(url);
         return true;
-    });
+    };
+    host::ScopedService<host::Device::UrlOpener> openerOn(engine, &opener);
     host::Entity& web = ButtonEntity("Web");
     web.Add<UIButtonGoToUrl>().targetUrl = "https://starwake.example/";
     Frames(1);
@@ -96,11 +97,11 @@ TEST_F(PopUpsAndButtonsTest, TheWebButtonOpensItsAddressAndOnlyWebAddressesAreOp
 
     testing_support::LogCapture log;
     for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "--help", "", "http://"}) {
-        EXPECT_FALSE(host::Device::OpenUrl(bad)) << bad;
+        EXPECT_FALSE(host::Device::OpenUrl(engine, bad)) << bad;
     }
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(log.Count(host::LogLevel::Warning, {"not a web address", "file:///etc/passwd"}), 1);
-    EXPECT_TRUE(host::Device::OpenUrl("HTTP://Example.org/page"));
+    EXPECT_TRUE(host::Device::OpenUrl(engine, "HTTP://Example.org/page"));
 }
 
 class PopUpsTest : public PopUpsAndButtonsTest {

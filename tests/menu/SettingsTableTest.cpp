@@ -1,6 +1,7 @@
 // The settings window built from a table: every kind of row stores and shows its value, and
 // rows beyond a page go to further pages.
 #include "content/SettingsTable.hpp"
+#include "core/PrefsManager.hpp"
 #include "menu/SettingRow.hpp"
 #include "platform/ui/GridLayout.hpp"
 #include "platform/ui/RectTransform.hpp"

@@ -1,4 +1,5 @@
 #include "core/GUIEvents.hpp"
+#include "core/PrefsManager.hpp"
 #include "menu/UpgradeWindow.hpp"
 #include "core/Upgrade.hpp"
 #include "platform/ui/Button.hpp"

@@ -2,6 +2,7 @@
 // contacts through the physics world.
 #include "support/CombatFixture.hpp"
 
+#include "core/PrefsManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/Camera.hpp"

@@ -1,6 +1,7 @@
 // Defenders and drones: how many fly by upgrade level, how they move, and the level's outcome.
 #include "support/CombatFixture.hpp"
 
+#include "core/PrefsManager.hpp"
 #include "player/Defender.hpp"
 #include "player/DefendersController.hpp"
 #include "player/Drone.hpp"

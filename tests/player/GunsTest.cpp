@@ -3,6 +3,7 @@
 #include "support/CombatFixture.hpp"
 
 #include "constants/Layers.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/physics/BoxCollider2D.hpp"

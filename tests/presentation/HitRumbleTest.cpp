@@ -1,4 +1,5 @@
 #include "core/EventManager.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/device/Haptics.hpp"
 #include "platform/device/SdlHaptics.hpp"
 #include "presentation/HitRumble.hpp"

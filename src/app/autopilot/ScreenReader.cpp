@@ -106,11 +106,10 @@ void ScreenReader::Read(host::Scene& scene, const host::Camera& camera, const ho
                                  radius});
         }
     }
-    scene.FindAllWithTag(k::Tags::ENEMY, buffer_);
-    for (host::Entity* enemy : buffer_)
+    scene.FindAllWithTags(k::Tags::ENEMY, enemies_, k::Tags::OBSTACLE, rocks_);
+    for (host::Entity* enemy : enemies_)
         if (out.view.Intersects(BoxOf(*enemy))) ReadEnemy(*enemy, time, out);
-    scene.FindAllWithTag(k::Tags::OBSTACLE, buffer_);
-    for (host::Entity* rock : buffer_) {
+    for (host::Entity* rock : rocks_) {
         const host::Bounds2D box = BoxOf(*rock);
         if (!out.view.Intersects(box)) continue;
         out.bodies.push_back({box, VelocityOf(rock, box.center(), time)});

@@ -40,5 +40,5 @@ private:
 
     std::vector<std::pair<const host::Entity*, host::Vec2>> seen_, seenNext_;
     double seenAt_ = -1;
-    std::vector<host::Entity*> buffer_;
+    std::vector<host::Entity*> enemies_, rocks_;  // kept from reading to reading
 };

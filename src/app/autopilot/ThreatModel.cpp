@@ -21,6 +21,24 @@ float BoxGap(host::Vec2 c, host::Vec2 half, const host::Bounds2D& b) {
     return std::sqrt(std::max(dx, 0.0f) * std::max(dx, 0.0f) + std::max(dy, 0.0f) * std::max(dy, 0.0f));
 }
 
+/// Whether the box `b` is at least `margin` from the box of `half` around `c` along one axis: its
+/// BoxGap is then at least `margin` (the same differences, and the distance is never shorter
+/// than one of them), so its Closeness is 0. Most boxes kept are that far: this spares their
+/// distance.
+bool Beyond(host::Vec2 c, host::Vec2 half, const host::Bounds2D& b, float margin) {
+    return b.min.x - (c.x + half.x) >= margin || (c.x - half.x) - b.max.x >= margin ||
+           b.min.y - (c.y + half.y) >= margin || (c.y - half.y) - b.max.y >= margin;
+}
+
+/// Whether a segment whose ends lie `ay` and `by` across from the origin stays farther than `far`
+/// from it: both ends beyond that on one side. Its SegmentDistance is then more than `far`; the
+/// room left covers that distance's rounding, which grows with the numbers. Most bullets near
+/// the ship along x are well above or below it: this spares their distance.
+bool FarAcross(float ay, float by, float far) {
+    const float room = far + 1e-3f * (1 + std::abs(ay) + std::abs(by));
+    return (ay > room && by > room) || (ay < -room && by < -room);
+}
+
 /// Distance from the origin to the segment a..b.
 float SegmentDistance(host::Vec2 a, host::Vec2 b) {
     const host::Vec2 d = b - a;
@@ -39,6 +57,16 @@ bool Near(host::Vec2 from, host::Vec2 to, host::Vec2 centre, float reach) {
 }
 
 }  // namespace
+
+ThreatModel::ThreatModel() {
+    for (Round& r : shots_) {
+        r.x.reserve(kUsualShots), r.y.reserve(kUsualShots), r.r.reserve(kUsualShots);
+        r.byX.reserve(kUsualShots), r.sortedX.reserve(kUsualShots);
+    }
+    for (auto& b : bodies_) b.reserve(kUsualBodies);
+    beams_.reserve(kUsualBodies), lanes_.reserve(kUsualBodies);
+    hits_.reserve(kUsualShots);
+}
 
 void ThreatModel::Prepare(const Glance& glance, float age, host::Vec2 ship, float reach) {
     for (Round& r : shots_) r.x.clear(), r.y.clear(), r.r.clear();
@@ -107,14 +135,16 @@ float ThreatModel::Danger(const Path& path, float enough) const {
             host::Vec2 then = now;
             if (before && std::isfinite(before->x[j]) && std::isfinite(before->y[j]))
                 then = {before->x[j] - coreBefore.x, before->y[j] - coreBefore.y};
+            const float reach = margin + round.r[j];
+            if (FarAcross(then.y, now.y, coreRadius + reach)) continue;
             const float gap = std::max(SegmentDistance(then, now) - coreRadius, 0.0f);
             const float d2 = gap * gap;
-            const float reach = margin + round.r[j];
             if (d2 < reach * reach) hits_.push_back({j, d2});
         }
         std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) { return a.shot < b.shot; });
         for (const Hit& h : hits_) moment += Closeness(std::sqrt(h.d2) - round.r[h.shot], margin);
-        for (const host::Bounds2D& b : bodies_[i]) moment += Closeness(BoxGap(c, shipHalfSize, b), margin * 2);
+        for (const host::Bounds2D& b : bodies_[i])
+            if (!Beyond(c, shipHalfSize, b, margin * 2)) moment += Closeness(BoxGap(c, shipHalfSize, b), margin * 2);
         for (const host::Bounds2D& b : beams_) moment += Closeness(BoxGap(core, {coreRadius, coreRadius}, b), margin);
         for (const host::Bounds2D& b : lanes_)
             if (BoxGap(c, shipHalfSize, b) <= 0) moment += laneWeight;

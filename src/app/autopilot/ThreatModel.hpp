@@ -37,6 +37,11 @@ public:
     /// The ship's positions at the kMoments moments.
     using Path = std::array<host::Vec2, kMoments>;
 
+    /// Room for as many bullets and hulls near the ship as a crowded level brings, made once,
+    /// so that the bot's judging allocates nothing as the waves thicken.
+    ThreatModel();
+    static constexpr std::size_t kUsualShots = 256, kUsualBodies = 32;
+
     /// Predicts from `glance`, seen `age` seconds before now; only what comes within `reach`
     /// of `ship` during the horizon is kept.
     void Prepare(const Glance& glance, float age, host::Vec2 ship, float reach);

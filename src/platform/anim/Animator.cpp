@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <unordered_set>
 
 namespace host {
@@ -15,10 +16,14 @@ namespace {
 using C = AnimatorController;
 
 // Controllers are shared by many entities (and pooled copies reactivate often): each distinct
-// complaint is logged once per process.
+// complaint is logged once per process (whichever engine, on whichever thread, meets it first).
 void Once(LogLevel level, std::string line) {
+    static std::mutex guard;
     static std::unordered_set<std::string> said;
-    if (!said.insert(line).second) return;
+    {
+        std::lock_guard lock(guard);
+        if (!said.insert(line).second) return;
+    }
     if (level == LogLevel::Error)
         Log::Error(line);
     else

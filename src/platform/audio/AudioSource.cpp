@@ -5,15 +5,15 @@
 #include "platform/scene/Entity.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 namespace host {
 
 AudioBackend* AudioSource::Backend() const {
     AudioBackend* backend = engine().Find<AudioBackend>();
     if (!backend) {
-        static bool said = false;
-        if (!said) Log::Warning("no audio back end is provided: sounds are off");
-        said = true;
+        static std::atomic<bool> said = false;
+        if (!said.exchange(true)) Log::Warning("no audio back end is provided: sounds are off");
     }
     return backend;
 }
@@ -29,7 +29,12 @@ void AudioSource::Play() {
         return;
     }
     const bool active = isActiveAndEnabled();
-    voice_ = backend->Play({clip, loop && active, volume_, mute_, music});
+    request_.clip = clip;
+    request_.loop = loop && active;
+    request_.volume = volume_;
+    request_.muted = mute_;
+    request_.music = music;
+    voice_ = backend->Play(request_);
     voiceStopsWithEntity_ = active && (loop || music);
 }
 

@@ -44,6 +44,7 @@ private:
     AudioVoice voice_ = 0;
     bool voiceStopsWithEntity_ = false;
     bool warnedNoClip_ = false;
+    AudioRequest request_;  // kept from play to play, so that its copy of the clip's name is made once
 };
 
 }  // namespace host

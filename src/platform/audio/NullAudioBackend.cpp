@@ -5,6 +5,19 @@
 
 namespace host {
 
+NullAudioBackend::NullAudioBackend(const Clock* clock) : clock_(clock) {
+    // A table that reaches kKeptVoices is swept of the sounds that ended, and keeps that size
+    // while no more than half of them still play (a crowded level's table peaks at 256): its
+    // nodes are made here, as spares.
+    voices_.reserve(kKeptVoices);
+    spareVoices_.reserve(kKeptVoices);
+    for (AudioVoice id = 0; id < kKeptVoices; ++id) {
+        auto node = voices_.extract(voices_.try_emplace(id).first);
+        node.mapped().request.clip.reserve(kClipNameRoom);
+        spareVoices_.push_back(std::move(node));
+    }
+}
+
 AudioVoice NullAudioBackend::Play(const AudioRequest& request) {
     // A long headless run plays many thousands of shots: forget the sounds that ended. Loops
     // never end, so the table can stay full: the next sweep waits until it has doubled, which
@@ -35,6 +48,7 @@ AudioVoice NullAudioBackend::Play(const AudioRequest& request) {
         node.mapped().stopped = false;
         voices_.insert(std::move(node));
     }
+    if (!recording) return id;
     if (played_.size() >= kKeptPlays)
         played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(kKeptPlays / 2));
     played_.push_back({id, request, Now()});

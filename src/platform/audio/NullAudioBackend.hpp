@@ -30,8 +30,12 @@ public:
     /// How long a sound of a clip without a declared length plays, in seconds.
     static constexpr double kUndeclaredClipSeconds = 10;
 
-    /// Without a clock, lengths are not tracked: sounds play until stopped.
-    explicit NullAudioBackend(const Clock* clock = nullptr) : clock_(clock) {}
+    /// Without a clock, lengths are not tracked: sounds play until stopped. The table of voices
+    /// is made at its full size here, so that playing allocates nothing.
+    explicit NullAudioBackend(const Clock* clock = nullptr);
+
+    /// When false, plays are not kept in played() (headless runs, where nobody reads them).
+    bool recording = true;
 
     /// Declares a clip's length in seconds, so that sounds of it end.
     void SetClipLength(const std::string& clip, double seconds) { lengths_[clip] = seconds; }
@@ -52,6 +56,8 @@ public:
 
 private:
     static constexpr std::size_t kKeptVoices = 256;
+    // Room for a clip's name in each voice made up front (the game's names are shorter).
+    static constexpr std::size_t kClipNameRoom = 32;
     static constexpr std::size_t kKeptPlays = 8192;
     double Now() const { return clock_ ? clock_->realTime : 0; }
 

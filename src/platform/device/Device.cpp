@@ -1,6 +1,7 @@
 #include "platform/device/Device.hpp"
 
 #include "platform/device/LocaleNames.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
 
 #include <SDL_locale.h>
@@ -64,11 +65,6 @@ void Device::SetLanguageOverride(std::string name) { LanguageOverride() = std::m
 
 namespace {
 
-Device::UrlOpener& Opener() {
-    static Device::UrlOpener opener;
-    return opener;
-}
-
 bool IsWebAddress(std::string_view url) {
     auto starts = [&](std::string_view scheme) {
         if (url.size() <= scheme.size()) return false;
@@ -81,13 +77,13 @@ bool IsWebAddress(std::string_view url) {
 
 }  // namespace
 
-bool Device::OpenUrl(std::string_view url) {
+bool Device::OpenUrl(const Engine& engine, std::string_view url) {
     const std::string address(url);
     if (!IsWebAddress(url)) {
         Log::Warning("not a web address, not opened: \"" + address + "\"");
         return false;
     }
-    if (Opener()) return Opener()(address);
+    if (const UrlOpener* opener = engine.Find<UrlOpener>(); opener && *opener) return (*opener)(address);
     if (SDL_OpenURL(address.c_str()) != 0) {
         Log::Warning("could not open \"" + address + "\": " + SDL_GetError());
         return false;
@@ -96,6 +92,5 @@ bool Device::OpenUrl(std::string_view url) {
     return true;
 }
 
-void Device::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
 
 }  // namespace host

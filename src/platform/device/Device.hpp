@@ -6,6 +6,8 @@
 
 namespace host {
 
+class Engine;
+
 class Device {
 public:
     /// The device language as the host names languages ("English", "Russian", ... or "Unknown").
@@ -18,13 +20,14 @@ public:
     /// goes back to detection.
     static void SetLanguageOverride(std::string name);
 
-    /// Asks the platform to open `url` in the browser (SDL_OpenURL). Only http and https
-    /// addresses are opened: anything else is refused with a warning, so scene data cannot start
-    /// other programs through the opener. False when refused or when the platform could not.
-    static bool OpenUrl(std::string_view url);
+    /// Opens a web address in place of the platform (tests and headless runs): provided to an
+    /// engine (engine.Provide<Device::UrlOpener>), it takes that engine's addresses.
     using UrlOpener = std::function<bool(const std::string& url)>;
-    /// Replaces the platform's opener (tests and headless runs); an empty one goes back to SDL.
-    static void SetUrlOpener(UrlOpener opener);
+    /// Asks the engine's UrlOpener, or else the platform (SDL_OpenURL), to open `url` in the
+    /// browser. Only http and https addresses are opened: anything else is refused with a
+    /// warning, so scene data cannot start other programs through the opener. False when
+    /// refused or when the platform could not.
+    static bool OpenUrl(const Engine& engine, std::string_view url);
 };
 
 }  // namespace host

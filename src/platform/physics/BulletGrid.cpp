@@ -5,87 +5,72 @@
 
 namespace host {
 namespace {
-// A collider that would cover more cells than this goes on the list checked by every query.
-constexpr float kLargeCells = 64;
+// About this many bullets a cell, on average over the box around them.
+constexpr float kBulletsPerCell = 4;
+// A bullet whose box is wider or taller than this many cells goes on the list every target checks.
+constexpr float kLargeCells = 2;
 // At most this many cells along an axis; beyond it the cells grow instead.
-constexpr float kMaxCellsPerAxis = 128;
+constexpr float kMaxCellsPerAxis = 256;
 constexpr float kMinCell = 1e-3f;
 }  // namespace
 
-void BulletGrid::Build() {
+void BulletGrid::ClearBullets(std::size_t most) {
+    if (stage_.size() < most) stage_.resize(most);
+    staged_ = 0;
+    x0_ = y0_ = x1_ = y1_ = 0;
+}
+
+void BulletGrid::Build(std::uint32_t layers) {
     nx_ = ny_ = 0;
+    reach_ = 0;
+    bullets_.clear();
     large_.clear();
-    cellStart_.clear();
-    cellItems_.clear();
-    stamp_.assign(targets_.size(), 0u);
-    query_ = 0;
-    if (targets_.empty()) return;
-
-    scratch_.clear();
-    for (const Target& t : targets_)
-        scratch_.push_back(std::max(t.box.upperBound.x - t.box.lowerBound.x, t.box.upperBound.y - t.box.lowerBound.y));
-    auto mid = scratch_.begin() + static_cast<std::ptrdiff_t>(scratch_.size() / 2);
-    std::nth_element(scratch_.begin(), mid, scratch_.end());
-    float cell = std::max(*mid, kMinCell);
-
-    bool any = false;
-    b2AABB all;  // set by the first target; b2Vec2 leaves itself unset
-    all.lowerBound.SetZero();
-    all.upperBound.SetZero();
-    for (std::uint32_t i = 0; i < targets_.size(); ++i) {
-        const b2AABB& b = targets_[i].box;
-        const float cx = (b.upperBound.x - b.lowerBound.x) / cell + 1, cy = (b.upperBound.y - b.lowerBound.y) / cell + 1;
-        if (cx * cy > kLargeCells) {
-            large_.push_back(i);
-            continue;
-        }
-        if (any) {
-            all.Combine(b);
-        } else {
-            all = b;
-            any = true;
-        }
-    }
-    if (!any) return;
-
-    x0_ = all.lowerBound.x;
-    y0_ = all.lowerBound.y;
-    x1_ = all.upperBound.x;
-    y1_ = all.upperBound.y;
-    cell = std::max({cell, (x1_ - x0_) / kMaxCellsPerAxis, (y1_ - y0_) / kMaxCellsPerAxis});
+    if (staged_ == 0) return;
+    const float x0 = x0_, y0 = y0_, x1 = x1_, y1 = y1_;
+    const float count = static_cast<float>(staged_);
+    float cell = std::sqrt((x1 - x0) * (y1 - y0) * kBulletsPerCell / count);
+    cell = std::max({cell, kMinCell, (x1 - x0) / kMaxCellsPerAxis, (y1 - y0) / kMaxCellsPerAxis});
     inverseCell_ = 1 / cell;
-    nx_ = static_cast<int>((x1_ - x0_) * inverseCell_) + 1;
-    ny_ = static_cast<int>((y1_ - y0_) * inverseCell_) + 1;
+    nx_ = static_cast<int>((x1 - x0) * inverseCell_) + 1;
+    ny_ = static_cast<int>((y1 - y0) * inverseCell_) + 1;
 
-    // Counting sort of the targets into their cells.
+    // Counting sort of the bullets into the cells of their centres.
     const std::size_t cells = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_);
     cellStart_.assign(cells + 1, 0u);
-    auto forCells = [&](const b2AABB& b, auto&& f) {
-        const int ix0 = Cell(b.lowerBound.x, x0_, nx_), ix1 = Cell(b.upperBound.x, x0_, nx_);
-        const int iy0 = Cell(b.lowerBound.y, y0_, ny_), iy1 = Cell(b.upperBound.y, y0_, ny_);
-        for (int iy = iy0; iy <= iy1; ++iy)
-            for (int ix = ix0; ix <= ix1; ++ix) f(static_cast<std::size_t>(iy) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(ix));
-    };
-    std::size_t li = 0;
-    for (std::uint32_t i = 0; i < targets_.size(); ++i) {
-        if (li < large_.size() && large_[li] == i) {
-            ++li;
+    cellOf_.resize(staged_);
+    float halfMax = 0, span = std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1), 1.0f});
+    for (std::size_t k = 0; k < staged_; ++k) {
+        const Bullet& b = stage_[k];
+        if (!((layers >> b.Layer()) & 1u)) {
+            cellOf_[k] = static_cast<std::uint32_t>(cells);  // none
             continue;
         }
-        forCells(targets_[i].box, [&](std::size_t c) { ++cellStart_[c + 1]; });
+        if (b.radius > kLargeCells * cell) {
+            large_.push_back(b);
+            cellOf_[k] = static_cast<std::uint32_t>(cells);  // none
+            continue;
+        }
+        halfMax = std::max(halfMax, b.radius);
+        const b2Vec2 c = b.center;
+        const std::size_t at = static_cast<std::size_t>(Cell(c.y, y0_, ny_)) * static_cast<std::size_t>(nx_) +
+                               static_cast<std::size_t>(Cell(c.x, x0_, nx_));
+        cellOf_[k] = static_cast<std::uint32_t>(at);
+        ++cellStart_[at + 1];
     }
     for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
-    cellItems_.resize(cellStart_[cells]);
-    std::vector<std::uint32_t>& fill = scratchFill_;
-    fill.assign(cellStart_.begin(), cellStart_.end() - 1);
-    li = 0;
-    for (std::uint32_t i = 0; i < targets_.size(); ++i) {
-        if (li < large_.size() && large_[li] == i) {
-            ++li;
-            continue;
-        }
-        forCells(targets_[i].box, [&](std::size_t c) { cellItems_[fill[c]++] = i; });
+    bullets_.resize(cellStart_[cells]);
+    std::vector<std::uint32_t>& fill = cellOf_;
+    for (std::size_t k = 0; k < staged_; ++k) {
+        const std::uint32_t at = fill[k];
+        if (at == cells) continue;
+        // cellStart_ runs one cell behind while filling; it is put back below.
+        bullets_[cellStart_[at]++] = stage_[k];
     }
+    for (std::size_t c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
+    cellStart_[0] = 0;
+    // A bullet's box is rounded around its centre: reach a little further than the largest
+    // radius, so that rounding never hides a bullet in the next cell.
+    reach_ = halfMax * 1.001f + span * 1e-5f;
 }
 
 }  // namespace host

@@ -35,29 +35,57 @@ Vec2 ShapeSize(const ColliderGeometry& g) {
 // up to this keeps the stretched box within that limit.
 constexpr float kMaxPlannedDisplacement = 0.95f * b2_aabbExtension;
 
-/// Tells the broad phase where `body`'s fixtures are going before SetTransform takes them there.
-/// SetTransform moves proxies with no displacement, so Box2D's tree keeps only its margin around
-/// a moving shape and reinserts it every step or two; moved here first with the step's
-/// displacement, a proxy gets a box stretched along its way and stays in it for several steps.
-/// Which pairs touch is unchanged: Box2D tests every pair whose fattened boxes overlap.
-// PlanMove reaches a fixture's proxy through its AABB: a Box2D whose proxy puts another member
+// b2Body::SetTransform computes every fixture's box twice and moves its proxy with no
+// displacement, so Box2D's tree keeps only its margin around a moving shape and reinserts it
+// every step or two. MoveBody does what SetTransform does to the body (its transform and its
+// sweep, as the contacts and GetAngle read them), then computes each box once and moves each
+// proxy once, with the step's displacement, so that it gets a box stretched along its way and
+// stays in it for several steps. Which pairs touch is unchanged: Box2D tests every pair whose
+// fattened boxes overlap, and a fattened box always holds its shape.
+//
+// The body's transform and sweep have no setter but SetTransform: they are reached through the
+// rule that explicit instantiations do not check access, with their types checked here, so a
+// Box2D whose members differ fails to build.
+template <class Tag, typename Tag::Type Member>
+struct Reach {
+    friend typename Tag::Type MemberOf(Tag) { return Member; }
+};
+struct BodyTransform {
+    using Type = b2Transform b2Body::*;
+    friend Type MemberOf(BodyTransform);
+};
+struct BodySweep {
+    using Type = b2Sweep b2Body::*;
+    friend Type MemberOf(BodySweep);
+};
+template struct Reach<BodyTransform, &b2Body::m_xf>;
+template struct Reach<BodySweep, &b2Body::m_sweep>;
+
+// MoveBody reaches a fixture's proxy through its AABB: a Box2D whose proxy puts another member
 // first must fail to build here, not misread memory.
 static_assert(std::is_standard_layout_v<b2FixtureProxy> && offsetof(b2FixtureProxy, aabb) == 0);
 
-void PlanMove(b2BroadPhase& broadPhase, b2Body& body, const b2Transform& to) {
+void MoveBody(b2BroadPhase& broadPhase, b2Body& body, b2Vec2 position, float angle) {
+    b2Transform& xf = body.*MemberOf(BodyTransform{});
+    b2Sweep& sweep = body.*MemberOf(BodySweep{});
+    xf.q.Set(angle);
+    xf.p = position;
+    sweep.c = b2Mul(xf, sweep.localCenter);
+    sweep.a = angle;
+    sweep.c0 = sweep.c;
+    sweep.a0 = angle;
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
         const b2Shape& shape = *f->GetShape();
         for (int32 child = 0, n = shape.GetChildCount(); child < n; ++child) {
             // A fixture's AABB is the first member of its proxy, the only way to its proxy id.
-            // Its AABB is the shape's box where the body is now (SetTransform left it so), which
-            // spares computing that box again.
-            const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(f->GetAABB(child));
-            const b2AABB& before = proxy.aabb;
+            // It is the shape's box where the body was, which spares computing that again.
+            auto& proxy = const_cast<b2FixtureProxy&>(reinterpret_cast<const b2FixtureProxy&>(f->GetAABB(child)));
             b2AABB after;
-            shape.ComputeAABB(&after, to, child);
-            const b2Vec2 d = after.GetCenter() - before.GetCenter();
+            shape.ComputeAABB(&after, xf, child);
+            const b2Vec2 d = after.GetCenter() - proxy.aabb.GetCenter();
             const b2Vec2 planned(std::clamp(d.x, -kMaxPlannedDisplacement, kMaxPlannedDisplacement),
                                  std::clamp(d.y, -kMaxPlannedDisplacement, kMaxPlannedDisplacement));
+            proxy.aabb = after;
             broadPhase.MoveProxy(proxy.proxyId, after, planned);
         }
     }
@@ -179,10 +207,6 @@ int PhysicsWorld::LayerOf(Collider& c) {
                      ", outside 0..31; its colliders use layer 0");
     }
     return 0;
-}
-
-bool PhysicsWorld::IsBullet(const Collider& c, int layer) const {
-    return c.bullet || ((bulletLayers_ >> static_cast<unsigned>(layer)) & 1u);
 }
 
 void PhysicsWorld::ReportShape(Collider& c) {
@@ -382,8 +406,7 @@ void PhysicsWorld::SyncBoxes() {
         b2Body& body = *box.body;
         if (Finite(p.xy()) && Finite(angle) &&
             (body.GetPosition().x != p.x || body.GetPosition().y != p.y || body.GetAngle() != angle)) {
-            PlanMove(broadPhase, body, b2Transform(b2Vec2(p.x, p.y), b2Rot(angle)));
-            body.SetTransform(b2Vec2(p.x, p.y), angle);
+            MoveBody(broadPhase, body, b2Vec2(p.x, p.y), angle);
         }
         for (Collider* c : box.colliders) {
             const int layer = LayerOf(*c);
@@ -417,11 +440,14 @@ void PhysicsWorld::FindBox2DContacts() {
     contacts.Collide();
 }
 
-void PhysicsWorld::Integrate(Rigidbody2D& rb, float dt) {
+// Inlined into MoveBodies' loop over thousands of bodies, where a call each would cost as much
+// as the integration.
+[[gnu::always_inline]] inline void PhysicsWorld::Integrate(Rigidbody2D& rb, float dt) {
     // Box2D's integration, operation for operation, so that a body moves as it did under it.
     Vec2 v = Finite(rb.velocity) ? rb.velocity : Vec2{};
     if (!rb.isKinematic && Finite(rb.force_)) {
-        const float k = dt * (1.0f / MassOf(rb));
+        const float mass = rb.mass > 0 && Finite(rb.mass) ? rb.mass : MassOf(rb);
+        const float k = dt * (1.0f / mass);
         v.x += k * rb.force_.x;
         v.y += k * rb.force_.y;
     }
@@ -435,6 +461,10 @@ void PhysicsWorld::Integrate(Rigidbody2D& rb, float dt) {
     rb.force_ = {};
     if (v.x == 0 && v.y == 0) return;
     Entity& e = rb.entity();
+    if (!e.parent()) {  // most bodies: a root's world position is its local one
+        e.localPosition = {e.localPosition.x + dt * v.x, e.localPosition.y + dt * v.y, e.localPosition.z};
+        return;
+    }
     const Vec3 p = e.position();
     e.SetPosition({p.x + dt * v.x, p.y + dt * v.y, p.z});
 }
@@ -442,7 +472,15 @@ void PhysicsWorld::Integrate(Rigidbody2D& rb, float dt) {
 void PhysicsWorld::MoveBodies(float dt) {
     // Bodies with Box2D fixtures follow their entity at the next step's SyncBoxes, as a moved
     // transform does.
-    for (Rigidbody2D* rb : direct_) Integrate(*rb, dt);
+    // The bodies and their entities lie scattered over the heap: ask for them a few bodies
+    // ahead (the entity of a body once the body itself has arrived).
+    constexpr std::size_t kAhead = 8;
+    const std::size_t n = direct_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) __builtin_prefetch(direct_[i + 2 * kAhead]);
+        if (i + kAhead < n) __builtin_prefetch(&direct_[i + kAhead]->entity().localPosition);
+        Integrate(*direct_[i], dt);
+    }
     for (auto& box : boxes_)
         if (box->rb) Integrate(*box->rb, dt);
 }

@@ -20,6 +20,7 @@
 // as a bullet layer puts every collider of its entities on the bullet path (as `bullet` does
 // for one collider): typically the ammunition layer, with SetLayerCollision(ammo, ammo, false)
 // for clarity, although bullets never touch bullets anyway.
+#include "platform/physics/BulletProbe.hpp"
 #include "platform/physics/TriggerContacts.hpp"
 #include "platform/scene/SceneSystem.hpp"
 
@@ -102,6 +103,10 @@ private:
 
     void SyncBoxes();
     void FindBulletContacts();
+    /// Gathers the bullets' shapes (probes_ and the grid's bullets); returns their layers.
+    std::uint32_t ProbeBullets();
+    /// Gives the grid the targets of bullets on `bulletLayers`; returns the targets' layers.
+    std::uint32_t AddBulletTargets(std::uint32_t bulletLayers);
     void FindBox2DContacts();
     void Integrate(Rigidbody2D& rb, float dt);
     void MoveBodies(float dt);
@@ -113,7 +118,9 @@ private:
     TriggerContacts contacts_;
     std::vector<std::unique_ptr<PhysicsBox>> boxes_;
     std::vector<Collider*> bullets_;
-    std::vector<std::uint8_t> bulletLayerOf_;  // the bullets' layers in this step, in their order
+    std::vector<Entity*> bulletEntities_;  // bullets_[i]'s entity, read without its collider
+    std::vector<BulletProbe> probes_;      // the bullets in this step, in their order
+    std::vector<std::uint32_t> faulty_;    // the bullets whose shape is faulty in this step
     std::vector<Rigidbody2D*> direct_;
     std::vector<ContactPair> touching_;
     std::vector<Collider*> moves_;

@@ -8,10 +8,7 @@
 
 namespace host {
 
-ContactPair TriggerContacts::MakePair(Collider& x, Collider& y) {
-    if (x.id_ < y.id_) return {x.id_, y.id_, &x, &y};
-    return {y.id_, x.id_, &y, &x};
-}
+ContactPair TriggerContacts::MakePair(Collider& x, Collider& y) { return MakePair(x.id_, x, y.id_, y); }
 
 void TriggerContacts::Sort(std::vector<ContactPair>& pairs) {
     // With registration ids below 2^32 (a run short of four billion switch-ons) a pair is one

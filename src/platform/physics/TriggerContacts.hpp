@@ -25,6 +25,11 @@ struct ContactPair {
 class TriggerContacts {
 public:
     static ContactPair MakePair(Collider& x, Collider& y);
+    /// The same, with the colliders' registration ids already at hand.
+    static ContactPair MakePair(std::uint64_t idX, Collider& x, std::uint64_t idY, Collider& y) {
+        if (idX < idY) return {idX, idY, &x, &y};
+        return {idY, idX, &y, &x};
+    }
 
     /// Takes the pairs that touch in this step (any order, no duplicates; the vector is sorted
     /// in place) and delivers begins, then stays, then ends.

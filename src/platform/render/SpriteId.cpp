@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <functional>
+#include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 
@@ -17,6 +19,8 @@ struct Table {
     // A deque keeps every stored name at its address, so the map's views stay valid.
     std::deque<std::string> names;
     std::unordered_map<std::string_view, std::uint32_t, StringHash, std::equal_to<>> byName;
+    // Engines on other threads intern their names in the same table.
+    std::shared_mutex guard;
 };
 
 Table& table() {
@@ -29,6 +33,11 @@ Table& table() {
 SpriteId SpriteId::Of(std::string_view name) {
     if (name.empty()) return {};
     Table& t = table();
+    {
+        std::shared_lock read(t.guard);
+        if (auto it = t.byName.find(name); it != t.byName.end()) return SpriteId(it->second);
+    }
+    std::unique_lock write(t.guard);
     if (auto it = t.byName.find(name); it != t.byName.end()) return SpriteId(it->second);
     t.names.emplace_back(name);
     const auto index = static_cast<std::uint32_t>(t.names.size());
@@ -38,9 +47,15 @@ SpriteId SpriteId::Of(std::string_view name) {
 
 std::string_view SpriteId::name() const {
     if (index_ == 0) return {};
-    return table().names[index_ - 1];
+    Table& t = table();
+    std::shared_lock read(t.guard);
+    return t.names[index_ - 1];
 }
 
-std::uint32_t SpriteId::Count() { return static_cast<std::uint32_t>(table().names.size()); }
+std::uint32_t SpriteId::Count() {
+    Table& t = table();
+    std::shared_lock read(t.guard);
+    return static_cast<std::uint32_t>(t.names.size());
+}
 
 }  // namespace host

@@ -2,7 +2,7 @@
 // A sprite by name: the name of an SVG or PNG under assets/sprites without its extension
 // ("player_ship" for sprites/player_ship.svg). Names are interned once per process, so
 // renderers and back ends pass a small number around instead of a string, and a back end keeps
-// its textures in a table indexed by it. Main thread only.
+// its textures in a table indexed by it. Any thread may intern and read names.
 #include <cstdint>
 #include <string_view>
 

@@ -131,25 +131,30 @@ void Entity::AddComponent(std::unique_ptr<Component> c, std::uint32_t hooks) {
     c->firstFrameDone_ = (hooks & kHookFirstFrame) == 0;
     Component& ref = *c;
     components_.push_back(std::move(c));
-    lookups_.clear();
+    lookupCount_ = 0;
+    moreLookups_.clear();
     recent_ = {nullptr, nullptr};
     componentHooks_ |= hooks;
     if (live_ && activeInHierarchy_) scene_->ActivateComponent(ref);
 }
 
 Component* Entity::Remember(ComponentTypeId type, bool (*is)(Component*)) const {
+    for (const Lookup& l : moreLookups_)
+        if (l.type == type) {
+            recent_ = l;
+            return l.component;
+        }
     Component* found = nullptr;
     for (auto& c : components_)
         if (is(c.get())) {
             found = c.get();
             break;
         }
-    // Room for the few classes an entity is asked about, in one allocation rather than one per
-    // doubling (a ship just spawned is asked about half a dozen in its first frame).
-    constexpr std::size_t kUsualLookups = 8;
-    if (lookups_.capacity() == 0) lookups_.reserve(kUsualLookups);
-    lookups_.push_back({type, found});
-    recent_ = lookups_.back();
+    recent_ = {type, found};
+    if (lookupCount_ < kKeptLookups)
+        lookups_[lookupCount_++] = recent_;
+    else
+        moreLookups_.push_back(recent_);
     return found;
 }
 

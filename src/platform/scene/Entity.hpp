@@ -12,6 +12,7 @@
 #include "platform/scene/Hooks.hpp"
 
 #include <cstdint>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,10 +102,10 @@ public:
         constexpr ComponentTypeId type = ComponentTypeIdOf<T>();
         if (recent_.type == type) [[likely]]
             return static_cast<T*>(recent_.component);
-        for (const Lookup& l : lookups_)
-            if (l.type == type) {
-                recent_ = l;
-                return static_cast<T*>(l.component);
+        for (std::size_t i = 0; i < lookupCount_; ++i)
+            if (lookups_[i].type == type) {
+                recent_ = lookups_[i];
+                return static_cast<T*>(recent_.component);
             }
         return static_cast<T*>(Remember(type, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }));
     }
@@ -170,7 +171,13 @@ private:
         ComponentTypeId type;
         Component* component;  // null: the entity has none of that class
     };
-    mutable std::vector<Lookup> lookups_;
+    // The answers for the first classes asked about (an enemy ship is asked about a dozen) are
+    // kept in the entity itself, so that a copy just made or spawned allocates nothing for them;
+    // an entity asked about more classes (rare) keeps the rest in moreLookups_.
+    static constexpr std::size_t kKeptLookups = 12;
+    mutable std::array<Lookup, kKeptLookups> lookups_{};
+    mutable std::uint8_t lookupCount_ = 0;
+    mutable std::vector<Lookup> moreLookups_;
     mutable Lookup recent_{nullptr, nullptr};  // the last answer, asked again most often
     std::uint32_t componentHooks_ = 0;
     bool activeSelf_ = true;

@@ -266,6 +266,17 @@ void Scene::FindAllWithTag(std::string_view tag, std::vector<Entity*>& out) cons
         if (slot.findable && slot.entity->tag == tag) out.push_back(slot.entity.get());
 }
 
+void Scene::FindAllWithTags(std::string_view firstTag, std::vector<Entity*>& first, std::string_view secondTag,
+                            std::vector<Entity*>& second) const {
+    first.clear(), second.clear();
+    for (const Slot& slot : slots_) {
+        if (!slot.findable) continue;
+        const std::string& tag = slot.entity->tag;
+        if (tag == firstTag) first.push_back(slot.entity.get());
+        else if (tag == secondTag) second.push_back(slot.entity.get());
+    }
+}
+
 Entity* Scene::FindRoot(std::string_view name) const {
     for (Entity* e : roots_)
         if (e->name == name) return e;
@@ -276,7 +287,9 @@ Entity* Scene::FindRoot(std::string_view name) const {
 // ---- frame phases ----
 
 void Scene::RunFirstFrames() {
-    std::vector<Component*> queue;
+    // The hooks may queue more for the next frame: they go into the other buffer, and the two
+    // trade places every frame, so that both keep their room.
+    std::vector<Component*> queue = std::move(firstFrameSpare_);
     queue.swap(firstFrameQueue_);
     for (Component* c : queue) {
         if (!c) continue;
@@ -285,6 +298,8 @@ void Scene::RunFirstFrames() {
         c->firstFrameDone_ = true;
         c->OnFirstFrame();
     }
+    queue.clear();
+    firstFrameSpare_ = std::move(queue);
 }
 
 void Scene::RunPhysicsStep(float dt) {

@@ -52,6 +52,11 @@ public:
     std::vector<Entity*> FindAllWithTag(std::string_view tag) const;
     /// The same into `out` (cleared first), for callers that ask every frame with one buffer.
     void FindAllWithTag(std::string_view tag, std::vector<Entity*>& out) const;
+    /// Two searches in one walk over the scene, for two different tags (callers that ask for
+    /// both every frame): those with `firstTag` into `first`, those with `secondTag` into
+    /// `second`, each cleared first and in the order FindAllWithTag gives.
+    void FindAllWithTags(std::string_view firstTag, std::vector<Entity*>& first, std::string_view secondTag,
+                         std::vector<Entity*>& second) const;
     /// The first root entity with `name` (active or not), or null.
     Entity* FindRoot(std::string_view name) const;
     /// The root entities in creation order. The list changes as roots are made and freed: a
@@ -137,7 +142,7 @@ private:
     std::size_t liveCount_ = 0;
     std::vector<Entity*> roots_;
     HookList frameHooks_, physicsHooks_, focusHooks_;
-    std::vector<Component*> firstFrameQueue_;
+    std::vector<Component*> firstFrameQueue_, firstFrameSpare_;
     std::vector<Entity*> pendingDestroy_;
     std::vector<EntityRef> destroyBatch_;
     std::vector<std::vector<Entity*>> scratch_;

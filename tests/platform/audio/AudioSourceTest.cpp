@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/log/Log.hpp"
+#include "support/CountingAllocator.hpp"
 #include "support/EngineFixture.hpp"
 
 #include <gmock/gmock.h>
@@ -166,3 +167,21 @@ TEST_F(AudioSourceTest, TheNullBackEndKeepsEverySoundThatPlaysAndForgetsTheEnded
 }
 
 }  // namespace
+
+TEST_F(AudioSourceTest, AHeadlessRunOfShotsAndLoopsAllocatesNothing) {
+    audio.recording = false;  // as headless runs have it
+    audio.SetClipLength("sfx_explosion_large", 0.5);
+    // Names longer than a string keeps in itself, so a copy of one would allocate.
+    AudioSource& blast = Source("sfx_explosion_large");
+    AudioSource& hum = Source("sfx_laser_hum_of_the_gate", true);
+    blast.Play(), hum.Play();  // each source makes its copy of its clip's name once
+    const std::size_t before = testing_support::AllocationCount();
+    for (int f = 0; f < 3000; ++f) {  // some thousand sounds: the voices' table is swept many times
+        blast.Play();
+        if (f % 300 == 0) hum.Play();
+        Frames(1);
+    }
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+    EXPECT_TRUE(blast.isPlaying() && hum.isPlaying());
+    EXPECT_TRUE(audio.played().empty());
+}

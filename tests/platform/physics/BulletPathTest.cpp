@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 using host::BoxCollider2D;
@@ -97,6 +98,51 @@ TEST_F(BulletPathTest, HundredsOfContactsBeginStayAndEndOnceEach) {
     EXPECT_EQ(std::count_if(third.begin(), third.end(), [](const std::string& l) { return l.find(" stay ") != std::string::npos; }),
               2 * 3 * 60);
     EXPECT_EQ(third.size(), 2u * 3u * 120u);
+}
+
+// The grid sorts bullets into cells by their centres, sized by how many bullets there are: a
+// field of small ones makes the cells about a unit wide, and a larger bullet whose centre lies
+// cells away from a target must still meet it when its shape reaches it, and only then.
+TEST_F(BulletPathTest, ABulletMeetsATargetItReachesFromAnotherCell) {
+    struct Case {
+        const char* name;
+        bool box;
+        Vec2 at;
+        Vec2 size;  // circles: (radius, _)
+        float degrees;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"circle reaching in", false, {1.65f, 0}, {1.5f, 0}, 0, true},
+        {"circle short of it", false, {1.8f, 0}, {1.5f, 0}, 0, false},
+        {"long box reaching in", true, {1.9f, 0}, {3.6f, 0.2f}, 0, true},
+        {"long box turned to reach in", true, {0, -1.9f}, {3.6f, 0.2f}, 90, true},
+        {"long box turned away", true, {1.9f, 0}, {3.6f, 0.2f}, 90, false},
+        {"long box from a corner", true, {1.35f, 1.35f}, {3.6f, 0.2f}, 45, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.LoadScene("Test");
+        journal.Take();
+        world().SetBulletLayer(kMoverLayer, true);
+        world().SetLayerCollision(kMoverLayer, kMoverLayer, false);
+        for (int i = -10; i <= 10; ++i)
+            for (int j = -10; j <= 10; ++j) {
+                if (std::abs(i) < 2 && std::abs(j) < 2) continue;
+                Entity& dust = Make("dust", {0.5f * static_cast<float>(i), 0.5f * static_cast<float>(j)}, kMoverLayer);
+                dust.Add<CircleCollider2D>().radius = 0.01f;
+            }
+        Target("T", {0, 0}, 0.2f);
+        if (c.box)
+            BoxMover(Path::BulletLayer, "p", c.at, c.size, c.degrees);
+        else
+            Mover(Path::BulletLayer, "p", c.at, c.size.x);
+        Step();
+        if (c.touches)
+            EXPECT_THAT(journal.Take(), UnorderedElementsAre("T begin p", "p begin T"));
+        else
+            EXPECT_THAT(journal.Take(), IsEmpty());
+    }
 }
 
 TEST_F(BulletPathTest, ChangingPathKeepsTheContactsThatStillTouch) {

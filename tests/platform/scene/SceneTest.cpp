@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using host::Component;
@@ -160,6 +161,10 @@ TEST_F(SceneTest, TagSearchesFollowActivationDestructionAndReusedSlots) {
     EXPECT_THAT(scene().FindAllWithTag("Enemy"), testing::UnorderedElementsAre(&b, &c, &d));
     c.tag = "Obstacle";  // a tag is read at the search
     EXPECT_THAT(scene().FindAllWithTag("Enemy"), testing::UnorderedElementsAre(&b, &d));
+    std::vector<Entity*> enemies{&a}, obstacles{&a};  // stale contents are cleared
+    scene().FindAllWithTags("Enemy", enemies, "Obstacle", obstacles);
+    EXPECT_EQ(enemies, scene().FindAllWithTag("Enemy"));
+    EXPECT_THAT(obstacles, ElementsAre(&c));
 }
 
 TEST_F(SceneTest, DestructionIsDeferredToTheEndOfTheFrameAndRefsTurnNull) {
@@ -332,4 +337,29 @@ TEST_F(SceneTest, GetFindsTheFirstComponentOfAClassOrItsSubclassesAndSeesLaterAd
     auto& frames = e.Add<FrameOnly>();
     EXPECT_EQ(e.Get<FrameOnly>(), &frames);
     EXPECT_EQ(e.Get<Shape>()->sides(), 3);
+}
+
+namespace {
+template <int N>
+struct Numbered : Component {};
+
+/// What Get answers for each Numbered class, in the order of N.
+template <int... N>
+std::vector<const Component*> Found(const Entity& e, std::integer_sequence<int, N...>) {
+    return {e.Get<Numbered<N>>()...};
+}
+}  // namespace
+
+TEST_F(SceneTest, GetAnswersRightForMoreClassesThanAnEntityKeepsInItself) {
+    Entity& e = scene().CreateEntity("many");
+    constexpr auto kClasses = std::make_integer_sequence<int, 16>{};
+    [&]<int... N>(std::integer_sequence<int, N...>) { (e.Add<Numbered<N>>(), ...); }(kClasses);
+    std::vector<const Component*> each;
+    for (const auto& c : e.components()) each.push_back(c.get());
+    EXPECT_EQ(Found(e, kClasses), each);
+    EXPECT_EQ(Found(e, kClasses), each);  // now from what was kept
+    EXPECT_EQ(e.Get<FrameOnly>(), nullptr);
+    auto& frames = e.Add<FrameOnly>();  // a later add is seen by every class asked again
+    EXPECT_EQ(e.Get<FrameOnly>(), &frames);
+    EXPECT_EQ(Found(e, kClasses), each);
 }
