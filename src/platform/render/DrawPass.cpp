@@ -6,9 +6,56 @@
 #include "platform/scene/Scene.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace host {
+
+// The sequence makes every key unique, so any correct sort gives the one order.
+bool DrawPass::Before(const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.sequence < b.sequence;
+}
+
+// From one frame to the next most renderers keep their keys and only some come and go. Those
+// drawn in the last pass are put back in the order they had (a pass over the ranks), which an
+// insertion sort then repairs where keys changed; the newcomers are sorted apart and merged in.
+// So a steady frame costs a few passes over the list, not a full sort (whose introsort fell
+// into heap sort on the 10k-bullet frame). An insertion sort that goes on too long (many keys
+// changed) gives way to a full sort. Whatever the hints, the result is the one sorted order.
+void DrawPass::Sort() {
+    const std::uint32_t ranked = lastCount_;  // the ranks given by the last sort
+    ++pass_;
+    lastCount_ = static_cast<std::uint32_t>(items_.size());
+    // A list in order already (one layer and order, renderers in the order they came) is only
+    // checked; a list out of order is found so at its first step back, most often soon.
+    if (std::is_sorted(items_.begin(), items_.end(), Before)) return;
+    byRank_.assign(ranked, kUnranked);
+    fresh_.clear();
+    for (std::uint32_t i = 0; i < items_.size(); ++i) {
+        // A rank is only a hint (a pass made at the address of a gone one could read another's):
+        // one that is taken or out of range makes the item a newcomer, so none is lost.
+        const std::uint32_t rank = items_[i].lastRank;
+        if (rank < ranked && byRank_[rank] == kUnranked)
+            byRank_[rank] = i;
+        else
+            fresh_.push_back(items_[i]);
+    }
+    drawnBefore_.clear();
+    for (std::uint32_t i : byRank_)
+        if (i != kUnranked) drawnBefore_.push_back(items_[i]);
+
+    std::size_t moves = 0;
+    const std::size_t budget = 8 * drawnBefore_.size() + 64;
+    for (std::size_t i = 1; i < drawnBefore_.size() && moves <= budget; ++i)
+        for (std::size_t j = i; j > 0 && Before(drawnBefore_[j], drawnBefore_[j - 1]) && moves <= budget; --j, ++moves)
+            std::swap(drawnBefore_[j], drawnBefore_[j - 1]);
+    if (moves > budget) std::sort(drawnBefore_.begin(), drawnBefore_.end(), Before);
+    std::sort(fresh_.begin(), fresh_.end(), Before);
+    std::merge(drawnBefore_.begin(), drawnBefore_.end(), fresh_.begin(), fresh_.end(), items_.begin(), Before);
+}
 
 void DrawPass::Draw(Scene* scene) {
     RenderWorld* world = scene ? scene->FindSystem<RenderWorld>() : nullptr;
@@ -33,21 +80,20 @@ void DrawPass::Draw(Scene* scene) {
         const Rect visible = view->WorldBounds();
         items_.clear();
         for (const Renderer* r : world->renderers()) {
-            if (!visible.Overlaps(r->Bounds())) continue;
-            items_.push_back({r->sortingLayer(), r->sortingOrder, r->entity().position().z, r->sequence_, r});
+            if (!visible.Overlaps(r->Place())) continue;
+            const bool ranked = r->rankedBy_ == this && r->rankedPass_ == pass_;
+            items_.push_back({r->sortingLayer(), r->sortingOrder, r->entity().position().z, r->sequence_, r,
+                              ranked ? r->rank_ : kUnranked});
         }
-        // The sequence makes every key unique, so an unstable sort gives a stable order
-        // (std::stable_sort would allocate a buffer each frame). A list already in order (one
-        // layer and order, renderers in the order they came) is only checked.
-        const auto before = [](const Item& a, const Item& b) {
-            if (a.layer != b.layer) return a.layer < b.layer;
-            if (a.order != b.order) return a.order < b.order;
-            if (a.depth != b.depth) return a.depth > b.depth;
-            return a.sequence < b.sequence;
-        };
-        if (!std::is_sorted(items_.begin(), items_.end(), before)) std::sort(items_.begin(), items_.end(), before);
+        Sort();
         ctx.view = &*view;
-        for (const Item& item : items_) item.renderer->Draw(ctx);
+        for (std::uint32_t i = 0; i < items_.size(); ++i) {
+            const Renderer& r = *items_[i].renderer;
+            r.rankedBy_ = this;
+            r.rankedPass_ = pass_;
+            r.rank_ = i;
+            r.Draw(ctx);
+        }
         ctx.view = nullptr;
     }
 

@@ -36,9 +36,20 @@ private:
         float depth;
         std::uint64_t sequence;
         const Renderer* renderer;
+        std::uint32_t lastRank;  // its place in the last sort, or kUnranked
     };
+    static constexpr std::uint32_t kUnranked = UINT32_MAX;
+    static bool Before(const Item& a, const Item& b);
+    /// Sorts items_ back to front, starting from the order of the last pass.
+    void Sort();
+
     RenderBackend& backend_;
     std::vector<Item> items_;
+    // Scratch lists of Sort, kept for their capacity.
+    std::vector<Item> drawnBefore_, fresh_;
+    std::vector<std::uint32_t> byRank_;
+    std::uint64_t pass_ = 0;          // sorts so far
+    std::uint32_t lastCount_ = 0;     // items ranked by the last sort
     std::vector<ScreenOverlay*> overlays_;
     std::vector<ParticleQuad> particles_;
     std::vector<TrailVertex> trail_;

@@ -35,6 +35,7 @@ void RenderWorld::Add(Renderer& r) {
     if (r.slot_ >= 0) return;
     r.slot_ = static_cast<int>(renderers_.size());
     r.sequence_ = ++sequence_;
+    r.rankedPass_ = 0;  // a new activation has a new place in the drawing order
     r.inView_ = false;
     // A second renderer on an already visible entity joins in its state, so adding it sends
     // nothing new.
@@ -104,31 +105,38 @@ void RenderWorld::UpdateVisibility() {
         if (!e || !e->activeInHierarchy()) continue;
         bool stillShown = false;
         ForEachRegistered(*e, [&](Renderer& r) { stillShown |= r.slot_ >= 0 && r.entityVisible_; });
-        if (!stillShown) notices_.push_back({ref, false});
+        if (!stillShown) notices_.push_back({ref, false, nullptr});
     }
     hidden_.clear();
 
+    // One walk over the renderers: each is tested, and one alone on its entity (most are) is
+    // settled at once. The entity's state of the others lives on each of its renderers and
+    // needs all of them tested: they leave a place in the list, settled after the walk, so the
+    // notices keep the renderers' order.
     for (Renderer* r : renderers_) {
         const Rect bounds = r->Bounds();
         r->inView_ = std::any_of(views_.begin(), views_.end(), [&](const Rect& v) { return v.Overlaps(bounds); });
-    }
-
-    // The entity's state lives on each of its renderers; the first of them to see a change
-    // updates them all, so the others find nothing new.
-    for (Renderer* r : renderers_) {
-        if (r->alone_) {
-            if (r->inView_ == r->entityVisible_) continue;
-            r->entityVisible_ = r->inView_;
-            notices_.push_back({r->entity().ref(), r->inView_});
+        if (!r->alone_) {
+            notices_.push_back({EntityRef{}, false, r});
             continue;
         }
+        if (r->inView_ == r->entityVisible_) continue;
+        r->entityVisible_ = r->inView_;
+        notices_.push_back({r->entity().ref(), r->inView_, nullptr});
+    }
+    // The first renderer of an entity to see a change updates them all, so the others find
+    // nothing new (their place stays empty).
+    for (Notice& n : notices_) {
+        if (!n.shared) continue;
+        Renderer* r = n.shared;
         bool any = false;
         ForEachRegistered(r->entity(), [&](Renderer& o) { any |= o.slot_ >= 0 && o.inView_; });
         if (any == r->entityVisible_) continue;
         ForEachRegistered(r->entity(), [&](Renderer& o) {
             if (o.slot_ >= 0) o.entityVisible_ = any;
         });
-        notices_.push_back({r->entity().ref(), any});
+        n.entity = r->entity().ref();
+        n.visible = any;
     }
 
     // Hooks may activate, deactivate or destroy anything, so they run after the walk.

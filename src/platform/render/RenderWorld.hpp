@@ -47,8 +47,9 @@ public:
 
 private:
     struct Notice {
-        EntityRef entity;
+        EntityRef entity;  // empty: nothing to tell
         bool visible;
+        Renderer* shared;  // a renderer with others on its entity, settled after the walk
     };
     void UpdateVisibility();
     static void MarkAlone(const Entity& e);

@@ -21,6 +21,7 @@
 namespace host {
 
 struct DrawContext;
+class DrawPass;
 class RenderWorld;
 
 class Renderer : public Component {
@@ -43,7 +44,11 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
-    /// Draws through `context.view`; called back to front by the draw pass.
+    /// The draw pass's look at the renderer before it tests the view and sorts: works out where
+    /// the renderer is drawn now and returns its bounds (by default, Bounds()).
+    virtual Rect Place() const { return Bounds(); }
+    /// Draws through `context.view`; called back to front by the draw pass, in the same frame
+    /// and with nothing moved since its Place, so a renderer may draw what Place worked out.
     virtual void Draw(DrawContext& context) const = 0;
 
 protected:
@@ -62,6 +67,12 @@ private:
     bool inView_ = false;        // its own bounds met a camera view in the last test
     bool entityVisible_ = false; // the entity's visibility as last notified
     bool alone_ = false;         // the only renderer of its entity in the list
+    // Where the draw pass `rankedBy_` drew it in its sort `rankedPass_` (0: not drawn since it
+    // became active), so the next sort starts from that order. The draw pass's bookkeeping,
+    // written while it draws the renderer as const.
+    mutable const DrawPass* rankedBy_ = nullptr;
+    mutable std::uint64_t rankedPass_ = 0;
+    mutable std::uint32_t rank_ = 0;
 };
 
 }  // namespace host

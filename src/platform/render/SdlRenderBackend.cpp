@@ -1,6 +1,7 @@
 #include "platform/render/SdlRenderBackend.hpp"
 
 #include "platform/log/Log.hpp"
+#include "platform/math/Round.hpp"
 #include "platform/render/NullRenderBackend.hpp"
 
 #include <algorithm>
@@ -14,7 +15,8 @@ namespace host {
 namespace {
 
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// The comparisons are written so that NaN gives 0, as std::clamp of NaN gave before.
+Uint8 Byte(float v) { return static_cast<Uint8>(RoundNonNegative(v > 0 ? (v < 1 ? v : 1.0f) * 255.0f : 0.0f)); }
 SDL_Color SdlColor(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 void Modulate(SDL_Texture* t, Color c) {
@@ -157,12 +159,16 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
         // pixel boundary instead, every edge by the same rule (halves up), so sprites that meet
         // share their edge at any position and scale: no column is left out (a dark seam) or
         // drawn twice (a bright one). A sprite covers the pixels whose centres it covers.
-        const float x0 = std::floor(dst.x + 0.5f), x1 = std::floor(dst.x + dst.w + 0.5f);
-        const float y0 = std::floor(dst.y + 0.5f), y1 = std::floor(dst.y + dst.h + 0.5f);
+        const float x0 = Floor(dst.x + 0.5f), x1 = Floor(dst.x + dst.w + 0.5f);
+        const float y0 = Floor(dst.y + 0.5f), y1 = Floor(dst.y + dst.h + 0.5f);
         if (x1 <= x0 || y1 <= y0) return;
         dst = {x0, y0, x1 - x0, y1 - y0};
         // A picture at its drawn size is copied without being stretched (much faster).
         if (!partial) whole = {dst.w, dst.h};
+        if (!partial && sprites_->Tiled(d.sprite, whole)) {
+            DrawTiles(d, dst);
+            return;
+        }
     }
     const SpriteTextures::Texture t = sprites_->Picture(d.sprite, whole);
     if (!t.texture) return;
@@ -181,15 +187,74 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
         else
             SDL_RenderCopyF(renderer_, texture, partial ? &src : nullptr, &dst);
     };
-    Modulate(t.texture, d.tint);
+    ModulateSprite(t.texture, d.tint);
     copy(t.texture);
     ++spritesDrawn_;
     if (d.overlay.a > 0) {
         const SpriteTextures::Texture s = sprites_->Silhouette(d.sprite, whole);
         if (!s.texture) return;
-        Modulate(s.texture, {d.overlay.r, d.overlay.g, d.overlay.b, d.overlay.a * d.tint.a});
+        ModulateSprite(s.texture, {d.overlay.r, d.overlay.g, d.overlay.b, d.overlay.a * d.tint.a});
         copy(s.texture);
     }
+}
+
+void SdlRenderBackend::DrawTiles(const SpriteDraw& d, const SDL_FRect& dst) {
+    constexpr int kTile = SpriteTextures::kTileSize;
+    const Vec2 whole{dst.w, dst.h};
+    const int left = static_cast<int>(dst.x), top = static_cast<int>(dst.y);
+    const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+    // The tiles that meet the play area (the viewport, from 0 to its size).
+    const int firstColumn = std::max(0, -left / kTile), firstRow = std::max(0, -top / kTile);
+    const int lastColumn = std::min((width - 1) / kTile, (size_.width - 1 - left) / kTile);
+    const int lastRow = std::min((height - 1) / kTile, (size_.height - 1 - top) / kTile);
+    if (left >= size_.width || top >= size_.height || left + width <= 0 || top + height <= 0) return;
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const SpriteTextures::TileIndex tile{column, row};
+            const int x = column * kTile, y = row * kTile;
+            const int w = std::min(kTile, width - x), h = std::min(kTile, height - y);
+            const SDL_FRect at{static_cast<float>(left + x), static_cast<float>(top + y), static_cast<float>(w),
+                               static_cast<float>(h)};
+            const SpriteTextures::Texture t = sprites_->Tile(d.sprite, whole, tile, false);
+            if (!t.texture) {
+                // Not made yet: the same part of the preview, scaled up.
+                const SpriteTextures::Texture p = sprites_->Preview(d.sprite, whole);
+                if (!p.texture) continue;
+                const auto scaled = [](int v, int from, int to) { return static_cast<int>(static_cast<std::int64_t>(v) * to / from); };
+                const int px = scaled(x, width, p.width), py = scaled(y, height, p.height);
+                const SDL_Rect part{px, py, std::max(1, scaled(x + w, width, p.width) - px),
+                                    std::max(1, scaled(y + h, height, p.height) - py)};
+                ModulateSprite(p.texture, d.tint);
+                SDL_RenderCopyF(renderer_, p.texture, &part, &at);
+                continue;
+            }
+            ModulateSprite(t.texture, d.tint);
+            SDL_RenderCopyF(renderer_, t.texture, nullptr, &at);
+            if (d.overlay.a > 0) {
+                const SpriteTextures::Texture s = sprites_->Tile(d.sprite, whole, tile, true);
+                if (!s.texture) continue;
+                ModulateSprite(s.texture, {d.overlay.r, d.overlay.g, d.overlay.b, d.overlay.a * d.tint.a});
+                SDL_RenderCopyF(renderer_, s.texture, nullptr, &at);
+            }
+        }
+    ++spritesDrawn_;
+}
+
+void SdlRenderBackend::ModulateSprite(SDL_Texture* texture, Color color) {
+    if (sprites_->textureChanges() != modulatedChanges_) {
+        modulated_ = {};
+        modulatedChanges_ = sprites_->textureChanges();
+    }
+    Modulated* slot = nullptr;
+    for (Modulated& m : modulated_)
+        if (m.texture == texture) slot = &m;
+    if (slot && slot->color == color) return;
+    Modulate(texture, color);
+    if (!slot) {
+        slot = &modulated_[nextModulated_];
+        nextModulated_ = (nextModulated_ + 1) % modulated_.size();
+    }
+    *slot = {texture, color};
 }
 
 void SdlRenderBackend::AddQuad(Vec2 center, Vec2 size, float rotation, Color color, SDL_FPoint uv0, SDL_FPoint uv1) {
@@ -224,7 +289,7 @@ void SdlRenderBackend::DrawParticles(SpriteId sprite, std::span<const ParticleQu
         if (!(largest > 0)) return;
         texture = sprites_->Picture(sprite, {largest, largest}).texture;
         if (!texture) return;
-        Modulate(texture, Color::White());
+        ModulateSprite(texture, Color::White());
     }
     for (const ParticleQuad& p : particles)
         if (p.size > 0 && p.color.a > 0) AddQuad(p.center, {p.size, p.size}, p.rotation, p.color);

@@ -18,6 +18,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,11 @@ private:
     void AddQuad(Vec2 center, Vec2 size, float rotation, Color color, SDL_FPoint uv0 = {0, 0}, SDL_FPoint uv1 = {1, 1});
     void FlushTriangles(SDL_Texture* texture);
     bool Capture(PixelImage& out) const;
+    /// Draws an upright, whole-pixel sprite `dst` (viewport pixels) of a tiled picture: the
+    /// tiles on screen, each at its whole-pixel place, so they meet without seams.
+    void DrawTiles(const SpriteDraw& sprite, const SDL_FRect& dst);
+    /// Sets a sprite texture's colour and alpha modulation, unless it is set so already.
+    void ModulateSprite(SDL_Texture* texture, Color color);
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;
@@ -92,6 +98,16 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextTextures> texts_;
     std::size_t spritesDrawn_ = 0;
+    // The sprite textures modulated last and how (a frame of bullets tints the same few
+    // pictures white thousands of times); valid while the sprite textures' change count is the
+    // one noted.
+    struct Modulated {
+        SDL_Texture* texture = nullptr;
+        Color color;
+    };
+    std::array<Modulated, 4> modulated_;
+    std::size_t nextModulated_ = 0;  // the slot a new texture takes
+    std::uint64_t modulatedChanges_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     PixelImage kept_;

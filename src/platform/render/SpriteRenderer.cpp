@@ -29,15 +29,21 @@ SpriteId SpriteRenderer::shownSprite() const {
 
 Rect SpriteRenderer::Bounds() const {
     if (!shownSprite()) return {};
-    return WorldQuad::Of(entity(), size, pivot).Bounds();
+    return WorldQuad::BoundsOf(entity(), size, pivot, turn_);
+}
+
+Rect SpriteRenderer::Place() const {
+    placedSprite_ = shownSprite();
+    if (!placedSprite_) return {};
+    placed_ = WorldQuad::Of(entity(), size, pivot, turn_);
+    return placed_.Bounds();
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) const {
-    const SpriteId sprite = shownSprite();
-    if (!sprite || !ctx.view) return;
-    const WorldQuad q = WorldQuad::Of(entity(), size, pivot);
+    if (!placedSprite_ || !ctx.view) return;
+    const WorldQuad& q = placed_;
     SpriteDraw d;
-    d.sprite = sprite;
+    d.sprite = placedSprite_;
     d.center = q.ScreenCenter(*ctx.view);
     d.size = q.ScreenSize(*ctx.view);
     d.rotation = q.ScreenRotation(*ctx.view);

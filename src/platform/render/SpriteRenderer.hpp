@@ -8,6 +8,7 @@
 #include "platform/render/Color.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/SpriteId.hpp"
+#include "platform/render/WorldQuad.hpp"
 
 #include <cstddef>
 #include <string_view>
@@ -38,12 +39,20 @@ public:
 
     /// The world box of the turned, scaled rectangle; empty without a sprite.
     Rect Bounds() const override;
+    /// Bounds, keeping the rectangle and the sprite shown for the Draw that follows.
+    Rect Place() const override;
     void Draw(DrawContext& context) const override;
 
 private:
     const Animator* FindAnimator() const;
 
     SpriteId sprite_;
+    // The cosine and sine of the rotation last placed at, for both the visibility test and
+    // the draw pass.
+    mutable WorldQuad::Turn turn_;
+    // What the last Place found, for Draw.
+    mutable WorldQuad placed_;
+    mutable SpriteId placedSprite_;
     // The entity's animator, looked up again only when the entity gains components (they are
     // never removed): shownSprite runs for every renderer at least once a frame.
     mutable const Animator* animator_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/render/SpriteTextures.hpp"
 
 #include "platform/log/Log.hpp"
+#include "platform/math/Round.hpp"
 #include "platform/resources/Resources.hpp"
 
 #include <SDL_image.h>
@@ -20,7 +21,8 @@ std::string SpritePath(SpriteId sprite, const char* extension) {
 }
 
 int WholePixels(float v, int max) {
-    const int n = std::isfinite(v) ? static_cast<int>(std::lround(std::min(v, 1e6f))) : 1;
+    // Below zero the result is raised to 1 anyway.
+    const int n = std::isfinite(v) && v > 0 ? RoundNonNegative(std::min(v, 1e6f)) : 1;
     return std::clamp(n, 1, max > 0 ? max : 1 << 20);
 }
 
@@ -42,6 +44,7 @@ SpriteTextures::~SpriteTextures() {
 }
 
 void SpriteTextures::Free(Entry& e) {
+    ++textureChanges_;
     if (e.picture) SDL_DestroyTexture(e.picture);
     if (e.silhouette) SDL_DestroyTexture(e.silhouette);
     e.picture = e.silhouette = nullptr;
@@ -94,6 +97,7 @@ SDL_Texture* SpriteTextures::MakeTexture(SDL_Surface* surface, bool silhouette) 
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
+    ++textureChanges_;
     if (silhouette) {
         SDL_LockSurface(rgba);
         for (int y = 0; y < rgba->h; ++y) {
@@ -118,7 +122,7 @@ SpriteTextures::Entry* SpriteTextures::StandIn(Source& source, int width, int he
     Entry* nearest = nullptr;
     int distance = 0;
     for (Entry& e : source.entries) {
-        if (frame_ - e.lastUsed > 1 || !e.picture) continue;
+        if (frame_ - e.lastUsed > 1 || !e.picture || e.tile.column != kWhole.column) continue;
         const int d = std::abs(e.width - width) + std::abs(e.height - height);
         if (!nearest || d < distance) nearest = &e, distance = d;
     }
@@ -135,8 +139,30 @@ SpriteTextures::Entry* SpriteTextures::StandIn(Source& source, int width, int he
     return source.pendingFrames < kSettleFrames ? nearest : nullptr;
 }
 
-SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool silhouette) {
+bool SpriteTextures::LargeSvg(SpriteId sprite, Vec2 pixels) {
+    Source& source = SourceOf(sprite);
+    if (source.state == Source::State::Unloaded) Load(sprite, source);
+    if (source.state != Source::State::Svg) return false;
+    const int w = WholePixels(pixels.x, maxWidth_), h = WholePixels(pixels.y, maxHeight_);
+    return static_cast<std::int64_t>(w) * h > kLargePixels;
+}
+
+SDL_Surface* SpriteTextures::Rasterise(const Source& source, const Entry& e) {
+    if (e.tile.column == kWhole.column) return source.svg->Rasterise(e.width, e.height);
+    if (e.tile.column == kPreview.column) return source.svg->Rasterise(e.pictureWidth, e.pictureHeight);
+    const SDL_Rect part{e.tile.column * kTileSize, e.tile.row * kTileSize, e.pictureWidth, e.pictureHeight};
+    return source.svg->RasteriseRegion(e.width, e.height, part);
+}
+
+SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool silhouette, TileIndex tile) {
     if (!sprite) return {};
+    // Within a frame nothing is freed or rounded differently, and a stand-in counts frames, not
+    // calls: the same question gets the same answer.
+    for (const Recent& r : recent_)
+        if (r.known && sprite == r.sprite && pixels == r.pixels && silhouette == r.silhouette &&
+            tile.column == r.tile.column && tile.row == r.tile.row)
+            return r.texture;
+    const bool whole = tile.column == kWhole.column, preview = tile.column == kPreview.column;
     Source& source = SourceOf(sprite);
     if (source.state == Source::State::Unloaded) Load(sprite, source);
     Entry* entry = nullptr;
@@ -144,30 +170,40 @@ SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool 
         entry = &source.entries.front();
     } else if (source.state == Source::State::Svg) {
         const int w = WholePixels(pixels.x, maxWidth_), h = WholePixels(pixels.y, maxHeight_);
+        if (!whole && !preview && (tile.column < 0 || tile.row < 0 || tile.column * kTileSize >= w || tile.row * kTileSize >= h))
+            return {};
         for (Entry& e : source.entries)
-            if (e.width == w && e.height == h) entry = &e;
-        if (!entry) entry = StandIn(source, w, h);
+            if (e.width == w && e.height == h && e.tile.column == tile.column && e.tile.row == tile.row) entry = &e;
+        if (!entry && whole) entry = StandIn(source, w, h);
         if (!entry) {
-            source.entries.push_back({w, h});
+            Entry e{w, h, tile};
+            e.pictureWidth = whole ? w : preview ? std::max(1, w / kPreviewDivisor) : std::min(kTileSize, w - tile.column * kTileSize);
+            e.pictureHeight = whole ? h : preview ? std::max(1, h / kPreviewDivisor) : std::min(kTileSize, h - tile.row * kTileSize);
+            source.entries.push_back(e);
             entry = &source.entries.back();
         }
         SDL_Texture*& wanted = silhouette ? entry->silhouette : entry->picture;
-        if (!wanted && !silhouette && worker_ && entry->width * entry->height > kLargePixels)
+        if (!wanted && !silhouette && whole && worker_ && entry->width * entry->height > kLargePixels)
             StartProgressive(sprite, source, *entry);
+        // In a window the tiles of a picture new on screen come a few a frame, the preview
+        // standing in for the rest (Preview), so its first frame does not wait for them all.
+        if (!wanted && !whole && !preview && worker_ && tilesThisFrame_ >= kTilesPerFrame) return {};
+        if (!wanted && !whole && !preview) ++tilesThisFrame_;
         if (!wanted) {
             ++rasterisations_;
-            if (SDL_Surface* surface = source.svg->Rasterise(entry->width, entry->height)) {
-                wanted = MakeTexture(surface, silhouette);
-                SDL_FreeSurface(surface);
-            }
-            if (!silhouette) {
+            if (!silhouette && whole) {
                 entry->pictureWidth = entry->width;
                 entry->pictureHeight = entry->height;
+            }
+            if (SDL_Surface* surface = Rasterise(source, *entry)) {
+                wanted = MakeTexture(surface, silhouette);
+                SDL_FreeSurface(surface);
             }
         }
         if (!wanted) {
             // Drawing failed once at this size; it would fail again every frame.
             Log::Error("sprite \"" + std::string(sprite.name()) + "\" cannot be drawn; it draws nothing from now on");
+            Forget();
             for (Entry& e : source.entries) Free(e);
             source.entries.clear();
             source.state = Source::State::Missing;
@@ -177,8 +213,12 @@ SpriteTextures::Texture SpriteTextures::Find(SpriteId sprite, Vec2 pixels, bool 
         return {};
     }
     entry->lastUsed = frame_;
-    if (silhouette) return {entry->silhouette, entry->width, entry->height};
-    return {entry->picture, entry->pictureWidth, entry->pictureHeight};
+    Texture found{entry->picture, entry->pictureWidth, entry->pictureHeight};
+    if (silhouette)
+        found = whole ? Texture{entry->silhouette, entry->width, entry->height} : Texture{entry->silhouette, found.width, found.height};
+    std::copy_backward(recent_.begin(), recent_.end() - 1, recent_.end());
+    recent_.front() = {sprite, pixels, tile, silhouette, true, found};
+    return found;
 }
 
 bool SpriteTextures::StartProgressive(SpriteId sprite, Source& source, Entry& entry) {
@@ -208,6 +248,7 @@ void SpriteTextures::TakeFinishedPictures() {
         ++rasterisations_;
         // A picture the worker failed on keeps its preview: the failure is in the log.
         if (!entry || !full) continue;
+        ++textureChanges_;
         SDL_DestroyTexture(entry->picture);
         entry->picture = full;
         entry->pictureWidth = entry->width;
@@ -217,6 +258,7 @@ void SpriteTextures::TakeFinishedPictures() {
 }
 
 void SpriteTextures::FinishPictures() {
+    Forget();
     if (!worker_) return;
     while (worker_->outstanding() > 0) {
         worker_->WaitForResult();
@@ -225,6 +267,8 @@ void SpriteTextures::FinishPictures() {
 }
 
 void SpriteTextures::EndFrame() {
+    Forget();
+    tilesThisFrame_ = 0;
     TakeFinishedPictures();
     ++frame_;
     if (frame_ % 30 != 0) return;

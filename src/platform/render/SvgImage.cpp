@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -72,9 +74,10 @@ std::optional<float> Length(std::string_view v) {
     return n;
 }
 
-/// The viewBox's width and height; nothing when it does not hold four numbers.
-std::optional<Vec2> ViewBoxSize(std::string_view v) {
-    float n[4];
+/// The viewBox's four numbers; nothing when it does not hold four numbers or its width or
+/// height is not above zero.
+std::optional<std::array<float, 4>> ViewBox(std::string_view v) {
+    std::array<float, 4> n{};
     std::string s(v);
     for (char& c : s)
         if (c == ',') c = ' ';
@@ -86,7 +89,14 @@ std::optional<Vec2> ViewBoxSize(std::string_view v) {
         p = end;
     }
     if (!(n[2] > 0) || !(n[3] > 0)) return std::nullopt;
-    return Vec2{n[2], n[3]};
+    return n;
+}
+
+/// Shortest text that reads back as the same float.
+std::string Number(float v) {
+    char buffer[32];
+    const auto [end, ec] = cxx::to_chars(buffer, buffer + sizeof buffer, v);
+    return ec == std::errc() ? std::string(buffer, end) : std::to_string(v);
 }
 
 }  // namespace
@@ -99,35 +109,47 @@ std::optional<SvgImage> SvgImage::Parse(std::string_view text, std::string_view 
         return std::nullopt;
     }
     std::optional<float> width, height;
-    std::optional<Vec2> viewBox;
+    std::optional<std::array<float, 4>> viewBox;
     for (const Attribute& a : attributes) {
         if (a.name == "width") width = Length(a.value);
         if (a.name == "height") height = Length(a.value);
-        if (a.name == "viewBox") viewBox = ViewBoxSize(a.value);
+        if (a.name == "viewBox") viewBox = ViewBox(a.value);
     }
     SvgImage image;
     image.origin_ = origin;
     if (width && height) {
         image.natural_ = {*width, *height};
     } else if (viewBox) {
-        image.natural_ = *viewBox;
+        image.natural_ = {(*viewBox)[2], (*viewBox)[3]};
     } else {
         Log::Error(std::string(origin) + ": the <svg> element has neither a width and height in pixels nor a viewBox");
         return std::nullopt;
     }
     // Rebuild the root tag without its size attributes; without a viewBox the document's own
     // size becomes one, so the picture scales with the size asked for.
-    std::string head(text.substr(0, root + 4));
-    std::size_t copied = root + 4;
+    std::string head(text.substr(0, root + 4)), regionHead = head;
+    std::size_t copied = root + 4, regionCopied = root + 4;
     for (const Attribute& a : attributes) {
-        if (a.name != "width" && a.name != "height" && a.name != "preserveAspectRatio") continue;
-        head.append(text.substr(copied, a.begin - copied));
-        copied = a.end;
+        const bool size = a.name == "width" || a.name == "height" || a.name == "preserveAspectRatio";
+        if (size) {
+            head.append(text.substr(copied, a.begin - copied));
+            copied = a.end;
+        }
+        if (size || (a.name == "viewBox" && viewBox)) {
+            regionHead.append(text.substr(regionCopied, a.begin - regionCopied));
+            regionCopied = a.end;
+        }
     }
     if (!viewBox)
         head += " viewBox=\"0 0 " + std::to_string(image.natural_.x) + " " + std::to_string(image.natural_.y) + "\"";
+    if (viewBox)
+        std::copy(viewBox->begin(), viewBox->end(), image.viewBox_);
+    else
+        image.viewBox_[2] = image.natural_.x, image.viewBox_[3] = image.natural_.y;
     image.head_ = std::move(head);
+    image.regionHead_ = std::move(regionHead);
     image.tail_ = std::string(text.substr(copied));
+    image.regionTail_ = std::string(text.substr(regionCopied));
     return image;
 }
 
@@ -141,6 +163,29 @@ SDL_Surface* SvgImage::Rasterise(int width, int height) const {
     doc += head_;
     doc += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" preserveAspectRatio=\"none\"";
     doc += tail_;
+    return RasteriseDocument(doc, width, height);
+}
+
+SDL_Surface* SvgImage::RasteriseRegion(int width, int height, const SDL_Rect& part) const {
+    if (width < 1 || height < 1 || part.w < 1 || part.h < 1) {
+        Log::Error(origin_ + ": cannot draw a part " + std::to_string(part.w) + "x" + std::to_string(part.h) + " of " +
+                   std::to_string(width) + "x" + std::to_string(height) + " pixels");
+        return nullptr;
+    }
+    // The part's own view box: the same document units per pixel as the whole picture's.
+    const double unitsX = static_cast<double>(viewBox_[2]) / width, unitsY = static_cast<double>(viewBox_[3]) / height;
+    const float box[4] = {static_cast<float>(viewBox_[0] + part.x * unitsX), static_cast<float>(viewBox_[1] + part.y * unitsY),
+                          static_cast<float>(part.w * unitsX), static_cast<float>(part.h * unitsY)};
+    std::string doc;
+    doc.reserve(regionHead_.size() + regionTail_.size() + 128);
+    doc += regionHead_;
+    doc += " viewBox=\"" + Number(box[0]) + " " + Number(box[1]) + " " + Number(box[2]) + " " + Number(box[3]) + "\"";
+    doc += " width=\"" + std::to_string(part.w) + "\" height=\"" + std::to_string(part.h) + "\" preserveAspectRatio=\"none\"";
+    doc += regionTail_;
+    return RasteriseDocument(doc, part.w, part.h);
+}
+
+SDL_Surface* SvgImage::RasteriseDocument(const std::string& doc, int width, int height) const {
     SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
     SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);

@@ -25,12 +25,22 @@ public:
     /// A new surface (SDL_PIXELFORMAT_RGBA32, caller frees it) of exactly width x height
     /// pixels; null, with an error in the log, when the reader fails or a size is below 1.
     SDL_Surface* Rasterise(int width, int height) const;
+    /// The part of the picture drawn at width x height that is `part` (pixels of that picture,
+    /// from its top-left), as a new surface of the part's size; null, logged, as Rasterise.
+    /// Parts that meet line up with each other to a small fraction of a pixel.
+    SDL_Surface* RasteriseRegion(int width, int height, const SDL_Rect& part) const;
 
 private:
     SvgImage() = default;
+    SDL_Surface* RasteriseDocument(const std::string& document, int width, int height) const;
+
     std::string origin_;
     // The document split around the root's size attributes, which Rasterise fills in.
     std::string head_, tail_;
+    // The same without the viewBox either, which RasteriseRegion gives anew: the view box's
+    // left, top, width and height in document units.
+    std::string regionHead_, regionTail_;
+    float viewBox_[4] = {0, 0, 1, 1};
     Vec2 natural_;
 };
 

@@ -55,6 +55,51 @@ TEST_F(DrawPassTest, LaterLayersDrawOverEarlierOnesThenOrderThenDepthThenActivat
     EXPECT_EQ(backend.framesBegun(), backend.framesEnded());
 }
 
+// Each sort starts from the last frame's order: renderers that come, go, leave the view and
+// change their keys between frames must still be drawn in the order of their keys.
+TEST_F(DrawPassTest, TheOrderFollowsTheKeysAsSpritesComeGoAndChangeFromFrameToFrame) {
+    MainCamera();
+    auto& a = Sprite("a", "SHIPS", 1);
+    auto& b = Sprite("b", "SHIPS", 1);
+    auto& c = Sprite("c", "SHIPS", 2);
+    Sprite("d", "SHIPS", 0);
+    auto& e = Sprite("e", "SHIPS", 1, {0, 0, 5});
+    Frames(1);
+    EXPECT_THAT(DrawnSprites(), ElementsAre("d", "e", "a", "b", "c"));
+    a.entity().SetActive(false);
+    Frames(1);
+    EXPECT_THAT(DrawnSprites(), ElementsAre("d", "e", "b", "c"));
+    a.entity().SetActive(true);  // a new activation: after b now
+    Frames(1);
+    EXPECT_THAT(DrawnSprites(), ElementsAre("d", "e", "b", "a", "c"));
+    c.sortingOrder = -1;
+    Frames(1);
+    EXPECT_THAT(DrawnSprites(), ElementsAre("c", "d", "e", "b", "a"));
+    e.entity().localPosition = {};  // no longer further away: by activation among its order
+    Sprite("f", "SHIPS", 0);
+    Frames(1);
+    EXPECT_THAT(DrawnSprites(), ElementsAre("c", "d", "f", "b", "e", "a"));
+    b.entity().localPosition = {1000, 0, 0};
+    Frames(1);
+    EXPECT_THAT(DrawnSprites(), ElementsAre("c", "d", "f", "e", "a"));
+    b.entity().localPosition = {};  // back in view, in its old place
+    Frames(1);
+    EXPECT_THAT(DrawnSprites(), ElementsAre("c", "d", "f", "b", "e", "a"));
+}
+
+TEST_F(DrawPassTest, AFrameThatTurnsTheWholeOrderAroundIsDrawnInItsNewOrder) {
+    MainCamera();
+    constexpr int kCount = 300;
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < kCount; ++i) sprites.push_back(&Sprite(std::to_string(i), "SHIPS", i));
+    Frames(1);
+    for (int i = 0; i < kCount; ++i) sprites[static_cast<std::size_t>(i)]->sortingOrder = -i;
+    Frames(1);
+    const std::vector<std::string> drawn = DrawnSprites();
+    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(kCount));
+    for (int i = 0; i < kCount; ++i) EXPECT_EQ(drawn[static_cast<std::size_t>(i)], std::to_string(kCount - 1 - i));
+}
+
 TEST_F(DrawPassTest, LayerNamesIgnoreCaseAndAnUnknownOneFallsBackToDefaultWithAWarning) {
     std::vector<std::string> warnings;
     auto old = host::Log::SetSink([&](host::LogLevel level, std::string_view line) {

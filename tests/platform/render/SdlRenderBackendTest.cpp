@@ -169,6 +169,31 @@ TEST_F(SdlRenderBackendTest, TintMultipliesColourAndOpacity) {
     EXPECT_TRUE(Near(AtWorld(0, 0), Rgba{128, 64, 128, 255}, 8));
 }
 
+TEST_F(SdlRenderBackendTest, SpritesOfOnePictureEachShowTheirOwnTintInOneFrame) {
+    // The back end skips setting a texture's tint again when it holds already: each of these
+    // needs it set anew, within the frame and in the next.
+    MainCamera();
+    auto& first = Sprite("white", {-3, 0, 0});
+    auto& second = Sprite("white", {0, 0, 0});
+    auto& third = Sprite("white", {3, 0, 0});
+    second.color = {1, 0, 0, 1};
+    for (int frame = 0; frame < 2; ++frame) {
+        Render();
+        EXPECT_TRUE(Near(AtWorld(-3, 0), Rgba{255, 255, 255, 255}));
+        EXPECT_TRUE(Near(AtWorld(0, 0), kRed));
+        EXPECT_TRUE(Near(AtWorld(3, 0), Rgba{255, 255, 255, 255}));
+        first.color = {0, 1, 0, 1};
+        third.color = {0, 0, 1, 1};
+        second.color = host::Color::White();
+        Render();
+        EXPECT_TRUE(Near(AtWorld(-3, 0), kGreen));
+        EXPECT_TRUE(Near(AtWorld(0, 0), Rgba{255, 255, 255, 255}));
+        EXPECT_TRUE(Near(AtWorld(3, 0), kBlue));
+        first.color = third.color = host::Color::White();
+        second.color = {1, 0, 0, 1};
+    }
+}
+
 TEST_F(SdlRenderBackendTest, ASpriteIsRasterisedOnceAtTheSizeItIsDrawnAtAndFreedWhenUnused) {
     MainCamera();
     auto& s = Sprite("red");
@@ -183,6 +208,35 @@ TEST_F(SdlRenderBackendTest, ASpriteIsRasterisedOnceAtTheSizeItIsDrawnAtAndFreed
     const host::SpriteTextures::Texture t = backend->sprites().Picture(host::SpriteId::Of("red"), {36, 36});
     EXPECT_EQ(t.width, 36);
     EXPECT_EQ(t.height, 36);
+}
+
+TEST_F(SdlRenderBackendTest, AWidePictureIsRasterisedInTilesOnlyWhereItIsOnScreenAndShowsNoSeam) {
+    // 100 x 10 units: 1800 x 180 pixels, red on its left half and green on its right, in four
+    // tiles of 512 pixels; the screen (320 pixels) shows one or two of them.
+    MainCamera();
+    auto& s = Sprite("halves");
+    s.size = {100, 10};
+    host::SpriteTextures& sprites = backend->sprites();
+    ASSERT_TRUE(sprites.Tiled(host::SpriteId::Of("halves"), {1800, 180}));
+    struct Case {
+        float left;  // the picture's left edge, in screen pixels
+        int tiles;
+    };
+    for (const Case& c : {Case{-400, 2}, Case{-600, 1}, Case{-924, 2}}) {
+        s.entity().localPosition = {(c.left + 900 - 160) / 18, 0, 0};
+        Render();
+        SCOPED_TRACE(testing::Message() << "left edge at " << c.left);
+        int wrong = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            const float picture = static_cast<float>(x) - c.left;  // the column of the picture
+            if (std::abs(picture - 900) < 2) continue;             // the edge between the halves
+            if (!Near(At(x, 90), picture < 900 ? kRed : kGreen, 4)) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+        Frames(static_cast<int>(host::SpriteTextures::kKeepFrames) + 40);  // the tiles left behind go
+        EXPECT_EQ(sprites.textureCount(), static_cast<std::size_t>(c.tiles));
+    }
+    EXPECT_EQ(sprites.rasterisations(), 3u) << "tiles 0 and 1, then 1 kept, then 2";
 }
 
 TEST_F(SdlRenderBackendTest, ALargePictureThatChangesSizeIsRasterisedAgainOnlyOnceTheSizeHolds) {
@@ -229,6 +283,31 @@ TEST_F(SdlRenderBackendTest, ProgressivePicturesStartAsAQuarterSizePreviewAndBec
     sprites.FinishPictures();
     EXPECT_EQ(sprites.textureCount(), 0u);
     EXPECT_EQ(sprites.Picture(blue, {900, 900}).width, 900 / host::SpriteTextures::kPreviewDivisor);
+}
+
+TEST_F(SdlRenderBackendTest, ProgressiveTilesComeAFewAFrameWithAQuarterSizePreviewMeanwhile) {
+    host::SpriteTextures sprites(backend->renderer(), true);
+    const host::SpriteId red = host::SpriteId::Of("red");
+    const host::Vec2 size{1800, 1200};  // 4 x 3 tiles
+    ASSERT_TRUE(sprites.Tiled(red, size));
+    constexpr int kTiles = host::SpriteTextures::kTilesPerFrame;
+    for (int column = 0; column < kTiles; ++column) EXPECT_NE(sprites.Tile(red, size, {column, 0}, false).texture, nullptr);
+    EXPECT_EQ(sprites.Tile(red, size, {kTiles, 0}, false).texture, nullptr) << "no more this frame";
+    EXPECT_NE(sprites.Tile(red, size, {0, 0}, false).texture, nullptr) << "one made stays";
+    const host::SpriteTextures::Texture preview = sprites.Preview(red, size);
+    ASSERT_NE(preview.texture, nullptr);
+    EXPECT_EQ(preview.width, 1800 / host::SpriteTextures::kPreviewDivisor);
+    EXPECT_EQ(preview.height, 1200 / host::SpriteTextures::kPreviewDivisor);
+    sprites.EndFrame();
+    const host::SpriteTextures::Texture late = sprites.Tile(red, size, {kTiles, 0}, false);
+    ASSERT_NE(late.texture, nullptr);
+    EXPECT_EQ(late.width, host::SpriteTextures::kTileSize);
+    EXPECT_EQ(sprites.Tile(red, size, {3, 0}, false).width, 1800 - 3 * host::SpriteTextures::kTileSize)
+        << "the last column, narrower";
+    EXPECT_EQ(sprites.Tile(red, size, {4, 0}, false).texture, nullptr) << "beyond the picture";
+    // Without progressive textures (offscreen pictures) every tile comes at once.
+    for (int column = 0; column < 4; ++column)
+        EXPECT_NE(backend->sprites().Tile(red, size, {column, 1}, false).texture, nullptr);
 }
 
 TEST_F(SdlRenderBackendTest, AStretchedSvgIsRasterisedAtItsStretchedSize) {
