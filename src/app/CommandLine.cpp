@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 
 #include "app/RunProfile.hpp"
+#include "content/SettingsTable.hpp"
 #include "platform/compat/Cxx20.hpp"
 #include "platform/time/Calendar.hpp"
 
@@ -66,6 +67,34 @@ std::string Share(const std::string& v, std::optional<double>& out, const char* 
     double d;
     if (!ParseNumber(v, d) || d < 0 || d > 1) return std::string(name) + " needs a number from 0 to 1, not \"" + v + "\"";
     out = d;
+    return "";
+}
+
+/// KEY=VALUE pairs, comma-separated, each the profile key of a setting and one of its values.
+std::string Settings(const std::string& v, CommandLine& cl) {
+    const auto rows = content::SettingsTable();
+    std::size_t from = 0;
+    while (from <= v.size()) {
+        const std::size_t comma = std::min(v.find(',', from), v.size());
+        const std::string pair = v.substr(from, comma - from);
+        const std::size_t eq = pair.find('=');
+        const std::string key = pair.substr(0, eq);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&key](const auto& r) { return r.option.key == key; });
+        if (eq == std::string::npos || row == rows.end()) {
+            std::string keys;
+            for (const auto& r : rows) keys += (keys.empty() ? "" : ", ") + std::string(r.option.key);
+            return "--set needs KEY=VALUE with a KEY of " + keys + ", not \"" + pair + "\"";
+        }
+        const ProfileOption& option = row->option;
+        std::uint64_t value = 0;
+        const std::string text = pair.substr(eq + 1);
+        if (!ParseUnsigned(text, value) || value > static_cast<std::uint64_t>(option.highest) ||
+            !option.Holds(static_cast<int>(value)))
+            return "--set " + key + " takes " + std::to_string(option.lowest) + " to " + std::to_string(option.highest) +
+                   " in steps of " + std::to_string(option.step) + ", not \"" + text + "\"";
+        cl.settings.emplace_back(key, static_cast<int>(value));
+        from = comma + 1;
+    }
     return "";
 }
 
@@ -211,6 +240,11 @@ const Option kOptions[] = {
      &CommandLine::listContent},
     {"--watch-screen", "", "", "tell the texts on the screen in windowed play too (headless runs do)",
      &CommandLine::watchScreen},
+    {"--set", "", "KEY=VALUE",
+     "store settings in the profile before play, by their keys and\n"
+     "values, comma-separated (BulletStyle=1,GameSpeed=60,TextSize=1 ...)",
+     nullptr,
+     [](CommandLine& cl, const std::string& v) { return Settings(v, cl); }},
     {"--developer", "", "", "show the developer tools in the menu: the profile's coin and\ndifficulty steppers",
      &CommandLine::developer},
 };

@@ -47,6 +47,9 @@ struct CommandLine {
     std::optional<std::string> enemy;
     /// The difficulty stored in the profile before play (the parade's, on a profile of its own).
     std::optional<double> difficulty;
+    /// Settings stored in the profile before play (a profile key of the settings table and a
+    /// value it holds), from --set KEY=VALUE[,KEY=VALUE...].
+    std::vector<std::pair<std::string, int>> settings;
     /// The hangar tier the upgrades are raised to before play (RunProfile).
     std::optional<int> tier;
     /// Levels bought on Armor, MainGun, Defenders and Drones before play (RunProfile::Hangar).

@@ -26,6 +26,7 @@
 #include "content/EnemyShips.hpp"
 #include "content/Formations.hpp"
 #include "content/PatternLabScene.hpp"
+#include "content/SettingsTable.hpp"
 #include "core/DeveloperTools.hpp"
 #include "core/PrefsManager.hpp"
 #include "platform/time/Calendar.hpp"
@@ -121,6 +122,19 @@ struct Saves {
     host::LocalGameServices* local = nullptr;  // the services, when they keep their file
     std::optional<std::filesystem::path> folder;  // where they are kept, when anywhere
 };
+
+/// The settings of --set, into the engine's bound profile, each through its row as the window
+/// stores it (the parser took only keys of the table and values they hold).
+void StoreSettings(PrefsManager& profile, const CommandLine& cl) {
+    for (const auto& [key, value] : cl.settings)
+        for (const content::SettingRowSpec& row : content::SettingsTable())
+            if (row.option.key == key) {
+                if (row.apply)
+                    row.apply(profile, value);
+                else
+                    profile.SetOption(row.option, value);
+            }
+}
 
 Saves OpenSaves(const std::optional<std::filesystem::path>& dataDir) {
     Saves saves;
@@ -438,7 +452,9 @@ int PlayRuns(const CommandLine& cl, std::FILE* out) {
         }
         Saves saves = OpenSaves(run.dataDir);
         const auto prepare = [&](host::Engine& engine) {
-            RunProfile::Apply(engine.Service<PrefsManager>(), difficulty ? std::optional<float>(static_cast<float>(*difficulty)) : std::nullopt,
+            PrefsManager& profile = engine.Service<PrefsManager>();
+            StoreSettings(profile, cl);
+            RunProfile::Apply(profile, difficulty ? std::optional<float>(static_cast<float>(*difficulty)) : std::nullopt,
                               cl.tier, cl.hangar);
         };
         RunOutcome outcome;
@@ -568,6 +584,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out, const Driver& drive) {
     }
     const auto prepare = [&](host::Engine& engine) {
         PrefsManager& profile = engine.Service<PrefsManager>();
+        StoreSettings(profile, cl);
         if (parade)
             profile.SetDifficulty(static_cast<float>(cl.difficulty.value_or(0.01)));
         else if (cl.difficulty || cl.tier || cl.hangar)

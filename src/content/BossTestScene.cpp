@@ -7,6 +7,8 @@
 #include "core/Difficulty.hpp"
 #include "constants/Scenes.hpp"
 #include "core/LevelManager.hpp"
+#include "core/PlayerOptions.hpp"
+#include "core/PrefsManager.hpp"
 #include "hud/PracticeResult.hpp"
 #include "localisation/Localisation.hpp"
 #include "menu/BossPractice.hpp"
@@ -140,7 +142,8 @@ void RegisterPracticeRetries(host::Engine& engine) {
 
 void BuildBossTestScene(host::Scene& scene) {
     // As the level scene: the interface first, the run before the control prompt and the ship;
-    // the result panel stands in for the outro.
+    // the result panel stands in for the outro. Played at the player's game speed.
+    scene.engine().SetPace(PlayerOptions::GameSpeed(scene.engine().Service<PrefsManager>()));
     BuildLevelInterface(scene, false);
     host::Entity& manager = scene.CreateEntity("LevelManager");
     manager.tag = "GameController";

@@ -5,6 +5,8 @@
 #include "constants/Tags.hpp"
 #include "content/AudioSources.hpp"
 #include "content/Effects.hpp"
+#include "core/PlayerOptions.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -36,11 +38,11 @@ constexpr Kind kKinds[] = {
     {content::kBulletDiamond, "enemy_bullet_diamond", {0.28f, 0.28f}, 0.07f, {}, 1, 2},
 };
 
-void Build(host::Entity& root, const Kind& kind) {
+void Build(host::Entity& root, const Kind& kind, PrefsManager& profile) {
     root.tag = std::string(k::Tags::ENEMY_AMMO);
     root.layer = k::Layers::AMMO;  // the level's bullet layer: the physics world's bullet path
     auto& sprite = root.Add<host::SpriteRenderer>();
-    sprite.SetSprite(kind.sprite);
+    sprite.SetSprite(std::string(kind.sprite) + std::string(PlayerOptions::BulletArtSuffix(profile)));
     sprite.size = kind.size;
     sprite.SetSortingLayer(k::SortingLayers::AMMO);
     sprite.sortingOrder = kind.order;
@@ -59,7 +61,7 @@ void Build(host::Entity& root, const Kind& kind) {
 
 void RegisterEnemyBullets(host::Engine& engine) {
     for (const Kind& kind : kKinds)
-        engine.templates().Register(std::string(kind.name), [&kind](host::Entity& root) { Build(root, kind); });
+        engine.templates().Register(std::string(kind.name), [&engine, &kind](host::Entity& root) { Build(root, kind, engine.Service<PrefsManager>()); });
 }
 
 std::vector<host::PatternManager::BankEntry> EnemyBulletBank() {

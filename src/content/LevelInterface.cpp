@@ -187,10 +187,15 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
     }
 
     figures.table = &ScoreTable(scene, window, {kRight, 186});
+    // Under the buttons, a run slower than full game speed says so.
+    Entity& speed = Element(scene, "Text_GameSpeed", window, {0.5f, 0}, {0.5f, 0}, {0, 8}, {760, 40});
+    host::Text& speedMark = Label(speed, "", 28, false);
+    speedMark.color = {1, 0.82f, 0.25f, 1};
 
     auto& ui = outro.Add<UIOutro>();
     ui.panel_Statistics = statistics.ref();
     ui.textFinishState = &finish;
+    ui.textGameSpeed = &speedMark;
     ui.textNextButton = &nextLabel;
 }
 

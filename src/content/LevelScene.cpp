@@ -7,11 +7,15 @@
 #include "content/LevelWaves.hpp"
 #include "core/Difficulty.hpp"
 #include "core/LevelManager.hpp"
+#include "core/PlayerOptions.hpp"
+#include "core/PrefsManager.hpp"
 #include "enemies/GentleStart.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/scene/Scene.hpp"
 #include "player/FirstStart.hpp"
 
 void BuildLevelScene(host::Scene& scene) {
+    scene.engine().SetPace(PlayerOptions::GameSpeed(scene.engine().Service<PrefsManager>()));  // the player's game speed
     // Entities activate, and so subscribe, in creation order. The interface comes first: the
     // outro then hears a finish before the level manager raises the difficulty after a win, so
     // its mission number is the one the intro showed.

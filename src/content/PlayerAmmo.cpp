@@ -5,6 +5,8 @@
 #include "constants/Tags.hpp"
 #include "content/AudioSources.hpp"
 #include "content/Effects.hpp"
+#include "core/PlayerOptions.hpp"
+#include "core/PrefsManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -53,8 +55,11 @@ void RegisterPlayerAmmo(host::Engine& engine) {
     engine.templates().Register(std::string(content::kPlayerBullet), [](host::Entity& root) {
         Build(root, {"player_bullet", {0.36f, 0.12f}, 100, 1});  // 20 units per second
     });
-    engine.templates().Register(std::string(content::kPlayerBulletOverdrive), [](host::Entity& root) {
-        Build(root, {"player_bullet_overdrive", {0.48f, 0.20f}, 125, 2});  // 25 units per second
+    engine.templates().Register(std::string(content::kPlayerBulletOverdrive), [&engine](host::Entity& root) {
+        // In the colour-vision palette every shot of the player's is cool: the gold bolt turns azure.
+        const bool coolPalette = PlayerOptions::Bullets(engine.Service<PrefsManager>()) == PlayerOptions::BulletStyle::ColourVision;
+        Build(root, {coolPalette ? "player_bullet_overdrive_colourvision" : "player_bullet_overdrive", {0.48f, 0.20f}, 125,
+                     2});  // 25 units per second
     });
     // The power-up volleys' bolt: the spiral or the blast pushes it (30: 6 units per second).
     engine.templates().Register(std::string(kFireblastAmmo), [](host::Entity& root) {

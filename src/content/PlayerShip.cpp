@@ -24,6 +24,7 @@
 #include "combat/Health.hpp"
 #include "combat/Grazing.hpp"
 #include "combat/HurtCore.hpp"
+#include "combat/HurtCoreDisplay.hpp"
 #include "player/PlasmaSpiral.hpp"
 #include "player/PlayerParts.hpp"
 #include "player/TurretControl.hpp"
@@ -96,7 +97,8 @@ host::Entity& Gun(host::Entity& ship, int index, host::Vec2 mount, const std::sh
 constexpr int kDefenders = 4, kDrones = 5;
 constexpr float kDefenderOrbit = 0.9f;  // outside the hull, which is 1.2 long
 
-/// The hurt core under the canopy, with its dot drawn over the bullets so it always shows.
+/// The hurt core under the canopy, with its dot drawn over the bullets (as the player's option
+/// says: always, near bullets, or never).
 void Core(host::Entity& ship) {
     host::Entity& core = ship.scene().CreateEntity("Hurt Core", &ship);
     core.tag = std::string(k::Tags::PLAYER_CORE);
@@ -109,6 +111,7 @@ void Core(host::Entity& ship) {
     dot.size = {HurtCore::kRadius * 8 / 3, HurtCore::kRadius * 8 / 3};  // the solid dot is the collider
     dot.SetSortingLayer(k::SortingLayers::AMMO);
     dot.sortingOrder = 10;  // in front of every bullet kind
+    core.Add<HurtCoreDisplay>();  // after the dot it shows or hides
 
     host::Entity& ring = ship.scene().CreateEntity("Graze Ring", &ship);
     ring.layer = k::Layers::GRAZE;

@@ -13,6 +13,11 @@ using Choice = SettingRowSpec::Choice;
 
 constexpr std::array kControlChoices{Choice{static_cast<int>(ControlType::Absolute), "Absolute"},
                                      Choice{static_cast<int>(ControlType::Relative), "Relative"}};
+constexpr std::array kHurtBoxChoices{Choice{0, "HurtBox_Always"}, Choice{1, "HurtBox_NearBullets"}, Choice{2, "HurtBox_Never"}};
+constexpr std::array kBulletChoices{Choice{0, "Bullets_Standard"}, Choice{1, "Bullets_HighContrast"},
+                                    Choice{2, "Bullets_ColourVision"}};
+constexpr std::array kFingerLeadChoices{Choice{0, "Off"}, Choice{1, "FingerLead_Small"}, Choice{2, "FingerLead_Large"}};
+constexpr std::array kTextSizeChoices{Choice{0, "TextSize_Normal"}, Choice{1, "TextSize_Large"}};
 
 // The profile's setters of the older settings announce the change (the music and effect
 // sources, the ship's steering listen).
@@ -25,6 +30,14 @@ const std::array kRows{
                    [](PrefsManager& profile, int v) { profile.SetVibration(v != 0); }},
     SettingRowSpec{"Row_Controls", "Controls", Kind::Choice, options::kControls, kControlChoices, true,
                    [](PrefsManager& profile, int v) { profile.SetControl(static_cast<ControlType>(v)); }},
+    // Read where they apply: the ship's steering and hurt core and the bullets' art as a run
+    // builds them, the game speed by the played scenes, the text size by every canvas.
+    SettingRowSpec{"Row_FingerLead", "FingerLead", Kind::Choice, options::kFingerLead, kFingerLeadChoices},
+    SettingRowSpec{"Row_Sensitivity", "Sensitivity", Kind::Slider, options::kSensitivity},
+    SettingRowSpec{"Row_GameSpeed", "GameSpeed", Kind::Slider, options::kGameSpeed},
+    SettingRowSpec{"Row_HurtBox", "HurtBox", Kind::Choice, options::kHurtBox, kHurtBoxChoices},
+    SettingRowSpec{"Row_BulletStyle", "BulletStyle", Kind::Choice, options::kBulletStyle, kBulletChoices},
+    SettingRowSpec{"Row_TextSize", "TextSize", Kind::Choice, options::kTextSize, kTextSizeChoices},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/UiParts.hpp"
 
 #include "constants/Layers.hpp"
+#include "hud/CanvasTextSize.hpp"
 #include "localisation/LocalisedUIText.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
@@ -27,6 +28,7 @@ Entity& ScreenCanvas(host::Scene& scene, std::string name, int sortingOrder) {
     canvas.referenceResolution = {1920, 1080};
     canvas.matchWidthOrHeight = 1;
     canvas.sortingOrder = sortingOrder;
+    e.Add<CanvasTextSize>();  // the player's text size
     return e;
 }
 

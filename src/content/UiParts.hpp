@@ -19,7 +19,8 @@ namespace content::ui {
 inline constexpr host::Vec2 kCentre{0.5f, 0.5f};
 
 /// A canvas over the whole screen whose height is the reference's 1080 units; wider screens get
-/// more width. Canvases draw, and take taps, by `sortingOrder` (higher on top).
+/// more width. Canvases draw, and take taps, by `sortingOrder` (higher on top). Its texts draw at
+/// the player's text size (CanvasTextSize).
 host::Entity& ScreenCanvas(host::Scene& scene, std::string name, int sortingOrder);
 /// An element pinned to `anchor` of its parent, its `pivot` at `at`, of `size` canvas units.
 host::Entity& Element(host::Scene& scene, std::string name, host::Entity& parent, host::Vec2 anchor, host::Vec2 pivot,

@@ -125,18 +125,24 @@ void PrefsManager::SetKills(int value) {
 }
 
 namespace {
-std::string BestScoreKey(int mission) { return "BestScore." + std::to_string(mission); }
+std::string BestScoreKey(int mission, int speedPercent) {
+    std::string key = "BestScore." + std::to_string(mission);
+    if (speedPercent != 100) key += ".Speed" + std::to_string(speedPercent);
+    return key;
+}
 }  // namespace
 
-int PrefsManager::BestScore(int mission) {
-    const std::string key = BestScoreKey(mission);
+int PrefsManager::BestScore(int mission, int speedPercent) {
+    const std::string key = BestScoreKey(mission, speedPercent);
     const int best = GetIntWithDefault(key.c_str(), 0);
     if (best >= 0) return best;
     SetInt(key.c_str(), 0);
     return 0;
 }
 
-void PrefsManager::SetBestScore(int mission, int value) { SetInt(BestScoreKey(mission).c_str(), value); }
+void PrefsManager::SetBestScore(int mission, int value, int speedPercent) {
+    SetInt(BestScoreKey(mission, speedPercent).c_str(), value);
+}
 
 int PrefsManager::Coins() {
     host::PrefsStore* s = store_;

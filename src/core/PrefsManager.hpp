@@ -60,9 +60,10 @@ public:
     int Kills();
     void SetKills(int value);
     /// "BestScore.<mission>", default 0: the best score of that mission (numbered as the mission
-    /// titles are); a stored negative reads (and is rewritten) as 0.
-    int BestScore(int mission);
-    void SetBestScore(int mission, int value);
+    /// titles are); a stored negative reads (and is rewritten) as 0. A run at a game speed below
+    /// 100 % keeps its best apart, under "BestScore.<mission>.Speed<percent>".
+    int BestScore(int mission, int speedPercent = 100);
+    void SetBestScore(int mission, int value, int speedPercent = 100);
     /// "Scores.<mission>.1" to ".10": the mission's ten best runs (ScoreTable.hpp has the form).
     /// A stored entry the game could not have written is set aside (one warning) and left out.
     ScoreTable Scores(int mission);

@@ -16,4 +16,19 @@ inline constexpr ProfileOption kVibration{"Vibration", 1};
 /// The steering mode: a ControlType.
 inline constexpr ProfileOption kControls{"ControlType", 0};
 
+// Play and accessibility (what each value means: core/PlayerOptions.hpp).
+/// How the ship's hurt core shows: a PlayerOptions::HurtBox (always, near bullets, never).
+inline constexpr ProfileOption kHurtBox{"HurtBox", 0, 0, 2};
+/// The enemy bullets' art: a PlayerOptions::BulletStyle (standard, high contrast, colour vision).
+inline constexpr ProfileOption kBulletStyle{"BulletStyle", 0, 0, 2};
+/// Game time per real second in the played scenes, in percent: 60, 80 or 100.
+inline constexpr ProfileOption kGameSpeed{"GameSpeed", 100, 60, 100, 20};
+/// How far ahead of the finger the ship flies in absolute steering: a PlayerOptions::FingerLead
+/// (off, small as the game always had it, large).
+inline constexpr ProfileOption kFingerLead{"FingerLead", 1, 0, 2};
+/// Relative steering's gain in percent of the usual ten times: 50 to 200 in steps of 25.
+inline constexpr ProfileOption kSensitivity{"Sensitivity", 100, 50, 200, 25};
+/// The interface's text size: a PlayerOptions::TextSize (normal, large).
+inline constexpr ProfileOption kTextSize{"TextSize", 0, 0, 1};
+
 }  // namespace options

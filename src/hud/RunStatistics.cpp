@@ -11,6 +11,7 @@
 #include "hud/MissionText.hpp"
 #include "hud/ScoreTableView.hpp"
 #include "hud/ScoreTracker.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/time/Calendar.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
@@ -72,7 +73,7 @@ void RunStatistics::EnterTable() {
 }
 
 ScoreEntry RunStatistics::Entry() const {
-    ScoreEntry e{score_, Service<host::Calendar>().Today(), difficulty_, {}, 100};
+    ScoreEntry e{score_, Service<host::Calendar>().Today(), difficulty_, {}, speedPercent_};
     PrefsManager& profile = Service<PrefsManager>();
     for (std::size_t i = 0; i < Upgrade::kTypes.size(); ++i) {
         Upgrade upgrade(profile, Upgrade::kTypes[i]);
@@ -82,9 +83,9 @@ ScoreEntry RunStatistics::Entry() const {
 }
 
 int RunStatistics::Best() {
-    int best = Service<PrefsManager>().BestScore(mission_);
+    int best = Service<PrefsManager>().BestScore(mission_, speedPercent_);
     if (score_ > best) {
-        Service<PrefsManager>().SetBestScore(mission_, score_);
+        Service<PrefsManager>().SetBestScore(mission_, score_, speedPercent_);
         best = score_;
     }
     return best;
@@ -100,6 +101,7 @@ void RunStatistics::StateChanged(LevelStates state) {
 void RunStatistics::NumberMission() {
     mission_ = std::stoi(MissionText::Number(Service<PrefsManager>()));
     difficulty_ = Service<PrefsManager>().Difficulty();
+    speedPercent_ = SpeedPercent(engine().pace());
     missionKnown_ = true;
 }
 
@@ -135,6 +137,8 @@ void RunStatistics::Fill(int best) {
     put(textBest, ScoreTracker::Format(best));
     put(textReward, "+" + std::to_string(reward_));
 }
+
+int RunStatistics::SpeedPercent(float pace) { return static_cast<int>(std::lround(pace * 100.0f)); }
 
 std::string RunStatistics::FormatTime(double seconds) {
     const long long total = std::isfinite(seconds) && seconds > 0 ? static_cast<long long>(seconds) : 0;

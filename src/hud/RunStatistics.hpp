@@ -7,6 +7,8 @@
 // moves after it: kills by bullets still flying and a boss's coins reaching the ship land after
 // the finish. At the finish the run also enters the mission's score table (PrefsManager::AddScore),
 // moving up it as late points land, and the table is shown with the run highlighted.
+// A run played at a game speed below 100 % (the engine's pace when the mission starts)
+// has a best score of its own.
 #include "core/GameTypes.hpp"
 #include "platform/scene/Component.hpp"
 
@@ -52,6 +54,10 @@ public:
     int reward() const { return reward_; }
     /// Seconds played so far (or until the finish).
     double seconds() const;
+    /// The game speed of the run in percent (100 until the mission starts).
+    int speedPercent() const { return speedPercent_; }
+    /// An engine's pace in whole percent.
+    static int SpeedPercent(float pace);
     /// "m:ss" (or "h:mm:ss" from an hour on).
     static std::string FormatTime(double seconds);
 
@@ -72,6 +78,7 @@ private:
     bool entered_ = false;   // the table was offered the run
     int enteredScore_ = 0;
     std::optional<std::size_t> place_;  // the run's place in the table
+    int speedPercent_ = 100;
     bool missionKnown_ = false;
     double startedAt_ = -1, finishedAt_ = -1;
 };

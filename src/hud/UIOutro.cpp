@@ -3,8 +3,11 @@
 #include "core/LevelEvents.hpp"
 #include "core/PrefsManager.hpp"
 #include "hud/MissionText.hpp"
+#include "hud/RunStatistics.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/scene/Entity.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/time/Clock.hpp"
 #include "platform/ui/Text.hpp"
 
 void UIOutro::OnActivate() { Service<LevelEvents>().OnLevelFinish.Subscribe<&UIOutro::ShowPanel>(this); }
@@ -14,6 +17,11 @@ void UIOutro::OnDeactivate() { Service<LevelEvents>().OnLevelFinish.Unsubscribe<
 void UIOutro::ShowPanel(bool outcome) {
     if (textFinishState) textFinishState->text = MissionText::Title(Service<PrefsManager>(), outcome ? "Complete" : "Fail");
     if (textNextButton) textNextButton->text = Localisation::GetString(outcome ? "Next" : "Restart");
+    if (textGameSpeed) {
+        const int percent = RunStatistics::SpeedPercent(engine().pace());
+        textGameSpeed->text.clear();
+        if (percent < 100) textGameSpeed->text = Localisation::GetString("GameSpeed") + " " + std::to_string(percent) + "%";
+    }
     StartRoutine(Delay(PanelDelay));
 }
 

@@ -2,7 +2,8 @@
 // The level's close: when the run finishes, writes the outcome ("Mission.N.Complete" or
 // "Mission.N.Fail") and the continue button's label ("Next" or "Restart"), and opens the
 // statistics panel 2 s of game time later. A second finish in one run (the ship destroyed after
-// a boss kill) rewrites both texts and opens the panel again 2 s after it.
+// a boss kill) rewrites both texts and opens the panel again 2 s after it. A run played below
+// full game speed is marked so ("Game speed 60 %") under the panel's buttons.
 #include "platform/scene/Component.hpp"
 #include "platform/scene/EntityRef.hpp"
 #include "platform/time/Routine.hpp"
@@ -22,6 +23,8 @@ public:
     host::Text* textFinishState = nullptr;
     /// Label of the continue button (set in the scene; lives as long as this component).
     host::Text* textNextButton = nullptr;
+    /// The game-speed mark, empty at full speed (set in the scene; lives as long as this component).
+    host::Text* textGameSpeed = nullptr;
 
     void OnActivate() override;
     void OnDeactivate() override;

@@ -4,6 +4,7 @@
 #include "core/EventManager.hpp"
 #include "core/Level.hpp"
 #include "core/LevelEvents.hpp"
+#include "core/PlayerOptions.hpp"
 #include "core/PrefsManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/engine/Engine.hpp"
@@ -21,9 +22,8 @@ namespace {
 // Relative mode keeps the ship's target inside this viewport box (2 % from the left edge, 5 %
 // from the others).
 constexpr float kBoxLeft = 0.02f, kBoxRight = 0.95f, kBoxBottom = 0.05f, kBoxTop = 0.95f;
+// Relative mode repeats the finger's movement this many times over at 100 % sensitivity.
 constexpr float kRelativeGain = 10;
-// Absolute mode aims one unit right of the finger, so the finger does not hide the ship.
-constexpr host::Vec3 kFingerOffset{1, 0, 0};
 
 /// `world` moved into the box of the screen that Relative mode and the keys keep the ship in.
 host::Vec3 InsideBox(const host::Camera& camera, host::Vec3 world) {
@@ -39,6 +39,8 @@ void Controls::OnActivate() {
     Service<LevelEvents>().OnNewLevelCreate.Subscribe<&Controls::GetLevel>(this);
     Service<EventManager>().OnControlsChange.Subscribe<&Controls::ChangeControls>(this);
     controlType = Service<PrefsManager>().Control();
+    fingerLead = PlayerOptions::FingerLeadUnits(Service<PrefsManager>());
+    relativeGain = kRelativeGain * static_cast<float>(PlayerOptions::SensitivityPercent(Service<PrefsManager>())) / 100.0f;
 }
 
 void Controls::OnDeactivate() {
@@ -91,7 +93,7 @@ void Controls::Movement_Control() {
     const host::Vec3 ship = transform_->position();
     host::Vec3 target;
     if (controlType == Type::Absolute) {
-        target = finger + kFingerOffset;
+        target = finger + host::Vec3{fingerLead, 0, 0};
         tracking_ = false;
     } else {
         // The finger moved from where it was at the previous step of this press; a press starts
@@ -105,7 +107,7 @@ void Controls::Movement_Control() {
         // Both ends of the finger's movement are converted by the camera as it is now, so a
         // shaking camera steers nothing.
         const host::Vec3 moved = finger - camera->ScreenToWorldPoint({from.x, from.y, 0});
-        target = InsideBox(*camera, ship + moved * kRelativeGain);
+        target = InsideBox(*camera, ship + moved * relativeGain);
         startingPos_ = finger;
         startScreen_ = screen;
         tracking_ = true;

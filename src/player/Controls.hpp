@@ -1,7 +1,8 @@
 #pragma once
 // Steers the player's ship with the primary pointer, in one of two modes: `Absolute` (the ship
-// chases a point one unit right of the finger) and `Relative` (the ship repeats the finger's
-// movement ten times over, inside a box of the screen). Also feeds the ship's animation its
+// chases a point `fingerLead` units ahead, right, of the finger) and `Relative` (the ship repeats
+// the finger's movement `relativeGain` times over, inside a box of the screen). Both come from
+// the player's options when the ship activates (by default one unit, and ten times). Also feeds the ship's animation its
 // vertical speed ("Speed", world units per second) and turns body contact with enemies and
 // obstacles into damage. While a known level run is in `initializing` or `start` the pointer
 // moves nothing.
@@ -28,6 +29,11 @@ public:
     /// How fast the keys move the ship (Relative) or its target point (Absolute), in world
     /// units per second at full tilt (a stick pushed part way moves slower).
     float keySpeed = 9;
+    /// Absolute mode: world units the ship flies ahead (+x) of the finger, so the finger does
+    /// not cover it.
+    float fingerLead = 1;
+    /// Relative mode: world units the ship moves per world unit the finger moves.
+    float relativeGain = 10;
 
     void OnActivate() override;
     void OnDeactivate() override;

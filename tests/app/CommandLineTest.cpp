@@ -34,6 +34,9 @@ TEST(CommandLine, ParsesFlagsAndOptionsInBothForms) {
     EXPECT_FALSE(CommandLine::Parse({}).developer);
 }
 
+const std::string kSettingKeys =
+    "OST, SFX, Vibration, ControlType, FingerLead, Sensitivity, GameSpeed, HurtBox, BulletStyle, TextSize";
+
 TEST(CommandLine, RejectsWhatItCannotUse) {
     struct Case {
         std::vector<std::string> args;
@@ -79,10 +82,22 @@ TEST(CommandLine, RejectsWhatItCannotUse) {
         {{"--headless", "--frame-rate", "1001"}, "--frame-rate needs a number from 1 to 1000, not \"1001\""},
         {{"--frame-rate", "144"},
          "--frame-rate and --frame-jitter simulate a display: they need --headless or --runs (a window keeps to its own)"},
+        {{"--set", "Bogus=1"}, "--set needs KEY=VALUE with a KEY of " + kSettingKeys + ", not \"Bogus=1\""},
+        {{"--set", "GameSpeed"}, "--set needs KEY=VALUE with a KEY of " + kSettingKeys + ", not \"GameSpeed\""},
+        {{"--set", "GameSpeed=70"}, "--set GameSpeed takes 60 to 100 in steps of 20, not \"70\""},
+        {{"--set", "TextSize=1,HurtBox=-1"}, "--set HurtBox takes 0 to 2 in steps of 1, not \"-1\""},
+        {{"--set", "HurtBox=4294967296"}, "--set HurtBox takes 0 to 2 in steps of 1, not \"4294967296\""},
         {{"--frame-jitter", "--headless", "--screenshot", "f.png"},
          "--frame-rate and --frame-jitter simulate a display: they need --headless or --runs (a window keeps to its own)"},
     };
     for (const Case& c : cases) EXPECT_EQ(CommandLine::Parse(c.args).error, c.error) << c.args[0];
+}
+
+TEST(CommandLine, SetTakesSettingsInOrder) {
+    const auto cl = CommandLine::Parse({"--set", "BulletStyle=1,GameSpeed=60", "--set=TextSize=1"});
+    EXPECT_EQ(cl.error, "");
+    const std::vector<std::pair<std::string, int>> expected = {{"BulletStyle", 1}, {"GameSpeed", 60}, {"TextSize", 1}};
+    EXPECT_EQ(cl.settings, expected);
 }
 
 TEST(CommandLine, TheLongestRunIsAccepted) {

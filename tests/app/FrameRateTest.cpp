@@ -1,7 +1,8 @@
 // The same seed plays the same game at every display rate: a seeded run with the autopilot,
 // from the splash through the menu's launch into the level, prints the same timeline event for
-// event at 30 to 240 Hz and with jittered frames. STARWAKE_FRAME_RATE_SECONDS sets its length
-// (90 s of game time by default; the long variant plays 600).
+// event at 30 to 240 Hz, with jittered frames and at 60 % game speed.
+// STARWAKE_FRAME_RATE_SECONDS sets its length (90 s of game time by default; the long variant
+// plays 600).
 #include "app/CommandLine.hpp"
 #include "support/GameRun.hpp"
 #include "support/TempDir.hpp"
@@ -69,6 +70,18 @@ TEST(FrameRate, ASeededRunPrintsTheSameTimelineAtEveryDisplayRateAndReachesTheLe
                           << (i < reference.size() ? reference[i] : "(end)")
                           << "\n  " << rate.name << ": " << (i < lines.size() ? lines[i] : "(end)");
     }
+}
+
+// A slower game speed stretches real time only: every tick is the same game, so the timeline in
+// game time is the one of full speed, but for the outro's mark of a slowed run.
+TEST(FrameRate, ASeededRunAtSixtyPercentGameSpeedIsTheSameGameInGameTime) {
+    const std::vector<std::string> reference = Lines(Timeline({}));
+    std::vector<std::string> slow = Lines(Timeline({"--set", "GameSpeed=60"}));
+    const std::string mark = " | \"Game speed 60%\"";
+    for (std::string& line : slow)
+        if (const auto at = line.find(mark); at != std::string::npos) line.erase(at, mark.size());
+    ASSERT_GT(reference.size(), 50u);
+    EXPECT_EQ(slow, reference);
 }
 
 }  // namespace

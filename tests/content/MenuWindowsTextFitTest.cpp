@@ -1,12 +1,16 @@
 // Every text of the menu's windows fits its rectangle in every language: each window is drawn
 // offscreen at 1920x1080 (one pixel per reference pixel) with the real fonts, and each text's
 // laid-out block (wrapped at its rectangle's width, as the renderer draws it) must lie inside
-// its rectangle. Set STARWAKE_WINDOW_PNGS to a folder to keep the frames.
+// its rectangle, at both text sizes. Set STARWAKE_WINDOW_PNGS to a folder to keep the frames.
 #include "content/MenuParts.hpp"
 #include "content/MenuWindows.hpp"
 #include "content/UiParts.hpp"
+#include "core/PlayerOptions.hpp"
 #include "core/PrefsManager.hpp"
+#include "core/ProfileOptions.hpp"
 #include "core/Upgrade.hpp"
+#include "menu/SettingRow.hpp"
+#include "menu/SettingsPages.hpp"
 #include "services/Achievements.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
@@ -21,6 +25,10 @@
 #include <vector>
 
 namespace {
+
+using testing_support::kTextSizes;
+using testing_support::SizeName;
+using testing_support::TextSize;
 
 struct Shown {
     const char* name;
@@ -44,7 +52,32 @@ protected:
         // Every other achievement unlocked: the list shows both states and the longest counts.
         for (int i = 0; i < Achievements::COUNT; i += 2) engine.Service<Achievements>().Report(static_cast<Achievement>(i + 1));
     }
+    void CheckEverySettingsPageAndValue(const std::string& name, std::vector<std::string>& faults);
 };
+
+/// Every page of the settings window, each stepped row showing each of its values in turn.
+void MenuWindowsTextFitTest::CheckEverySettingsPageAndValue(const std::string& name, std::vector<std::string>& faults) {
+    host::Entity& root = *engine.scene()->Roots().front();
+    SettingsPages* pages = nullptr;
+    for (host::Entity* e : root.SelfAndDescendants())
+        if (auto* p = e->Get<SettingsPages>()) pages = p;
+    ASSERT_NE(pages, nullptr);
+    for (int page = 0; page < pages->pages(); ++page) {
+        pages->ShowPage(page);
+        Frames(1);
+        CheckTexts(root, name + " page " + std::to_string(page + 1), faults);
+        SaveFrame(name + "-page" + std::to_string(page + 1));
+        for (host::Entity* e : root.SelfAndDescendants()) {
+            auto* row = e->Get<SettingRow>();
+            if (!row || !e->activeInHierarchy() || !row->valueText || row->choices.empty()) continue;
+            for (const SettingRow::Choice& c : std::vector<SettingRow::Choice>(row->choices)) {
+                row->Choose(c.value);
+                Frames(1);
+                CheckTexts(*e, name + " " + e->name + " " + c.text, faults);
+            }
+        }
+    }
+}
 
 /// Opens the named overlay of the window (its question dialog).
 void Open(host::Entity& canvas, const char* dialog) {
@@ -72,19 +105,23 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
     int checked = 0;
     for (const std::string& language : testing_support::TableLanguageNames()) {
         UseLanguage(language);
-        for (const Shown& w : windows) {
-            prefs.DeleteAll();
-            LongestProfile();
-            const std::string name = std::string(language) + "-" + w.name;
-            engine.RegisterScene(name, [&w](host::Scene& s) { w.build(s, content::ui::ScreenCanvas(s, "Canvas", 0)); });
-            engine.LoadScene(name);
-            Frames(2);  // localised before the first frame, drawn in the second
-            CheckTexts(*engine.scene()->Roots().front(), std::string(language) + " " + w.name, faults);
-            ++checked;
-            SaveFrame(name);
-        }
+        for (const Shown& w : windows)
+            for (const TextSize size : kTextSizes) {
+                prefs.DeleteAll();
+                LongestProfile();
+                engine.Service<PrefsManager>().SetOption(options::kTextSize, static_cast<int>(size));
+                const std::string name = std::string(language) + "-" + w.name + SizeName(size);
+                engine.RegisterScene(name, [&w](host::Scene& s) { w.build(s, content::ui::ScreenCanvas(s, "Canvas", 0)); });
+                engine.LoadScene(name);
+                Frames(2);  // localised before the first frame, drawn in the second
+                CheckTexts(*engine.scene()->Roots().front(), name, faults);
+                ++checked;
+                SaveFrame(name);
+                if (std::string_view(w.name) == "settings") CheckEverySettingsPageAndValue(name, faults);
+            }
     }
-    EXPECT_EQ(checked, 54);
+    EXPECT_EQ(checked, 54 * 2);
+    ExpectLargeTextEnlarges();
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
@@ -95,31 +132,33 @@ TEST_F(MenuWindowsTextFitTest, TheHomeTabsLabelsFitSideBySideInEveryLanguage) {
     ASSERT_NE(backend, nullptr);
     engine.RegisterScene("Home", [](host::Scene& s) { BuildMenuInterface(s); });
     std::vector<std::string> faults;
-    for (const std::string& language : testing_support::TableLanguageNames()) {
-        UseLanguage(language);
-        prefs.DeleteAll();
-        services.ClearReports();
-        LongestProfile();
-        engine.Service<Achievements>().ClearUnshown();
-        engine.Service<Achievements>().Report(Achievement::ACH_GATE_DEFEATED);  // news not yet shown: the toast
-        engine.LoadScene("Home");
-        Frames(2);
-        std::vector<host::Rect> labels;
-        for (host::Entity* root : engine.scene()->Roots()) {
-            CheckTexts(*root, std::string(language) + " home", faults);
-            for (host::Entity* e : root->SelfAndDescendants())
-                if (e->name == "Label" && e->parent() && e->parent()->name.starts_with("Button_") &&
-                    e->parent()->parent() && e->parent()->parent()->name == "Panel_Home" && e->activeInHierarchy() &&
-                    e->Get<host::RectTransform>()->anchorMin.y == 0)  // under the icon, not the launch's
-                    labels.push_back(host::RectTransform::LayoutOf(*e).rect);
+    for (const std::string& language : testing_support::TableLanguageNames())
+        for (const TextSize size : kTextSizes) {
+            UseLanguage(language);
+            prefs.DeleteAll();
+            services.ClearReports();
+            LongestProfile();
+            engine.Service<PrefsManager>().SetOption(options::kTextSize, static_cast<int>(size));
+            engine.Service<Achievements>().ClearUnshown();
+            engine.Service<Achievements>().Report(Achievement::ACH_GATE_DEFEATED);  // news not yet shown: the toast
+            engine.LoadScene("Home");
+            Frames(2);
+            std::vector<host::Rect> labels;
+            for (host::Entity* root : engine.scene()->Roots()) {
+                CheckTexts(*root, std::string(language) + " home", faults);
+                for (host::Entity* e : root->SelfAndDescendants())
+                    if (e->name == "Label" && e->parent() && e->parent()->name.starts_with("Button_") &&
+                        e->parent()->parent() && e->parent()->parent()->name == "Panel_Home" && e->activeInHierarchy() &&
+                        e->Get<host::RectTransform>()->anchorMin.y == 0)  // under the icon, not the launch's
+                        labels.push_back(host::RectTransform::LayoutOf(*e).rect);
+            }
+            SaveFrame(std::string(language) + "-home" + SizeName(size));
+            ASSERT_EQ(labels.size(), 4u) << language;  // upgrades, settings, profile, achievements
+            std::sort(labels.begin(), labels.end(), [](const host::Rect& a, const host::Rect& b) { return a.min.x < b.min.x; });
+            EXPECT_GE(labels.front().min.x, 0) << language;
+            for (std::size_t i = 1; i < labels.size(); ++i)
+                EXPECT_LE(labels[i - 1].max.x, labels[i].min.x) << language << ": tab labels " << i - 1 << " and " << i << " overlap";
         }
-        SaveFrame(std::string(language) + "-home");
-        ASSERT_EQ(labels.size(), 4u) << language;  // upgrades, settings, profile, achievements
-        std::sort(labels.begin(), labels.end(), [](const host::Rect& a, const host::Rect& b) { return a.min.x < b.min.x; });
-        EXPECT_GE(labels.front().min.x, 0) << language;
-        for (std::size_t i = 1; i < labels.size(); ++i)
-            EXPECT_LE(labels[i - 1].max.x, labels[i].min.x) << language << ": tab labels " << i - 1 << " and " << i << " overlap";
-    }
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 

@@ -3,6 +3,7 @@
 #include "constants/Scenes.hpp"
 #include "content/MenuScene.hpp"
 #include "core/DeveloperTools.hpp"
+#include "core/PlayerOptions.hpp"
 #include "core/PrefsManager.hpp"
 #include "menu/Hangar.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
@@ -53,6 +54,28 @@ TEST_F(MenuKeysTest, ASectionsControlsTakeKeysAndTheirChoicesAreStored) {
     EXPECT_TRUE(Active("Panel_Home"));
 }
 
+// The options on the settings' further pages are reached with keys too: the page button, then a
+// row's plus.
+TEST_F(MenuKeysTest, TheSettingsFurtherPagesAndTheirRowsTakeKeys) {
+    Tap(*Find("Button_Settings"));
+    host::FocusNavigator* keys = nullptr;
+    for (host::Entity* e = Find("Window_Settings"); e && !keys; e = e->parent()) keys = e->Get<host::FocusNavigator>();
+    ASSERT_NE(keys, nullptr);
+    Feed(host::InputEvent::Navigate({1, 0}));  // shows the focus
+    for (int i = 0; i < 4; ++i) Feed(host::InputEvent::Navigate({0, -1}));
+    for (int i = 0; i < 3 && keys->focused() && keys->focused()->name != "Button_NextPage"; ++i)
+        Feed(host::InputEvent::Navigate({1, 0}));
+    ASSERT_NE(keys->focused(), nullptr);
+    ASSERT_EQ(keys->focused()->name, "Button_NextPage");
+    Feed(host::InputEvent::Confirm());
+    EXPECT_TRUE(Active("Row_HurtBox"));
+    Feed(host::InputEvent::Navigate({0, 1}));  // up to the last row's plus
+    ASSERT_EQ(keys->focused()->name, "Button_Plus");
+    ASSERT_EQ(keys->focused()->parent()->name, "Row_HurtBox");
+    Feed(host::InputEvent::Confirm());
+    EXPECT_EQ(PlayerOptions::HurtBoxDisplay(engine.Service<PrefsManager>()), PlayerOptions::HurtBox::NearBullets);
+}
+
 // The reset question, opened with keys or a tap and answered "No" with Enter, gives the keys
 // back to the reset button, with the developer's steppers above it or without them: a second
 // Enter asks again and spends nothing.
@@ -63,7 +86,7 @@ TEST_F(MenuKeysTest, TheResetQuestionClosedWithKeysGivesTheFocusBackToTheReset) 
         engine.Service<PrefsManager>().SetCoins(5000);
         Tap(*Find("Button_Profile"));
         ASSERT_TRUE(Active("Panel_Profile"));
-        ASSERT_EQ(Find("Button_Minus") != nullptr, developer);
+        ASSERT_EQ(Find("Row_TotalCoins")->FindChild("Button_Minus") != nullptr, developer);  // the coin stepper
         host::Entity& dialog = *Find("Dialog_Reset");
         // The question is open: Enter says "No", and Enter again asks once more.
         auto noThenEnter = [&](const char* how) {

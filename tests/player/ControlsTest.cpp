@@ -7,6 +7,8 @@
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "core/PlayerOptions.hpp"
+#include "core/ProfileOptions.hpp"
 #include "player/Controls.hpp"
 #include "combat/Health.hpp"
 
@@ -113,6 +115,43 @@ TEST_F(ControlsTest, RelativeRepeatsTheFingerMovementTenTimes) {
     input.NewFrame();
     Step(3);  // a still finger: the target is where the ship is
     EXPECT_THAT(Ship(), Near(Vec3{1, 0, 0}, 1e-4f));
+}
+
+// The touch options, read when the ship activates: how far ahead of the finger the ship flies in
+// Absolute mode, and how far it moves per finger movement in Relative mode.
+TEST_F(ControlsTest, TheFingerLeadOptionFliesTheShipUnderOrAheadOfTheFinger) {
+    const std::pair<PlayerOptions::FingerLead, float> leads[] = {
+        {PlayerOptions::FingerLead::Off, 0}, {PlayerOptions::FingerLead::Small, 1}, {PlayerOptions::FingerLead::Large, 1.75f}};
+    for (const auto& [lead, units] : leads) {
+        SCOPED_TRACE(units);
+        engine.Service<PrefsManager>().SetOption(options::kFingerLead, static_cast<int>(lead));
+        ship->SetActive(false);
+        ship->SetActive(true);
+        Place({0, 0, 0});
+        Press(Screen(2, 1));
+        Step(200);
+        EXPECT_THAT(Ship(), Near(Vec3{2 + units, 1, 0}, 1e-3f));
+        Release();
+        Step();
+    }
+}
+
+TEST_F(ControlsTest, SensitivityScalesTheRelativeMovement) {
+    engine.Service<PrefsManager>().SetControl(ControlType::Relative);
+    for (int percent : {50, 100, 200}) {
+        SCOPED_TRACE(percent);
+        engine.Service<PrefsManager>().SetOption(options::kSensitivity, percent);
+        ship->SetActive(false);
+        ship->SetActive(true);
+        Place({0, 0, 0});
+        Press(Screen(-3, -3));
+        Step();
+        MoveFinger(Screen(-2.8f, -3));  // 0.2 units right: 2 units at 100 %, a fifth of it this step
+        Step();
+        EXPECT_THAT(Ship(), Near(Vec3{0.4f * static_cast<float>(percent) / 100, 0, 0}, 1e-4f));
+        Release();
+        Step();
+    }
 }
 
 // Keys and gamepads (Input::direction) steer while the pointer is not held.

@@ -5,10 +5,12 @@
 #include "platform/render/PngFile.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -30,6 +32,12 @@ TextFitFixture::~TextFitFixture() {
     Localisation::Unload();
 }
 
+float CanvasTextScale(const host::Entity& e) {
+    for (const host::Entity* at = &e; at; at = at->parent())
+        if (const auto* canvas = at->Get<host::Canvas>()) return canvas->textScale;
+    return 1;
+}
+
 std::vector<std::string> TableLanguageNames() {
     std::vector<std::string> names;
     for (Languages language : Localisation::TableLanguages()) names.emplace_back(LanguageName(language));
@@ -48,7 +56,12 @@ void TextFitFixture::CheckTexts(host::Entity& root, const std::string& where, st
         const std::string what = where + " " + e->name + " \"" + text->text + "\"";
         if (text->text == Localisation::UnknownString) faults.push_back(what + ": key missing");
         const host::RectTransform::Layout layout = host::RectTransform::LayoutOf(*e);
-        const float pixelSize = text->fontSize * layout.unit.y;
+        const float textScale = CanvasTextScale(*e);
+        const float pixelSize = text->PixelSize(*backend, layout.rect, layout.unit, textScale);
+        if (textScale > 1) {
+            ++largeChecked;
+            if (pixelSize > text->fontSize * layout.unit.y * 1.01f) ++largeEnlarged;
+        }
         const int pixels = static_cast<int>(std::lround(pixelSize));
         const float scale = pixelSize / static_cast<float>(pixels);
         const int wrap = static_cast<int>(std::ceil(layout.rect.width() / scale));
@@ -59,6 +72,12 @@ void TextFitFixture::CheckTexts(host::Entity& root, const std::string& where, st
                              " in " + std::to_string(static_cast<int>(layout.rect.width())) + "x" +
                              std::to_string(static_cast<int>(layout.rect.height())));
     }
+}
+
+void TextFitFixture::ExpectLargeTextEnlarges() {
+    EXPECT_GT(largeChecked, 0) << "no text was checked at the large size";
+    EXPECT_GE(2 * largeEnlarged, largeChecked) << largeEnlarged << " of " << largeChecked << " texts drawn larger";
+    std::printf("large text: %d of %d texts drawn larger than their size\n", largeEnlarged, largeChecked);
 }
 
 void TextFitFixture::SaveFrame(const std::string& name) {

@@ -83,6 +83,7 @@ void Engine::DoLoad(int index) {
         scene_.reset();
     }
     physicsAccumulator_ = 0;
+    pace_ = 1;
     const auto& [name, builder] = sceneList_[static_cast<std::size_t>(index)];
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneBuilding(*this, name);
     Log::Info("loading scene \"" + name + "\"");

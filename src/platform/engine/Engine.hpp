@@ -56,6 +56,13 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     Clock& clock() { return clock_; }
+    /// Game time per second of real time, for a slower game (0.6: 60 %). The tick loop pays real
+    /// time times this into its account, so every tick stays TickLoop::kTick of game time and a
+    /// run plays the same in game time at any pace, only over more real time. Not game state (a
+    /// replay's clock leaves it): a scene load sets it back to 1, and a scene played slower sets
+    /// it as it is built. Values below 0 count as 0.
+    float pace() const { return pace_; }
+    void SetPace(float pace) { pace_ = pace > 0 ? pace : 0; }
     const Clock& clock() const { return clock_; }
     Templates& templates() { return templates_; }
 
@@ -133,6 +140,7 @@ private:
     std::vector<EngineSystem*> systems_;
     double physicsAccumulator_ = 0;
     bool inFrame_ = false;
+    float pace_ = 1;
     bool focused_ = true;
     bool quit_ = false;
 };

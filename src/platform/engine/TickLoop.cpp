@@ -12,7 +12,7 @@ constexpr double kRounding = 1e-6;
 
 int TickLoop::Advance(double realDelta, const std::function<bool()>& keepTicking) {
     const double tick = kTick;
-    owed_ += std::max(realDelta, 0.0);
+    owed_ += std::max(realDelta, 0.0) * static_cast<double>(engine_.pace());
     int ran = 0;
     while (owed_ >= tick - kRounding && ran < kMostTicksPerFrame) {
         if (engine_.quitRequested() || (keepTicking && !keepTicking())) {

@@ -24,7 +24,7 @@ public:
 
     explicit TickLoop(Engine& engine) : engine_(engine) {}
 
-    /// Pays `realDelta` seconds (negative counts as 0) into the account and runs the ticks it
+    /// Pays `realDelta` seconds (negative counts as 0) times the engine's pace into the account and runs the ticks it
     /// covers, at most kMostTicksPerFrame; before each, `keepTicking` (when given) may say no,
     /// which ends the frame's ticks (a run's time limit ends on the same tick at any rate).
     /// Returns the number of ticks run.

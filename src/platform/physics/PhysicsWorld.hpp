@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class b2World;
@@ -69,6 +70,9 @@ public:
     bool Touching(const Collider& a, const Collider& b) const { return contacts_.Touching(a, b); }
     std::size_t ContactCount() const { return contacts_.size(); }
     std::size_t BulletCount() const { return bullets_.size(); }
+    /// The switched-on colliders on the bullet path, in no set order; valid until colliders are
+    /// switched on or off (read it within one hook, never keep it).
+    std::span<Collider* const> Bullets() const { return bullets_; }
     /// Box2D bodies: one per entity that has switched-on ordinary colliders.
     std::size_t Box2DBodyCount() const { return boxes_.size(); }
 

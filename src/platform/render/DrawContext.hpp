@@ -15,6 +15,8 @@ struct DrawContext {
     const CameraView* view = nullptr;
     std::vector<ParticleQuad>& particles;
     std::vector<TrailVertex>& trail;
+    /// The text scale of the canvas being drawn (see ui/Text.hpp); 1 outside canvases.
+    float textScale = 1;
 };
 
 }  // namespace host

@@ -41,6 +41,12 @@ public:
 
     /// The size in pixels that `text` takes at a line height of `pixelSize`, unwrapped.
     virtual Vec2 MeasureText(std::string_view text, std::string_view font, float pixelSize) const = 0;
+    /// The size in pixels of the block `text` takes at `pixelSize`, wrapped at `wrapWidth`
+    /// pixels (0: unwrapped) as DrawText wraps it. By default the unwrapped size.
+    virtual Vec2 MeasureWrappedText(std::string_view text, std::string_view font, float pixelSize, float wrapWidth) const {
+        (void)wrapWidth;
+        return MeasureText(text, font, pixelSize);
+    }
     /// Reads the last finished frame; false when the back end has no pixels (the null one).
     virtual bool ReadPixels(PixelImage& out) const = 0;
 

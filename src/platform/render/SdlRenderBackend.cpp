@@ -371,6 +371,17 @@ Vec2 SdlRenderBackend::MeasureText(std::string_view text, std::string_view font,
     return texts_->Measure(text, font, pixels) * (pixelSize / static_cast<float>(pixels));
 }
 
+Vec2 SdlRenderBackend::MeasureWrappedText(std::string_view text, std::string_view font, float pixelSize, float wrapWidth) const {
+    if (!fonts_->usable() || !(wrapWidth > 0)) return MeasureText(text, font, pixelSize);
+    if (text.empty() || !(pixelSize >= 0.5f)) return {};
+    // The block DrawText lays out: whole-pixel glyphs, wrapped at the width in their pixels.
+    const int pixels = static_cast<int>(std::lround(std::min(pixelSize, 1024.0f)));
+    const float scale = pixelSize / static_cast<float>(pixels);
+    const int wrap = static_cast<int>(std::ceil(wrapWidth / scale));
+    const TextTextures::Block b = texts_->Get(text, font, pixels, wrap, TextTextures::Align::Left);
+    return Vec2{static_cast<float>(b.width), static_cast<float>(b.height)} * scale;
+}
+
 bool SdlRenderBackend::Capture(PixelImage& out) const {
     // The whole drawable, bars included (reading keeps to the viewport).
     out.width = output_.width;

@@ -66,6 +66,7 @@ public:
     void DrawText(const TextDraw& text) override;
     void EndFrame() override;
     Vec2 MeasureText(std::string_view text, std::string_view font, float pixelSize) const override;
+    Vec2 MeasureWrappedText(std::string_view text, std::string_view font, float pixelSize, float wrapWidth) const override;
     bool ReadPixels(PixelImage& out) const override;
 
 private:

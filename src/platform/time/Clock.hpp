@@ -18,7 +18,8 @@ struct Clock {
     float deltaTime = 0;
     /// Multiplier of game time; 0 pauses game-time waits, physics and deltaTime.
     float timeScale = 1;
-    /// Seconds of real time since the engine started.
+    /// Seconds of real time since the engine started (at a pace below 1, Engine::pace, the real
+    /// time of the ticks: TickLoop::kTick each).
     double realTime = 0;
     /// Seconds of real time this frame, after clamping a stall to maximumDeltaTime.
     float unscaledDeltaTime = 0;

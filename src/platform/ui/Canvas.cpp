@@ -82,7 +82,10 @@ void Canvas::DrawOverlay(DrawContext& ctx) {
             if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->isActiveAndEnabled())
                 g->DrawWidget(ctx, layout.rect, layout.unit, tint);
     };
+    const float outside = ctx.textScale;
+    ctx.textScale = textScale;
     Walk(entity(), RootLayout(), visit);
+    ctx.textScale = outside;
 }
 
 }  // namespace host

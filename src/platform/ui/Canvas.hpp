@@ -21,6 +21,9 @@ public:
     /// 0: match the width, 1: match the height.
     float matchWidthOrHeight = 1;
     int sortingOrder = 0;
+    /// Texts draw up to this many times their size where their rectangles leave room (large
+    /// text; see Text.hpp); 1 draws them at their size.
+    float textScale = 1;
 
     void OnActivate() override;
     void OnDeactivate() override;

@@ -1,6 +1,6 @@
 // A seeded autopilot run, recorded through the real input path, plays back headless as the same
 // game: the same timeline from the run's scene on and the same final state hash, whatever
-// display rate either was played at. One input changed makes the playback depart at the second
+// display rate either was played at, and at any game speed. One input changed makes the playback depart at the second
 // that holds it; a hostile or foreign file is refused and nothing is played.
 #include "app/CommandLine.hpp"
 #include "app/replay/InputTrack.hpp"
@@ -79,6 +79,8 @@ TEST(ReplayPlayback, ARecordedRunPlaysBackHeadlessAsTheSameGameAtAnyDisplayRate)
         {"60 Hz, played at 60 Hz", {}, {}},
         {"jittered 30 Hz, played at 60 Hz", {"--frame-rate", "30", "--frame-jitter"}, {}},
         {"144 Hz, played at jittered 24 Hz", {"--frame-rate", "144"}, {"--frame-rate", "24", "--frame-jitter"}},
+        // The profile's options travel with the replay: a slower game, the finger further ahead.
+        {"60 % game speed, large finger lead", {"--set", "GameSpeed=60,FingerLead=2"}, {}},
     };
     for (const auto& c : cases) {
         testing_support::TempDir dir;
