@@ -53,6 +53,24 @@ TEST_F(MenuKeysTest, ASectionsControlsTakeKeysAndTheirChoicesAreStored) {
     EXPECT_TRUE(Active("Panel_Home"));
 }
 
+TEST_F(MenuKeysTest, KeysTurnTheSettingsPagesAndStepTheNewRows) {
+    Tap(*Find("Button_Settings"));
+    ASSERT_TRUE(Active("Panel_Settings"));
+    // Down from the music's "On" to the music volume's minus, and two steps down.
+    Feed(host::InputEvent::Navigate({0, -1}));  // shows the focus on the music's "On"
+    Feed(host::InputEvent::Navigate({0, -1}));
+    Feed(host::InputEvent::Confirm());
+    Feed(host::InputEvent::Confirm());
+    EXPECT_EQ(engine.Service<PrefsManager>().Option({"MusicVolume", 100, 0, 100, 10}), 80);
+    // Down past the effects to the exit, right to the next page's button, and through it.
+    for (int i = 0; i < 3; ++i) Feed(host::InputEvent::Navigate({0, -1}));
+    Feed(host::InputEvent::Navigate({1, 0}));
+    ASSERT_TRUE(Active("Row_Music"));
+    Feed(host::InputEvent::Confirm());
+    EXPECT_FALSE(Active("Row_Music"));
+    EXPECT_TRUE(Active("Row_Language"));
+}
+
 // The reset question, opened with keys or a tap and answered "No" with Enter, gives the keys
 // back to the reset button, with the developer's steppers above it or without them: a second
 // Enter asks again and spends nothing.
