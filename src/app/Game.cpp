@@ -32,6 +32,7 @@
 #include "platform/time/Calendar.hpp"
 #include "core/Upgrade.hpp"
 #include "localisation/Localisation.hpp"
+#include "menu/LanguageChoice.hpp"
 #include "bosses/Boss.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/SdlHaptics.hpp"
@@ -585,6 +586,8 @@ int Game::Run(const CommandLine& cl, std::FILE* out, const Driver& drive) {
     const auto prepare = [&](host::Engine& engine) {
         PrefsManager& profile = engine.Service<PrefsManager>();
         StoreSettings(profile, cl);
+        // The language chosen in the settings, unless the command line names one.
+        if (!cl.language && LanguageChoice::UseStored(profile)) Localisation::LoadLanguage();
         if (parade)
             profile.SetDifficulty(static_cast<float>(cl.difficulty.value_or(0.01)));
         else if (cl.difficulty || cl.tier || cl.hangar)

@@ -13,6 +13,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
+#include "core/ProfileOptions.hpp"
 #include "core/Upgrade.hpp"
 #include "services/Achievements.hpp"
 
@@ -23,6 +24,8 @@ namespace {
 
 constexpr float kBlinkTime = 0.05f;
 constexpr float kBlinkDensity = 0.5f;
+constexpr float kSoftBlinkDensity = 0.15f;  // with reduced flashes: a tint, not a flash
+constexpr double kLeastFlashGap = 1.0 / 3;  // seconds between the starts of two hit flashes
 constexpr float kPlayerGraceTime = 2.0f;
 constexpr float kPlayerHitShake = 0.5f;
 constexpr float kDeathShake = 0.3f;
@@ -62,8 +65,16 @@ float Health::GetHpBasedOnDifficulty() const {
 void Health::TakeDamage(float damage) {
     if (isInvulnerable) return;
     health -= damage;
-    if (entity().activeInHierarchy()) StartRoutine(Blink(kBlinkTime, host::Color::White(), kBlinkDensity));
     const bool player = entity().tag == k::Tags::PLAYER;
+    if (entity().activeInHierarchy()) {
+        if (player) {
+            StartRoutine(Blink(kBlinkTime, host::Color::White(), kBlinkDensity));
+        } else if (clock().time - lastFlash_ >= kLeastFlashGap) {
+            lastFlash_ = clock().time;
+            const bool soft = Service<PrefsManager>().Option(options::kReduceFlashes) != 0;
+            StartRoutine(Blink(kBlinkTime, host::Color::White(), soft ? kSoftBlinkDensity : kBlinkDensity));
+        }
+    }
     if (player) {
         scene().System<ScoreChain>().Hit();
         events_->UpdateHealthBar(health);

@@ -52,9 +52,12 @@ public:
     void CheckForLevelState(LevelStates state);
     void SetInvulnerability(bool arg) { isInvulnerable = arg; }
     /// The hit flash, a frame routine: the sprite's overlay colour `blinkColor` at strength
-    /// `density` (0 to 1) for `blinkTime` seconds of game time. The player's ship instead turns
-    /// half transparent with its collider off for 2 seconds. The routine puts everything back at
-    /// its end, also when deactivation cuts it short.
+    /// `density` (0 to 1) for `blinkTime` seconds of game time. A hit flashes white at half
+    /// strength, or as a soft tint with reduced flashes chosen (options::kReduceFlashes), and
+    /// an entity starts at most three flashes a second however fast it is hit, so a boss under
+    /// fire does not strobe. The player's ship instead turns half transparent with its collider
+    /// off for 2 seconds. The routine puts everything back at its end, also when deactivation
+    /// cuts it short.
     host::Routine Blink(float blinkTime, host::Color blinkColor, float density);
 
     /// True once the player's ship was destroyed (never cleared).
@@ -75,6 +78,8 @@ private:
     // The engine's hubs a hit raises on, resolved when the component is made.
     EventManager* events_ = nullptr;
     Taps* taps_ = nullptr;
+    /// Game time of the last hit flash started (not the player's).
+    double lastFlash_ = -1.0e9;
     bool playerHit_ = false;
     bool boss_ = false;
     bool warnedNoPools_ = false;

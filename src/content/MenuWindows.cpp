@@ -212,6 +212,7 @@ Entity& SettingsRow(host::Scene& scene, Entity& window, const content::SettingRo
     auto& setting = row.Add<SettingRow>();
     setting.option = spec.option;
     setting.apply = spec.apply;
+    setting.refresh = spec.refresh;
     setting.localisedChoices = spec.localisedChoices;
     for (const auto& c : spec.choices) setting.choices.push_back({c.value, c.text});
     if (spec.kind == Kind::Switch) setting.choices = {{1, "On"}, {0, "Off"}};
@@ -229,8 +230,8 @@ Entity& SettingsRow(host::Scene& scene, Entity& window, const content::SettingRo
         return row;
     }
     // Stepped: minus, the value, plus; a slider's bar under the value.
-    setting.minus = &GlyphButton(scene, "Button_Minus", row, 590, "ui_glyph_minus");
-    setting.plus = &GlyphButton(scene, "Button_Plus", row, 1010, "ui_glyph_plus");
+    setting.minus = &GlyphButton(scene, "Button_Less", row, 590, "ui_glyph_minus");
+    setting.plus = &GlyphButton(scene, "Button_More", row, 1010, "ui_glyph_plus");
     const bool slider = spec.kind == Kind::Slider;
     Entity& value = Element(scene, "Text_Value", row, kCentre, kCentre, At(kRow, 800, slider ? 50 : 60),
                             {300, slider ? 76.0f : 100.0f});

@@ -7,6 +7,9 @@
 #include <span>
 
 class PrefsManager;
+namespace host {
+class Scene;
+}
 
 namespace content {
 
@@ -31,6 +34,8 @@ struct SettingRowSpec {
     /// Stores the value and puts it into effect; null: stored as it is (PrefsManager::SetOption)
     /// for the readers to find.
     void (*apply)(PrefsManager& profile, int value) = nullptr;
+    /// After a change, brings what the scene shows up to date with it (null: nothing to do).
+    void (*refresh)(host::Scene& scene) = nullptr;
 };
 
 /// The rows of the settings window.

@@ -15,6 +15,16 @@ inline constexpr ProfileOption kSoundEffects{"SFX", 1};
 inline constexpr ProfileOption kVibration{"Vibration", 1};
 /// The steering mode: a ControlType.
 inline constexpr ProfileOption kControls{"ControlType", 0};
+/// The music's level in %, 0 to 100 in steps of 10 (the music switch still mutes it).
+inline constexpr ProfileOption kMusicVolume{"MusicVolume", 100, 0, 100, 10};
+/// The sound effects' level in %, 0 to 100 in steps of 10 (the effects switch still mutes them).
+inline constexpr ProfileOption kSoundVolume{"SoundVolume", 100, 0, 100, 10};
+/// Camera motion: 0 as made, 1 half the camera shake and no hangar tilt, 2 no shake and no tilt.
+inline constexpr ProfileOption kReduceMotion{"ReduceMotion", 0, 0, 2};
+/// Hit and explosion flashes as made (0) or toned down to a soft tint (1).
+inline constexpr ProfileOption kReduceFlashes{"ReduceFlashes", 0};
+/// The language of the texts: 0 the device's, else a Languages member that has a string table.
+inline constexpr ProfileOption kLanguage{"Language", 0, 0, 40};
 
 // Play and accessibility (what each value means: core/PlayerOptions.hpp).
 /// How the ship's hurt core shows: a PlayerOptions::HurtBox (always, near bullets, never).

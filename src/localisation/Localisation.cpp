@@ -31,7 +31,14 @@ Languages Localisation::GetCurrentLanguage() {
     return CurrentLanguage;
 }
 
+void Localisation::Choose(Languages language) { Chosen = language; }
+
 void Localisation::DetectLanguage() {
+    if (Chosen != Languages::Undefined) {
+        CurrentLanguage = Chosen;
+        host::Log::Info("ChosenLanguage: " + std::string(LanguageName(CurrentLanguage)));
+        return;
+    }
     std::string device = host::Device::LanguageName();
     CurrentLanguage = LanguageFromName(device);
     host::Log::Info("DetectedLanguage: " + std::string(LanguageName(CurrentLanguage)) + " (device language \"" +
@@ -74,6 +81,7 @@ std::vector<Languages> Localisation::TableLanguages() {
 void Localisation::Unload() {
     Strings.clear();
     CurrentLanguage = Languages::Undefined;
+    Chosen = Languages::Undefined;
     LanguageLoaded = false;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // The string tables: every text the player reads is looked up here by key.
 //
-// The table of the device language ("Localisation/<Language>.xml" among the resources) is loaded
-// by the first lookup and kept for the life of the process; a language without a usable table
+// The table of the chosen language, or of the device language when none is chosen
+// ("Localisation/<Language>.xml" among the resources), is loaded by the first lookup and kept
+// until LoadLanguage loads another; a language without a usable table
 // reads the English one while CurrentLanguage keeps naming the device language, so per-language
 // font settings still apply. A key the table lacks reads "Unknown string" (no per-key fallback
 // to English). Without any usable table every lookup reads "Unknown string".
 //
-// The table is the same for every engine of the process (it follows the device's language): the
-// first lookup of any thread loads it under a lock, and it is only read after that.
-// LoadLanguage and Unload change it and are for start-up, tests and tools.
+// The table is the same for every engine of the process (the device's language, or the one chosen
+// in the settings): the first lookup of any thread loads it under a lock, and it is only read
+// after that. LoadLanguage and Unload change it: at start-up, in tests and tools, and when the
+// player chooses a language in the settings (on the game's thread, while no other engine reads).
 #include "localisation/Languages.hpp"
 #include "localisation/StringTable.hpp"
 
@@ -35,15 +37,17 @@ public:
 
     /// Detects the language and (re)loads its table, or the English one when it has none.
     static void LoadLanguage();
-    /// Sets CurrentLanguage to the member named like the device language (host::Device), or
-    /// Unknown when no member has that name.
+    /// Sets CurrentLanguage to the chosen language, else to the member named like the device
+    /// language (host::Device), or Unknown when no member has that name.
     static void DetectLanguage();
+    /// The player's language from now on (Undefined: the device's); the next LoadLanguage uses it.
+    static void Choose(Languages language);
 
     /// The languages that have a string table among the resources, in the enumeration's order.
     static std::vector<Languages> TableLanguages();
 
-    /// Forgets the table so that the next lookup loads it again (tests and tools; the game
-    /// itself never switches language while running).
+    /// Forgets the table and the chosen language so that the next lookup loads the device's
+    /// table again.
     static void Unload();
 
 private:
@@ -51,4 +55,5 @@ private:
     static bool LoadTable(std::string_view path);
 
     static inline std::atomic<bool> LanguageLoaded = false;
+    static inline std::atomic<Languages> Chosen = Languages::Undefined;
 };

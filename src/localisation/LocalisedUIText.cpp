@@ -8,7 +8,14 @@
 void LocalisedUIText::OnFirstFrame() {
     CurrentText = entity().Get<host::Text>();
     if (!CurrentText) return;
-    CurrentText->text = Localisation::GetString(CurrentText->text);
-    if (auto font = LanguageFontSettings::ForUIText(AdditionalSettingForUIText, Localisation::CurrentLanguage))
-        CurrentText->font = *font;
+    key_ = CurrentText->text;
+    font_ = CurrentText->font;
+    Localise();
+}
+
+void LocalisedUIText::Localise() {
+    if (!CurrentText) return;
+    CurrentText->text = Localisation::GetString(key_);
+    const auto font = LanguageFontSettings::ForUIText(AdditionalSettingForUIText, Localisation::CurrentLanguage);
+    CurrentText->font = font ? *font : font_;
 }

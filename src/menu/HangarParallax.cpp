@@ -1,5 +1,8 @@
 #include "menu/HangarParallax.hpp"
 
+#include "core/PrefsManager.hpp"
+#include "core/ProfileOptions.hpp"
+
 #include "platform/engine/Engine.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/scene/Entity.hpp"
@@ -7,7 +10,8 @@
 
 void HangarParallax::OnFrame() {
     const host::Input* input = engine().Find<host::Input>();
-    const float a = input ? input->accelerationX() : 0;
+    const bool still = Service<PrefsManager>().Option(options::kReduceMotion) != 0;
+    const float a = input && !still ? input->accelerationX() : 0;
     for (std::size_t i = 0; i < hangarPlanes.size(); ++i) {
         host::Entity* plane = hangarPlanes[i].Get();
         if (!plane) continue;

@@ -3,7 +3,8 @@
 #include "constants/Scenes.hpp"
 #include "core/GUIEvents.hpp"
 #include "core/PrefsManager.hpp"
-#include "core/PrefsManager.hpp"
+#include "localisation/Localisation.hpp"
+#include "menu/LanguageChoice.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/prefs/PrefsStore.hpp"
@@ -45,6 +46,9 @@ void ProfileWindow::ResetProgress() {
         store->DeleteAll();
         Service<PrefsManager>().SaveNow();  // nothing of the old profile stays on disk
         host::Log::Info("progress reset: every key of the profile deleted");
+        // The settings go back to their defaults with it; the language is the device's again.
+        LanguageChoice::UseStored(Service<PrefsManager>());
+        Localisation::LoadLanguage();
     } else {
         host::Log::Warning("progress reset: no preferences store is bound, nothing to delete");
     }

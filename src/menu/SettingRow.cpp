@@ -39,6 +39,7 @@ void SettingRow::Choose(int value) {
     else
         Service<PrefsManager>().SetOption(option, value);
     Show();
+    if (refresh) refresh(scene());
 }
 
 void SettingRow::Step(int direction) {

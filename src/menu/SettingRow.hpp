@@ -19,6 +19,7 @@
 
 namespace host {
 class Button;
+class Scene;
 class RectTransform;
 class Text;
 }  // namespace host
@@ -44,6 +45,8 @@ public:
     ProfileOption option;
     /// Stores a new value and puts it into effect; null: PrefsManager::SetOption.
     void (*apply)(PrefsManager& profile, int value) = nullptr;
+    /// After a change, brings what the scene shows up to date with it (null: nothing to do).
+    void (*refresh)(host::Scene& scene) = nullptr;
     std::vector<Choice> choices;
     bool localisedChoices = true;
     /// Appended to a number ("%" for a slider).

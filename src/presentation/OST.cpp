@@ -2,6 +2,7 @@
 
 #include "core/EventManager.hpp"
 #include "core/PrefsManager.hpp"
+#include "core/ProfileOptions.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/scene/Entity.hpp"
 
@@ -13,5 +14,8 @@ void OST::OnActivate() {
 void OST::OnDeactivate() { Service<EventManager>().OnOSTstateChange.Unsubscribe<&OST::ChangeOST_State>(this); }
 
 void OST::ChangeOST_State(bool newState) {
-    if (auto* source = entity().Get<host::AudioSource>()) source->SetMute(!newState);
+    if (auto* source = entity().Get<host::AudioSource>()) {
+        source->SetMute(!newState);
+        source->SetLevel(static_cast<float>(Service<PrefsManager>().Option(options::kMusicVolume)) / 100);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "core/EventManager.hpp"
 #include "core/GameRandom.hpp"
+#include "core/PrefsManager.hpp"
+#include "core/ProfileOptions.hpp"
 #include "platform/random/SimplexNoise.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Entity.hpp"
@@ -29,7 +31,15 @@ void PerlinShake::PlayShake(float arg) {
     const float randomStart = random.Range(-1000.0f, 1000.0f);
     const float kick = random.Range(5.0f, 10.0f) / 100;
     if (shake_) StopRoutine(shake_);
-    shake_ = StartRoutine(Shake(randomStart, kick));
+    shake_ = StartRoutine(Shake(randomStart, kick, ScaleFor(Service<PrefsManager>().Option(options::kReduceMotion))));
+}
+
+float PerlinShake::ScaleFor(int reduceMotion) {
+    switch (reduceMotion) {
+    case 1: return 0.5f;
+    case 2: return 0;
+    default: return 1;
+    }
 }
 
 double PerlinShake::Noise(double x, double y, double z) {
@@ -42,7 +52,7 @@ void PerlinShake::Offset(host::Vec3 offset) {
         if (auto* camera = e->Get<host::Camera>()) camera->drawOffset = offset;
 }
 
-host::Routine PerlinShake::Shake(float randomStart, float kick) {
+host::Routine PerlinShake::Shake(float randomStart, float kick, float scale) {
     host::Camera* camera = host::Camera::Main(scene());
     if (!camera) co_return;
     if (view_.Get() != &camera->entity()) {

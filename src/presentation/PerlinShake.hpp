@@ -8,8 +8,9 @@
 // The offset is the camera's drawing offset (host::Camera::drawOffset): it adds to wherever the
 // camera is placed, for the picture only, so what the game sees of the view (which enemies are
 // in sight, where a finger points) never shakes. It is back at zero once the shake has run out
-// or this component is deactivated. `scale` multiplies the whole offset (0: the camera stays
-// still). The shake runs on game time, so a paused game holds it.
+// or this component is deactivated. Its strength is the player's (options::kReduceMotion: full,
+// half or none), taken at each request: ScaleFor() is the one place it is decided. The shake
+// runs on game time, so a paused game holds it.
 #include "platform/math/Vec.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/EntityRef.hpp"
@@ -23,8 +24,6 @@ public:
     float speed = 1;
     /// Largest noise offset in world units.
     float magnitude = 0.1f;
-    /// The strength of every offset, from 0 (none) to 1 (full).
-    float scale = 1;
     /// A manual trigger: the next frame plays a shake of `duration` and clears it.
     bool test = false;
 
@@ -33,7 +32,10 @@ public:
     void OnFrame() override;
 
     void PlayShake(float arg);
-    host::Routine Shake(float randomStart, float kick);
+    host::Routine Shake(float randomStart, float kick, float scale);
+
+    /// The strength of every offset for a stored reduce-motion value: 1, 0.5 or 0.
+    static float ScaleFor(int reduceMotion);
 
 
     /// The smooth noise of the shake: deterministic, about [0, 1] with 0.5 at lattice points.

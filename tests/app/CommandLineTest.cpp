@@ -35,7 +35,8 @@ TEST(CommandLine, ParsesFlagsAndOptionsInBothForms) {
 }
 
 const std::string kSettingKeys =
-    "OST, SFX, Vibration, ControlType, FingerLead, Sensitivity, GameSpeed, HurtBox, BulletStyle, TextSize";
+    "OST, MusicVolume, SFX, SoundVolume, Vibration, ControlType, Language, ReduceMotion, ReduceFlashes, FingerLead, "
+    "Sensitivity, GameSpeed, HurtBox, BulletStyle, TextSize";
 
 TEST(CommandLine, RejectsWhatItCannotUse) {
     struct Case {

@@ -182,6 +182,39 @@ TEST_F(HealthTest, AHitFlashesAnEnemyWhiteAtHalfStrengthFor50Milliseconds) {
     EXPECT_THAT(journal.Take(), IsEmpty());  // an enemy's hit shakes nothing
 }
 
+TEST_F(HealthTest, ReducedFlashesTintAHitSoftly) {
+    prefs.SetInt("ReduceFlashes", 1);
+    Health& enemy = Destructible("Fighter", "Enemy", 5);
+    Frames(1);
+    enemy.TakeDamage(1);
+    EXPECT_GT(Sprite(enemy).overlayColor.a, 0);
+    EXPECT_LE(Sprite(enemy).overlayColor.a, 0.2f);
+    RunFor(0.06);
+    EXPECT_EQ(Sprite(enemy).overlayColor.a, 0);
+}
+
+TEST_F(HealthTest, AnEntityUnderSteadyFireFlashesAtMostThreeTimesASecondInEitherMode) {
+    for (int reduced : {0, 1}) {
+        SCOPED_TRACE(reduced);
+        prefs.SetInt("ReduceFlashes", reduced);
+        Health& boss = Destructible("Boss", "Enemy", 1000);
+        Frames(1);
+        // Twenty hits a second for three seconds; a flash starts where the overlay lights up.
+        int flashes = 0;
+        bool lit = false;
+        for (int frame = 0; frame < 180; ++frame) {
+            if (frame % 3 == 0) boss.TakeDamage(1);
+            const bool now = Sprite(boss).overlayColor.a > 0;
+            if (now && !lit) ++flashes;
+            lit = now;
+            Frames(1);
+        }
+        EXPECT_GE(flashes, 7);  // still a flash for hits, a third of a second apart
+        EXPECT_LE(flashes, 9);
+        boss.entity().SetActive(false);
+    }
+}
+
 TEST_F(HealthTest, ThePlayerHasTwoSecondsOfGraceAfterAHitOnItsHullAndItsCore) {
     Health& player = Destructible("Ship", "Player");
     host::Entity& core = scene().CreateEntity("Hurt Core", &player.entity());

@@ -33,6 +33,7 @@ using testing_support::TextSize;
 struct Shown {
     const char* name;
     std::function<void(host::Scene&, host::Entity& canvas)> build;
+    int page = 0;  // the settings' page shown
 };
 
 class MenuWindowsTextFitTest : public testing_support::TextFitFixture {
@@ -89,6 +90,8 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
     ASSERT_NE(backend, nullptr);
     const Shown windows[] = {
         {"settings", [](host::Scene& s, host::Entity& c) { BuildSettingsWindow(s, c, c); }},
+        {"settings-2", [](host::Scene& s, host::Entity& c) { BuildSettingsWindow(s, c, c); }, 1},
+        {"settings-3", [](host::Scene& s, host::Entity& c) { BuildSettingsWindow(s, c, c); }, 2},
         {"profile", [](host::Scene& s, host::Entity& c) { BuildProfileWindow(s, c, c); }},
         {"upgrades", [](host::Scene& s, host::Entity& c) { BuildUpgradeWindow(s, c); }},
         {"achievements", [](host::Scene& s, host::Entity& c) { BuildAchievementsWindow(s, c); }},
@@ -114,13 +117,18 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
                 engine.RegisterScene(name, [&w](host::Scene& s) { w.build(s, content::ui::ScreenCanvas(s, "Canvas", 0)); });
                 engine.LoadScene(name);
                 Frames(2);  // localised before the first frame, drawn in the second
+                if (w.page > 0) {
+                    for (host::Entity* e : engine.scene()->Roots().front()->SelfAndDescendants())
+                        if (auto* pages = e->Get<SettingsPages>()) pages->ShowPage(w.page);
+                    Frames(2);
+                }
                 CheckTexts(*engine.scene()->Roots().front(), name, faults);
                 ++checked;
                 SaveFrame(name);
                 if (std::string_view(w.name) == "settings") CheckEverySettingsPageAndValue(name, faults);
             }
     }
-    EXPECT_EQ(checked, 54 * 2);
+    EXPECT_EQ(checked, 72 * 2);
     ExpectLargeTextEnlarges();
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }

@@ -174,6 +174,16 @@ TEST_F(HangarTest, TheLayersFollowTheTiltEachFurtherThanTheOneBehindAndGlideBack
     for (const char* plane : planes) EXPECT_NEAR(Find(plane)->localPosition.x, 0, 1e-3) << plane;
 }
 
+TEST_F(HangarTest, WithReducedMotionTheLayersStayPutWhateverTheTilt) {
+    const char* planes[] = {"Wall", "Cradle", "Front"};
+    Feed(host::InputEvent::AccelerationX(0.5f));
+    RunFor(1);
+    ASSERT_GT(Find("Front")->localPosition.x, 0.5f);
+    prefs.SetInt("ReduceMotion", 1);  // chosen while the hangar shows: the layers glide home
+    RunFor(12);
+    for (const char* plane : planes) EXPECT_NEAR(Find(plane)->localPosition.x, 0, 1e-3) << plane;
+}
+
 TEST_F(HangarTest, TheBackKeyInASectionGoesHomeAndAtHomeAsksWhetherToQuit) {
     // In a section: back returns home, and the camera glides back.
     Tap(*Find("Button_Upgrades"));

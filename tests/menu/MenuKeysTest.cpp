@@ -5,6 +5,7 @@
 #include "core/DeveloperTools.hpp"
 #include "core/PlayerOptions.hpp"
 #include "core/PrefsManager.hpp"
+#include "core/ProfileOptions.hpp"
 #include "menu/Hangar.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/ui/FocusNavigator.hpp"
@@ -55,7 +56,7 @@ TEST_F(MenuKeysTest, ASectionsControlsTakeKeysAndTheirChoicesAreStored) {
 }
 
 // The options on the settings' further pages are reached with keys too: the page button, then a
-// row's plus.
+// row's choice.
 TEST_F(MenuKeysTest, TheSettingsFurtherPagesAndTheirRowsTakeKeys) {
     Tap(*Find("Button_Settings"));
     host::FocusNavigator* keys = nullptr;
@@ -67,13 +68,32 @@ TEST_F(MenuKeysTest, TheSettingsFurtherPagesAndTheirRowsTakeKeys) {
         Feed(host::InputEvent::Navigate({1, 0}));
     ASSERT_NE(keys->focused(), nullptr);
     ASSERT_EQ(keys->focused()->name, "Button_NextPage");
-    Feed(host::InputEvent::Confirm());
+    // The last page holds the play aids, the text size last.
+    for (int i = 0; i < 5 && !Active("Row_TextSize"); ++i) Feed(host::InputEvent::Confirm());
     EXPECT_TRUE(Active("Row_HurtBox"));
-    Feed(host::InputEvent::Navigate({0, 1}));  // up to the last row's plus
-    ASSERT_EQ(keys->focused()->name, "Button_Plus");
-    ASSERT_EQ(keys->focused()->parent()->name, "Row_HurtBox");
+    EXPECT_TRUE(Active("Row_TextSize"));
+    Feed(host::InputEvent::Navigate({0, 1}));  // up to the last row's "Large"
+    ASSERT_EQ(keys->focused()->name, "Button_TextSize_Large");
     Feed(host::InputEvent::Confirm());
-    EXPECT_EQ(PlayerOptions::HurtBoxDisplay(engine.Service<PrefsManager>()), PlayerOptions::HurtBox::NearBullets);
+    EXPECT_EQ(engine.Service<PrefsManager>().Option(options::kTextSize), static_cast<int>(PlayerOptions::TextSize::Large));
+}
+
+TEST_F(MenuKeysTest, KeysTurnTheSettingsPagesAndStepTheNewRows) {
+    Tap(*Find("Button_Settings"));
+    ASSERT_TRUE(Active("Panel_Settings"));
+    // Down from the music's "On" to the music volume's minus, and two steps down.
+    Feed(host::InputEvent::Navigate({0, -1}));  // shows the focus on the music's "On"
+    Feed(host::InputEvent::Navigate({0, -1}));
+    Feed(host::InputEvent::Confirm());
+    Feed(host::InputEvent::Confirm());
+    EXPECT_EQ(engine.Service<PrefsManager>().Option({"MusicVolume", 100, 0, 100, 10}), 80);
+    // Down past the effects to the exit, right to the next page's button, and through it.
+    for (int i = 0; i < 3; ++i) Feed(host::InputEvent::Navigate({0, -1}));
+    Feed(host::InputEvent::Navigate({1, 0}));
+    ASSERT_TRUE(Active("Row_Music"));
+    Feed(host::InputEvent::Confirm());
+    EXPECT_FALSE(Active("Row_Music"));
+    EXPECT_TRUE(Active("Row_Language"));
 }
 
 // The reset question, opened with keys or a tap and answered "No" with Enter, gives the keys

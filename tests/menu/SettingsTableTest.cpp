@@ -51,31 +51,31 @@ TEST_F(SettingsTableTest, SteppedRowsStepWithinTheirRangeAndShowTheirValue) {
     TapPart("Button_PreviousPage");
     // The slider: steps of 10 that stop at its ends, its bar in proportion.
     EXPECT_EQ(Shown("Row_B"), "100%");
-    TapPart("Row_B/Button_Plus");
+    TapPart("Row_B/Button_More");
     EXPECT_EQ(prefs.GetInt("Test.B", -1), 100);
-    for (int i = 0; i < 3; ++i) TapPart("Row_B/Button_Minus");
+    for (int i = 0; i < 3; ++i) TapPart("Row_B/Button_Less");
     EXPECT_EQ(prefs.GetInt("Test.B", -1), 70);
     EXPECT_EQ(Shown("Row_B"), "70%");
     EXPECT_FLOAT_EQ(Part("Row_B/Bar/Fill").Get<host::RectTransform>()->sizeDelta.x,
                     0.7f * Part("Row_B/Bar").Get<host::RectTransform>()->sizeDelta.x);
-    for (int i = 0; i < 9; ++i) TapPart("Row_B/Button_Minus");
+    for (int i = 0; i < 9; ++i) TapPart("Row_B/Button_Less");
     EXPECT_EQ(prefs.GetInt("Test.B", -1), 0);
     EXPECT_EQ(Part("Row_B/Bar/Fill").Get<host::RectTransform>()->sizeDelta.x, 0);
 
     // The stepper: a bare number.
     EXPECT_EQ(Shown("Row_C"), "2");
-    TapPart("Row_C/Button_Plus");
-    TapPart("Row_C/Button_Plus");
+    TapPart("Row_C/Button_More");
+    TapPart("Row_C/Button_More");
     EXPECT_EQ(Shown("Row_C"), "3");
     EXPECT_EQ(Part("Row_C").FindChild("Bar"), nullptr);
 
     // A choice of three: it wraps around, goes through its apply, shows the localised name.
     EXPECT_EQ(Shown("Row_D"), "Absolute");
-    TapPart("Row_D/Button_Minus");
+    TapPart("Row_D/Button_Less");
     EXPECT_EQ(applied, 60);
     EXPECT_EQ(prefs.GetInt("Test.D", -1), 60);
     EXPECT_EQ(Shown("Row_D"), "Music");
-    TapPart("Row_D/Button_Plus");
+    TapPart("Row_D/Button_More");
     EXPECT_EQ(Shown("Row_D"), "Absolute");
 }
 

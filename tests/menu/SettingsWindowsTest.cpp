@@ -1,5 +1,7 @@
 #include "core/EventManager.hpp"
 #include "core/PrefsManager.hpp"
+#include "localisation/Localisation.hpp"
+#include "menu/LanguageChoice.hpp"
 #include "menu/ProfileWindow.hpp"
 #include "menu/SettingRow.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
@@ -36,6 +38,12 @@ protected:
     void OnMusic(bool on) { announced.push_back(on ? "music on" : "music off"); }
     void OnSound(bool on) { announced.push_back(on ? "sound on" : "sound off"); }
 
+    /// Turns the settings' pages until `row` is shown.
+    void Reach(const std::string& row) {
+        for (int i = 0; i < 5 && !Part(row).activeSelf(); ++i) TapPart("Button_NextPage");
+        ASSERT_TRUE(Part(row).activeInHierarchy()) << row;
+    }
+
     std::vector<std::string> announced;
 };
 
@@ -43,9 +51,11 @@ TEST_F(SettingsWindowsTest, AFreshProfileLightsEveryOnTextAndAbsolute) {
     Show(Window::Settings);
     for (const char* row : {"Row_Music", "Row_Sound", "Row_Vibration"}) {
         SCOPED_TRACE(row);
+        Reach(row);
         EXPECT_TRUE(White(TextOf(std::string(row) + "/Button_On/Label")));
         EXPECT_TRUE(Grey(TextOf(std::string(row) + "/Button_Off/Label")));
     }
+    Reach("Row_Controls");
     EXPECT_TRUE(White(TextOf("Row_Controls/Button_Absolute/Label")));
     EXPECT_TRUE(Grey(TextOf("Row_Controls/Button_Relative/Label")));
     EXPECT_EQ(TextOf("Row_Music/Text_Name").text, "Music");  // localised
@@ -71,6 +81,7 @@ TEST_F(SettingsWindowsTest, EverySwitchStoresItsChoiceAppliesItAtOnceAndRelights
         announced.clear();
         const std::string row = c.row;
         host::AudioSource* source = row == "Row_Music" ? music : row == "Row_Sound" ? effect : nullptr;
+        Reach(row);
 
         TapPart(row + "/Button_Off");
         EXPECT_EQ(prefs.GetInt(c.key, -1), 0);
@@ -117,6 +128,7 @@ TEST_F(SettingsWindowsTest, MutedVoicesGoSilentAtOnceAndSourcesActivatedWhileOff
 
 TEST_F(SettingsWindowsTest, TheControlSwitchStoresAndAnnouncesTheMode) {
     Show(Window::Settings);
+    Reach("Row_Controls");
     TapPart("Row_Controls/Button_Relative");
     EXPECT_EQ(prefs.GetInt("ControlType", -1), 1);
     EXPECT_THAT(announced, ElementsAre("Relative"));
@@ -145,6 +157,7 @@ TEST_F(SettingsWindowsTest, AStoredValueNoSettingCanHoldShowsTheDefaultAfterOneW
                 prefs.SetInt(c.key, 7);
             testing_support::LogCapture log;
             Show(Window::Settings);
+            Reach(c.row);
             EXPECT_TRUE(White(TextOf(std::string(c.row) + "/" + c.shown + "/Label")));
             EXPECT_EQ(log.Count(host::LogLevel::Warning, {c.key}), 1);
             EXPECT_TRUE(prefs.HasKey(std::string(c.key) + ".damaged"));  // kept aside, not lost
@@ -152,8 +165,94 @@ TEST_F(SettingsWindowsTest, AStoredValueNoSettingCanHoldShowsTheDefaultAfterOneW
     }
 }
 
+TEST_F(SettingsWindowsTest, TheVolumesReachTheMixerAtOnceAndTheSwitchesStillMute) {
+    Show(Window::Settings);
+    const host::AudioVoice track = audio.Playing().front();
+    ASSERT_EQ(audio.voice(track)->request.volume, 1);
+    for (int i = 0; i < 3; ++i) TapPart("Row_MusicVolume/Button_Less");
+    EXPECT_EQ(prefs.GetInt("MusicVolume", -1), 70);
+    EXPECT_EQ(TextOf("Row_MusicVolume/Text_Value").text, "70%");
+    EXPECT_FLOAT_EQ(audio.voice(track)->request.volume, 0.7f);  // the music in progress
+    EXPECT_FALSE(audio.voice(track)->request.muted);
+    TapPart("Row_Music/Button_Off");
+    EXPECT_TRUE(audio.voice(track)->request.muted);
+    EXPECT_FLOAT_EQ(audio.voice(track)->request.volume, 0.7f);
+
+    for (int i = 0; i < 12; ++i) TapPart("Row_SoundVolume/Button_Less");
+    EXPECT_EQ(prefs.GetInt("SoundVolume", -1), 0);
+    // A new scene: the sources start at the stored levels.
+    audio.ClearPlayed();
+    Show(Window::Settings);
+    for (const auto& p : audio.played()) {
+        SCOPED_TRACE(p.request.clip);
+        EXPECT_FLOAT_EQ(p.request.volume, p.request.clip == "music_menu" ? 0.7f : 0.0f);
+    }
+    EXPECT_EQ(audio.played().size(), 2u);
+}
+
+TEST_F(SettingsWindowsTest, TheLanguageIsChosenInItsOwnNameAndEveryTextChangesAtOnce) {
+    Show(Window::Settings);
+    Reach("Row_Language");
+    EXPECT_EQ(TextOf("Row_Language/Text_Value").text, "System");  // the device's by default
+    EXPECT_EQ(TextOf("Row_Music/Text_Name").text, "Music");
+    // Through the nine, in their own names, to Russian.
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i) {
+        TapPart("Row_Language/Button_More");
+        names.push_back(TextOf("Row_Language/Text_Value").text);
+    }
+    EXPECT_THAT(names, ElementsAre("English", "Deutsch", "Español", "Français", "Italiano", "Polski", "Português",
+                                   "Русский"));
+    EXPECT_EQ(prefs.GetInt("Language", -1), static_cast<int>(Languages::Russian));
+    EXPECT_EQ(Localisation::CurrentLanguage, Languages::Russian);
+    // Every text of the window in Russian at once: names, options, the title, other pages'.
+    EXPECT_EQ(TextOf("Row_Language/Text_Name").text, "Язык");
+    EXPECT_EQ(TextOf("Row_ReduceMotion/Text_Value").text, "Выкл.");
+    EXPECT_EQ(TextOf("Text_Title").text, "Настройки");
+    EXPECT_EQ(TextOf("Row_Music/Text_Name").text, "Музыка");
+    EXPECT_EQ(TextOf("Button_Exit/Label").text, "Выход");
+
+    // A new scene keeps it; "System" gives the device's back.
+    Show(Window::Settings);
+    EXPECT_EQ(TextOf("Row_Music/Text_Name").text, "Музыка");
+    Reach("Row_Language");
+    TapPart("Row_Language/Button_More");
+    TapPart("Row_Language/Button_More");
+    EXPECT_EQ(prefs.GetInt("Language", -1), 0);
+    EXPECT_EQ(TextOf("Row_Music/Text_Name").text, "Music");
+}
+
+TEST_F(SettingsWindowsTest, AStoredLanguageWithoutATableFallsBackToTheDeviceAfterOneWarning) {
+    for (int stored : {static_cast<int>(Languages::Belarusian), 99}) {
+        SCOPED_TRACE(stored);
+        prefs.DeleteAll();
+        prefs.SetInt("Language", stored);
+        testing_support::LogCapture log;
+        EXPECT_FALSE(LanguageChoice::UseStored(engine.Service<PrefsManager>()));
+        EXPECT_FALSE(LanguageChoice::UseStored(engine.Service<PrefsManager>()));
+        EXPECT_EQ(log.Count(host::LogLevel::Warning, {"Language"}), 1);
+        EXPECT_EQ(prefs.GetInt("Language", -1), 0);
+        EXPECT_TRUE(prefs.HasKey("Language.damaged"));
+    }
+}
+
+TEST_F(SettingsWindowsTest, EveryNewOptionDefaultsToTodaysGame) {
+    Show(Window::Settings);
+    EXPECT_EQ(TextOf("Row_MusicVolume/Text_Value").text, "100%");
+    EXPECT_EQ(TextOf("Row_SoundVolume/Text_Value").text, "100%");
+    Reach("Row_ReduceMotion");
+    EXPECT_EQ(TextOf("Row_ReduceMotion/Text_Value").text, "Off");
+    Reach("Row_ReduceFlashes");
+    EXPECT_TRUE(White(TextOf("Row_ReduceFlashes/Button_Off/Label")));
+    for (const char* key : {"MusicVolume", "SoundVolume", "ReduceMotion", "ReduceFlashes", "Language"})
+        EXPECT_EQ(prefs.GetInt(key, -1), std::string(key).find("Volume") != std::string::npos ? 100 : 0) << key;
+    TapPart("Row_ReduceFlashes/Button_On");
+    EXPECT_EQ(prefs.GetInt("ReduceFlashes", -1), 1);
+}
+
 TEST_F(SettingsWindowsTest, ASwitchShowsAChangeMadeElsewhereOnlyAtItsNextClick) {
     Show(Window::Settings);
+    Reach("Row_Vibration");
     engine.Service<PrefsManager>().SetVibration(false);
     Frames(2);
     EXPECT_TRUE(White(TextOf("Row_Vibration/Button_On/Label")));
@@ -272,6 +371,10 @@ TEST_F(SettingsWindowsTest, TheDeveloperCoinStepperMovesTheBalanceByAThousandNev
 
 TEST_F(SettingsWindowsTest, TheResetAsksFirstThenKeepsNothingAndReturnsToTheSplash) {
     engine.Service<PrefsManager>().SetCoins(5000);
+    for (const char* key : {"MusicVolume", "SoundVolume"}) prefs.SetInt(key, 40);
+    prefs.SetInt("ReduceMotion", 2);
+    prefs.SetInt("ReduceFlashes", 1);
+    LanguageChoice::Choose(engine.Service<PrefsManager>(), static_cast<int>(Languages::German));
     engine.Service<PrefsManager>().SetOST(false);
     engine.Service<PrefsManager>().SetControl(ControlType::Relative);
     engine.Service<PrefsManager>().SetControlsSelected(true);
@@ -289,8 +392,11 @@ TEST_F(SettingsWindowsTest, TheResetAsksFirstThenKeepsNothingAndReturnsToTheSpla
     TapPart("Button_Reset");
     Tap(*dialog.FindChild("Window/Button_Yes"));
     EXPECT_EQ(engine.scene()->name(), "Scene - Splash");
-    for (const char* key : {"Coins", "TotalCoins", "OST", "ControlType", "ControlsSelected", "Difficulty", "Armor"})
+    for (const char* key : {"Coins", "TotalCoins", "OST", "ControlType", "ControlsSelected", "Difficulty", "Armor",
+                            "MusicVolume", "SoundVolume", "ReduceMotion", "ReduceFlashes"})
         EXPECT_FALSE(prefs.HasKey(key)) << key;
+    EXPECT_EQ(Localisation::CurrentLanguage, Languages::English);  // the device's again
+    EXPECT_EQ(prefs.GetInt("Language", -1), 0);
     EXPECT_TRUE(engine.Service<PrefsManager>().OST());
     EXPECT_FALSE(engine.Service<PrefsManager>().ControlsSelected());  // the next level asks for the controls again
 }

@@ -1,17 +1,22 @@
-// Draw-order settings of particles and trails, spinning decorations and the effect switch-off
-// at the end of an animation state.
+// Draw-order settings of particles and trails, spinning decorations, the effect switch-off at
+// the end of an animation state and the tint of reduced flashes.
+#include "core/PrefsManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
+#include "platform/prefs/MemoryPrefsStore.hpp"
 #include "platform/render/ParticleSystem.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/TrailRenderer.hpp"
 #include "platform/render/VisualRandom.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
+#include "presentation/Effect.hpp"
 #include "presentation/ExplosionBehavior.hpp"
 #include "presentation/ParticlesSorting.hpp"
 #include "presentation/Rotation.hpp"
 #include "presentation/TrailsSorting.hpp"
 #include "support/EngineFixture.hpp"
+
 
 #include <gtest/gtest.h>
 
@@ -63,6 +68,28 @@ TEST_F(EffectsTest, RotationTurnsOnceASecondOfGameTimeAndStopsWhilePaused) {
     engine.clock().timeScale = 0;
     Frames(10);
     EXPECT_NEAR(e.localRotation, 10 + 360 * 0.15f, 1e-3f);
+}
+
+TEST_F(EffectsTest, ReducedFlashesTintAnExplosionAndItsBlastsOnTheirNextUse) {
+    host::MemoryPrefsStore prefs;
+    engine.Service<PrefsManager>().Bind(&prefs);
+    Entity& boom = scene().CreateEntity("Explosion");
+    boom.Add<host::SpriteRenderer>().color = {1, 1, 1, 0.8f};
+    Entity& blast = scene().CreateEntity("Blast", &boom);
+    blast.Add<host::SpriteRenderer>();
+    boom.Add<Effect>();
+    Frames(1);
+    EXPECT_EQ(boom.Get<host::SpriteRenderer>()->color, (host::Color{1, 1, 1, 0.8f}));
+    prefs.SetInt("ReduceFlashes", 1);
+    boom.SetActive(false);
+    boom.SetActive(true);
+    EXPECT_EQ(boom.Get<host::SpriteRenderer>()->color, (host::Color{1, 1, 1, 0.8f} * Effect::kSoftTint));
+    EXPECT_EQ(blast.Get<host::SpriteRenderer>()->color, Effect::kSoftTint);
+    prefs.SetInt("ReduceFlashes", 0);
+    boom.SetActive(false);
+    boom.SetActive(true);
+    EXPECT_EQ(blast.Get<host::SpriteRenderer>()->color, host::Color::White());
+    engine.Service<PrefsManager>().Bind(nullptr);
 }
 
 TEST_F(EffectsTest, LeavingTheStateWithAnExplosionBehaviourSwitchesItsEntityOff) {

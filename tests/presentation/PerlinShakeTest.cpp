@@ -3,6 +3,7 @@
 // pauses, the scale.
 #include "support/CombatFixture.hpp"
 
+#include "combat/Health.hpp"
 #include "core/EventManager.hpp"
 #include "presentation/PerlinShake.hpp"
 #include "platform/render/Camera.hpp"
@@ -124,24 +125,45 @@ TEST_F(PerlinShakeTest, TheShakeAddsToTheDrawnViewOnlyWhereverTheCameraIsPlaced)
     EXPECT_EQ(view->DrawnView().position(), view->View().position());
 }
 
-TEST_F(PerlinShakeTest, TheScaleShrinksEveryOffsetAndZeroLeavesTheCameraStill) {
+TEST_F(PerlinShakeTest, ReducedMotionHalvesOrStopsTheShakeAndLeavesTheGameAsItIs) {
     const host::Random seed = random;
     const std::vector<Vec3> full = Offsets(0.4f);
-    for (float scale : {0.5f, 0.0f}) {
-        SCOPED_TRACE(scale);
+    for (int reduce : {1, 2}) {
+        SCOPED_TRACE(reduce);
+        prefs.SetInt("ReduceMotion", reduce);
+        const float scale = PerlinShake::ScaleFor(reduce);
         random = seed;
-        shake->scale = scale;
         const std::vector<Vec3> scaled = Offsets(0.4f);
         ASSERT_EQ(scaled.size(), full.size());
         for (std::size_t i = 0; i < full.size(); ++i) {
             EXPECT_NEAR(scaled[i].x, full[i].x * scale, 1e-6f) << i;
             EXPECT_NEAR(scaled[i].y, full[i].y * scale, 1e-6f) << i;
         }
-        // The shake draws from the game's generator alike at every scale.
+        // The shake draws from the game's generator alike at every strength.
         host::Random afterOne = seed;
         afterOne.Range(-1000.0f, 1000.0f);
         afterOne.Range(5.0f, 10.0f);
         EXPECT_EQ(random.Range(0, 1000000), afterOne.Range(0, 1000000));
+    }
+    EXPECT_EQ(PerlinShake::ScaleFor(1), 0.5f);
+    EXPECT_EQ(PerlinShake::ScaleFor(2), 0.0f);
+}
+
+TEST_F(PerlinShakeTest, WithNoShakeChosenTheCameraStaysStillUnderAKill) {
+    for (int reduce : {0, 2}) {
+        SCOPED_TRACE(reduce);
+        prefs.SetInt("ReduceMotion", reduce);
+        host::Entity& enemy = scene().CreateEntity("Enemy");
+        enemy.tag = "Enemy";
+        enemy.Add<Health>().health = 1;
+        Frames(1);
+        enemy.Get<Health>()->TakeDamage(5);  // the kill asks for its shake
+        bool moved = false;
+        for (int i = 0; i < 30; ++i) {
+            moved |= view->drawOffset != Vec3{} || camera->localPosition != rest;
+            Frames(1);
+        }
+        EXPECT_EQ(moved, reduce == 0);
     }
 }
 

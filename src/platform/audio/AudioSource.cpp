@@ -31,7 +31,7 @@ void AudioSource::Play() {
     const bool active = isActiveAndEnabled();
     request_.clip = clip;
     request_.loop = loop && active;
-    request_.volume = volume_;
+    request_.volume = volume_ * level_;
     request_.muted = mute_;
     request_.music = music;
     voice_ = backend->Play(request_);
@@ -52,14 +52,22 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::SetMute(bool mute) {
     mute_ = mute;
-    if (voice_)
-        if (AudioBackend* backend = engine().Find<AudioBackend>()) backend->SetVolume(voice_, volume_, mute_);
+    Update();
 }
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
+    Update();
+}
+
+void AudioSource::SetLevel(float level) {
+    level_ = std::clamp(level, 0.0f, 1.0f);
+    Update();
+}
+
+void AudioSource::Update() {
     if (voice_)
-        if (AudioBackend* backend = engine().Find<AudioBackend>()) backend->SetVolume(voice_, volume_, mute_);
+        if (AudioBackend* backend = engine().Find<AudioBackend>()) backend->SetVolume(voice_, volume_ * level_, mute_);
 }
 
 void AudioSource::OnActivate() {

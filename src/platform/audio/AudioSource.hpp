@@ -32,6 +32,10 @@ public:
     float volume() const { return volume_; }
     /// 0 to 1 (clamped); applies at once.
     void SetVolume(float volume);
+    /// The player's fader over the volume (a group's level: music, effects), 0 to 1 (clamped):
+    /// the sound is played at volume() x level(). Applies at once.
+    float level() const { return level_; }
+    void SetLevel(float level);
 
     void OnActivate() override;
     void OnDeactivate() override;
@@ -39,7 +43,11 @@ public:
 private:
     AudioBackend* Backend() const;
 
+    /// Sends the volume, level and mute to the sound in progress.
+    void Update();
+
     float volume_ = 1;
+    float level_ = 1;
     bool mute_ = false;
     AudioVoice voice_ = 0;
     bool voiceStopsWithEntity_ = false;
