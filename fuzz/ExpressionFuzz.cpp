@@ -2,12 +2,12 @@
 // few kilobytes, short of what a deep parse needs to fail). Whatever it holds, compiling ends
 // without a fault, a compiled number fits its limits and every value it yields is finite.
 #include "FuzzCheck.hpp"
+#include "LongInputs.hpp"
 #include "platform/bulletml/Expression.hpp"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,22 +24,7 @@ float Draw(void* state) {
 
 }  // namespace
 
-/// Read by the test suite's driver: the longest input to make for this target.
-extern "C" std::size_t StarwakeFuzzMaxInputBytes() { return kMaxInputBytes; }
-
-/// libFuzzer: long inputs unless the command line sets its own -max_len.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    for (int i = 1; i < *argc; ++i)
-        if (std::strncmp((*argv)[i], "-max_len=", 9) == 0) return 0;
-    static std::vector<char*> args;
-    static std::string maxLen = "-max_len=" + std::to_string(kMaxInputBytes);
-    args.assign(*argv, *argv + *argc);
-    args.push_back(maxLen.data());
-    args.push_back(nullptr);
-    *argc = static_cast<int>(args.size() - 1);
-    *argv = args.data();
-    return 0;
-}
+STARWAKE_FUZZ_LONG_INPUTS(kMaxInputBytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace host::bulletml;

@@ -1,12 +1,12 @@
 // Fuzz target: the replay file. A file that decodes encodes and decodes back to the same replay,
 // its track gives exactly its ticks, and a refusal says where, within the file.
 #include "FuzzCheck.hpp"
+#include "LongInputs.hpp"
 #include "Resealed.hpp"
 #include "app/replay/ReplayFile.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,22 +39,7 @@ void Check(std::string_view bytes) {
 
 }  // namespace
 
-/// Read by the test suite's driver: the longest input to make for this target.
-extern "C" std::size_t StarwakeFuzzMaxInputBytes() { return kMaxInputBytes; }
-
-/// libFuzzer: long inputs unless the command line sets its own -max_len.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    for (int i = 1; i < *argc; ++i)
-        if (std::strncmp((*argv)[i], "-max_len=", 9) == 0) return 0;
-    static std::vector<char*> args;
-    static std::string maxLen = "-max_len=" + std::to_string(kMaxInputBytes);
-    args.assign(*argv, *argv + *argc);
-    args.push_back(maxLen.data());
-    args.push_back(nullptr);
-    *argc = static_cast<int>(args.size() - 1);
-    *argv = args.data();
-    return 0;
-}
+STARWAKE_FUZZ_LONG_INPUTS(kMaxInputBytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::SilenceLog();
