@@ -71,6 +71,9 @@ void MenuWindowsTextFitTest::CheckEverySettingsPageAndValue(const std::string& n
         for (host::Entity* e : root.SelfAndDescendants()) {
             auto* row = e->Get<SettingRow>();
             if (!row || !e->activeInHierarchy() || !row->valueText || row->choices.empty()) continue;
+            // The language row's values are the languages the outer loop draws; choosing one
+            // would switch every text after it to that language.
+            if (e->name == "Row_Language") continue;
             for (const SettingRow::Choice& c : std::vector<SettingRow::Choice>(row->choices)) {
                 row->Choose(c.value);
                 Frames(1);
