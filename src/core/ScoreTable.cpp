@@ -1,5 +1,6 @@
 #include "core/ScoreTable.hpp"
 
+#include "platform/compat/Cxx20.hpp"
 #include "platform/time/Calendar.hpp"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ std::optional<ScoreEntry> ScoreTable::Decode(std::string_view text) {
         !Whole(f[4], e.gameSpeed))
         return std::nullopt;
     e.date = std::string(f[1]);
-    const auto [end, error] = std::from_chars(f[2].data(), f[2].data() + f[2].size(), e.difficulty);
+    const auto [end, error] = host::cxx::from_chars(f[2].data(), f[2].data() + f[2].size(), e.difficulty);
     if (error != std::errc{} || end != f[2].data() + f[2].size() || !std::isfinite(e.difficulty)) return std::nullopt;
     for (std::size_t i = 0; i < levels.size(); ++i)
         if (!Whole(levels[i], e.hangar[i])) return std::nullopt;

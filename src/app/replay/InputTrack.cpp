@@ -1,6 +1,6 @@
 #include "app/replay/InputTrack.hpp"
 
-#include <bit>
+#include "platform/compat/Cxx20.hpp"
 
 namespace {
 
@@ -15,8 +15,8 @@ enum Flag : std::uint8_t {
     kQuietRun = 1 << 7,  // alone: a count of ticks like the guess follows
 };
 
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
-float FromBits(std::uint32_t b) { return std::bit_cast<float>(b); }
+std::uint32_t Bits(float f) { return host::cxx::bit_cast<std::uint32_t>(f); }
+float FromBits(std::uint32_t b) { return host::cxx::bit_cast<float>(b); }
 
 std::uint8_t Buttons(const host::Input::State& s) {
     return static_cast<std::uint8_t>(s.held | s.pressed << 1 | s.released << 2 | s.back << 3 | s.confirm << 4 |

@@ -1,11 +1,11 @@
 #include "app/replay/ReplayFile.hpp"
 
+#include "platform/compat/Cxx20.hpp"
 #include "platform/prefs/FilePrefsStore.hpp"
 #include "platform/prefs/RecordFile.hpp"
 #include "platform/random/Random.hpp"
 #include "services/Achievements.hpp"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -18,8 +18,8 @@ std::string Hex(std::uint64_t value, int digits) {
     std::snprintf(text, sizeof text, "%0*llx", digits, static_cast<unsigned long long>(value));
     return text;
 }
-std::string Bits(double d) { return Hex(std::bit_cast<std::uint64_t>(d), 16); }
-std::string Bits(float f) { return Hex(std::bit_cast<std::uint32_t>(f), 8); }
+std::string Bits(double d) { return Hex(host::cxx::bit_cast<std::uint64_t>(d), 16); }
+std::string Bits(float f) { return Hex(host::cxx::bit_cast<std::uint32_t>(f), 8); }
 
 std::string Words(const std::vector<std::uint64_t>& hashes) {
     std::string out;
@@ -55,13 +55,13 @@ public:
     bool Double(const host::RecordFile::Field& f, double& value) {
         std::uint64_t bits = 0;
         if (!Hex(f, bits, 16)) return false;
-        value = std::bit_cast<double>(bits);
+        value = host::cxx::bit_cast<double>(bits);
         return true;
     }
     bool Float(const host::RecordFile::Field& f, float& value) {
         std::uint64_t bits = 0;
         if (!Hex(f, bits, 8)) return false;
-        value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        value = host::cxx::bit_cast<float>(static_cast<std::uint32_t>(bits));
         return true;
     }
     template <class Int>
