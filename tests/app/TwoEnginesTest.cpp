@@ -41,15 +41,6 @@ std::string Solo(const Run& run) {
     return WithoutDates(testing_support::RunGame(Line(run, dir)));
 }
 
-std::string Read(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, file)) text.append(buf, n);
-    std::fclose(file);
-    return text;
-}
-
 /// The first line where the two texts part, for a short failure message.
 std::string FirstDifference(const std::string& expected, const std::string& actual) {
     std::istringstream e(expected), a(actual);
@@ -98,7 +89,7 @@ TEST_F(TwoEngines, FramesInTurnOnOneThreadTellTheSoloTimelines) {
     });
     EXPECT_GT(framesA, 150 * 50);
     EXPECT_GT(framesB, 150 * 50);
-    Expect(WithoutDates(Read(outA)), WithoutDates(Read(outB)));
+    Expect(WithoutDates(testing_support::ReadAndClose(outA)), WithoutDates(testing_support::ReadAndClose(outB)));
 }
 
 TEST_F(TwoEngines, TwoThreadsAtOnceTellTheSoloTimelines) {

@@ -2,11 +2,14 @@
 // Runs the whole game as the command line says and returns what it printed (its timeline).
 #include "app/CommandLine.hpp"
 
+#include <cstdio>
 #include <string>
 
 namespace testing_support {
 
 /// Game::Run with its output captured; the exit code goes to `exitCode` when given.
 std::string RunGame(const CommandLine& cl, int* exitCode = nullptr);
+/// All that was written to `file` (read from its start), which is then closed.
+std::string ReadAndClose(std::FILE* file);
 
 }  // namespace testing_support
