@@ -588,6 +588,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out, const Driver& drive) {
         StoreSettings(profile, cl);
         // The language chosen in the settings, unless the command line names one.
         if (!cl.language && LanguageChoice::UseStored(profile)) Localisation::LoadLanguage();
+        LanguageChoice::TellPage();
         if (parade)
             profile.SetDifficulty(static_cast<float>(cl.difficulty.value_or(0.01)));
         else if (cl.difficulty || cl.tier || cl.hangar)

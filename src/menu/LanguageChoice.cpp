@@ -11,6 +11,7 @@
 #include "platform/prefs/DamagedPrefs.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
+#include "platform/window/PageTexts.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -35,6 +36,11 @@ void LanguageChoice::Choose(PrefsManager& profile, int value) {
     profile.SetOption(options::kLanguage, value);
     UseStored(profile);
     Localisation::LoadLanguage();
+    TellPage();
+}
+
+void LanguageChoice::TellPage() {
+    host::ShowPageTexts(Localisation::GetString("Page_TurnSideways"), Localisation::GetString("Page_PlayAgain"));
 }
 
 void LanguageChoice::Refresh(host::Scene& scene) {

@@ -19,6 +19,8 @@ public:
     static bool UseStored(PrefsManager& profile);
     /// Stores `value` (see above), then loads its table.
     static void Choose(PrefsManager& profile, int value);
+    /// Gives the page around the game (the browser's) its texts in the current language.
+    static void TellPage();
     /// Says every text of `scene` again in the current language.
     static void Refresh(host::Scene& scene);
 };

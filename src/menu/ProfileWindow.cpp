@@ -49,6 +49,7 @@ void ProfileWindow::ResetProgress() {
         // The settings go back to their defaults with it; the language is the device's again.
         LanguageChoice::UseStored(Service<PrefsManager>());
         Localisation::LoadLanguage();
+        LanguageChoice::TellPage();
     } else {
         host::Log::Warning("progress reset: no preferences store is bound, nothing to delete");
     }

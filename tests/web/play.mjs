@@ -244,6 +244,10 @@ try {
   await sleep(600);
   const turn = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
   if (turn !== 'flex') fail('in portrait the page does not ask to turn the phone');
+  // The prompt's words come from the game's string table, in the player's language.
+  const prompt = await page.evaluate(() => { const p = document.querySelector('#turn p:last-of-type');
+                                             return { text: p.textContent, fromGame: p.dataset.fromGame }; });
+  if (prompt.fromGame !== 'yes' || !prompt.text) fail(`the turn prompt was not given by the game: ${JSON.stringify(prompt)}`);
   await screenshot('web-portrait.png');
   console.log('in portrait the page asks to turn the phone');
   console.log('web test passed');

@@ -1,0 +1,12 @@
+#pragma once
+// The texts of the page around the game, where there is one (the browser build): the prompt to
+// turn the phone sideways and the offer to play again once the game has ended. The page shows
+// its own English words until the game gives it these, in the player's language. Elsewhere there
+// is no page and this does nothing.
+#include <string_view>
+
+namespace host {
+
+void ShowPageTexts(std::string_view turnSideways, std::string_view playAgain);
+
+}  // namespace host
