@@ -269,7 +269,7 @@ host::Entity& BuildSettingsWindowOf(host::Scene& scene, Entity& parent, Entity& 
     for (std::size_t i = 0; i < rows.size(); ++i)
         pages.rows.push_back(SettingsRow(scene, window, rows[i], static_cast<int>(i) % kRowsPerPage).ref());
     if (rows.size() > static_cast<std::size_t>(kRowsPerPage)) {
-        pages.previous = &PageButton(scene, window, "Button_PreviousPage", 190, "ui_glyph_back");
+        pages.previous = &PageButton(scene, window, "Button_PreviousPage", 190, "ui_glyph_previous");
         pages.next = &PageButton(scene, window, "Button_NextPage", 1010, "ui_glyph_play");
     }
 
