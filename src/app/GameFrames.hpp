@@ -22,6 +22,7 @@ public:
         : engine_(engine), backends_(backends), draw_(draw), ticks_(engine), running_(std::move(running)) {}
 
     bool RunOneFrame() override;
+    host::Engine& engine() const { return engine_; }
     /// One line for the log: frames drawn and ticks run over the real time they took.
     std::string Summary() const;
 

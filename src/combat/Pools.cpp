@@ -46,6 +46,9 @@ void Pools::OnFirstFrame() {
         const auto sized = std::find_if(bulletPools.begin(), bulletPools.end(),
                                         [&](const PoolEntry& p) { return p.prefab == entry.templateName; });
         pool->InitializePool(entry.templateName, sized == bulletPools.end() ? kBulletPoolSize : sized->size);
+        // Each copy gets its bullet component now rather than at its first spawn in play.
+        for (const host::EntityRef& ref : pool->pooledObjects)
+            if (host::Entity* copy = ref.Get(); copy && !copy->Get<host::PatternBullet>()) copy->Add<host::PatternBullet>();
         // Copies made when the pool grows start out of sight, where the template was moved to.
         pool->grownCopyPosition = kBulletTemplateSpot;
         poolsList_.push_back(std::move(pool));

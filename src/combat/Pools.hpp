@@ -6,7 +6,7 @@
 // manager its spawn hook (a bullet becomes a pooled copy of its bank entry's template), its
 // destroy hook (the copy is parked at (0, 300) and switched off) and the player-position query
 // (the entity tagged "Player", else (0, 0)), and makes a pool for each bullet-bank entry: of the
-// size `bulletPools` names for its template, else of 50.
+// size `bulletPools` names for its template, else of 50, each copy with its bullet component.
 #include "combat/ObjectPooler.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/scene/Component.hpp"

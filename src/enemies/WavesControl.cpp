@@ -93,7 +93,8 @@ void WavesControl::CreateShipsGroup(float shipSpawnTimestamp, const std::string&
 }
 
 std::string WavesControl::GetRandomAllowedShip() {
-    std::vector<const std::string*> candidates;
+    std::vector<const std::string*>& candidates = candidates_;
+    candidates.clear();
     for (const std::string& npc : npcs) {
         Enemy::Types type;
         if (!TypeOf(npc, type)) continue;

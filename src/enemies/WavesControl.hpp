@@ -81,4 +81,5 @@ private:
     std::vector<ShipInWave> shipsInWave_;
     std::vector<std::pair<std::string, std::optional<Enemy::Types>>> classes_;  // cache of TypeOf
     bool warnedNoCandidates_ = false;
+    std::vector<const std::string*> candidates_;  // GetRandomAllowedShip's, kept between groups
 };

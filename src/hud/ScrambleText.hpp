@@ -23,10 +23,15 @@ static_assert(Alphabet.size() == 62);
 /// The characters of a UTF-8 text, each as its bytes; a byte that does not start a well-formed
 /// sequence counts as one character.
 std::vector<std::string_view> Characters(std::string_view s);
+/// The same into `out` (cleared first), for a caller that keeps one buffer between texts.
+void Characters(std::string_view s, std::vector<std::string_view>& out);
 
 /// The first `real` characters of the line, then random ones up to `length` characters.
 std::string Scrambled(const std::vector<std::string_view>& line, std::size_t real, std::size_t length,
                       host::Random& random);
+/// The same into `out` (cleared first, its room kept), so that a reveal allocates nothing.
+void Scramble(const std::vector<std::string_view>& line, std::size_t real, std::size_t length, host::Random& random,
+              std::string& out);
 
 /// Waits until the game time `due`, not at all when it has come already: a frame longer than a
 /// step shows the latest step instead of stretching the effect.

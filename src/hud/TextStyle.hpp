@@ -7,6 +7,8 @@
 #include "platform/time/Routine.hpp"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace host {
 class Text;
@@ -25,10 +27,14 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
-    host::Routine SciFi(host::Text* textField, std::string textLine);
+    /// Reveals `textLine` in `textField`. The line is copied before anything is shown, so it may
+    /// be the widget's own text; the reveal writes into the widget's text in place, so a reveal
+    /// after the first allocates nothing.
+    host::Routine SciFi(host::Text* textField, std::string_view textLine);
 
 private:
     host::Text* txt_ = nullptr;
     std::string target_;
+    std::vector<std::string_view> line_;  // target_'s characters
     bool revealing_ = false;
 };

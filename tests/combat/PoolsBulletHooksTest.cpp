@@ -48,6 +48,10 @@ TEST_F(PoolsBulletHooks, EachBankEntryGetsAPoolOfFiftyAfterTheScenesPools) {
     EXPECT_EQ(Pool(1).GetPooledObjectName(), "Bullet_Orb");
     EXPECT_EQ(Pool(2).GetPooledObjectName(), "Bullet_Needle");
     EXPECT_EQ(Pool(1).pooledObjects.size(), 50u);
+    // The bank's copies come with their bullet component, so a spawn in play adds none.
+    for (std::size_t pool : {1u, 2u})
+        for (const host::EntityRef& copy : Pool(pool).pooledObjects) EXPECT_NE(copy.Get()->Get<host::PatternBullet>(), nullptr);
+    EXPECT_EQ(Pool(0).pooledObjects[0].Get()->Get<host::PatternBullet>(), nullptr);
 }
 
 TEST_F(PoolsBulletHooks, ADryBulletPoolGrowsByOneCopyThatStartsOutOfSight) {

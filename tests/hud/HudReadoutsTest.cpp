@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Text.hpp"
+#include "support/CountingAllocator.hpp"
 #include "support/InterfaceFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,16 @@ TEST_F(HudReadoutsTest, TheRevealScramblesThenSettlesAndACutRevealKeepsTheRealTe
     text.entity().SetActive(true);
     RunFor(2);
     EXPECT_EQ(text.text, line) << "and the next reveal settles on it";
+
+    // A reveal writes into the widget's text and keeps its buffers: the next allocates nothing
+    // (the back end, which would keep a copy of every text drawn, keeps none, as in play).
+    text.entity().SetActive(false);
+    backend.recording = false;
+    const std::size_t before = testing_support::AllocationCount();
+    text.entity().SetActive(true);
+    RunFor(2);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+    EXPECT_EQ(text.text, line);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "app/replay/ReplayPlayer.hpp"
 
-#include "app/replay/StateHash.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/render/VisualRandom.hpp"
@@ -64,7 +63,7 @@ void ReplayPlayer::EndFrame(host::Engine& engine) {
     if (played_ > 0 && played_ % Replay::kTicksPerHash == 0) {
         const auto index = static_cast<std::size_t>(played_ / Replay::kTicksPerHash) - 1;
         if (index < replay_.secondHashes.size()) {
-            if (StateHash::Of(engine) != replay_.secondHashes[index])
+            if (stateHash_.Of(engine) != replay_.secondHashes[index])
                 Depart(played_, "the state hash of second " + std::to_string(index + 1) + " differs");
             else if (!departure_)
                 agreed_ = played_;
@@ -96,7 +95,7 @@ void ReplayPlayer::Depart(std::int64_t tick, const std::string& why) {
 
 void ReplayPlayer::End(host::Engine& engine) {
     over_ = true;
-    finalHash_ = StateHash::Of(engine);
+    finalHash_ = stateHash_.Of(engine);
     if (finalHash_ != replay_.finalHash) Depart(played_, "the final state hash differs");
     if (say_)
         say_("replay " + std::string(departure_ ? "departed" : "played the same game") + ": " + std::to_string(played_) +

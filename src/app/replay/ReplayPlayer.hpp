@@ -8,6 +8,7 @@
 // call Start, which loads the run's scene as the recording did.
 #include "app/replay/InputTrack.hpp"
 #include "app/replay/Replay.hpp"
+#include "app/replay/StateHash.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputBackend.hpp"
 
@@ -52,6 +53,7 @@ private:
     std::function<void(const std::string&)> say_;
     InputTrackReader reader_;
     ReplayTick tick_;
+    StateHash stateHash_;
     bool built_ = false;       // the run's scene was built
     bool startFrame_ = false;  // the next tick is the one that builds it
     bool over_ = false;

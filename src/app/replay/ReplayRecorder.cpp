@@ -1,7 +1,6 @@
 #include "app/replay/ReplayRecorder.hpp"
 
 #include "app/replay/ReplayFile.hpp"
-#include "app/replay/StateHash.hpp"
 #include "constants/Scenes.hpp"
 #include "core/EventManager.hpp"
 #include "core/LevelEvents.hpp"
@@ -71,7 +70,7 @@ void ReplayRecorder::EndFrame(host::Engine& engine) {
     const std::int64_t ticks = track_->ticks();
     if (ticks > 0 && ticks % Replay::kTicksPerHash == 0 &&
         replay_->secondHashes.size() < static_cast<std::size_t>(ticks / Replay::kTicksPerHash))
-        replay_->secondHashes.push_back(StateHash::Of(engine));
+        replay_->secondHashes.push_back(stateHash_.Of(engine));
     // A run longer or busier than a replay may be is not kept (a replay of it could not be read).
     if (ticks >= ReplayFile::kMostTicks || track_->size() > ReplayFile::kMostBytes / 2) {
         host::Log::Warning("the run in \"" + replay_->header.scene + "\" is too long to keep as a replay (" +
@@ -96,7 +95,7 @@ void ReplayRecorder::Close(host::Engine& engine, ReplayEnd end) {
     replay.track = track_->Bytes();
     track_.reset();
     replay.end = end;
-    replay.finalHash = StateHash::Of(engine);
+    replay.finalHash = stateHash_.Of(engine);
     if (keep_) keep_(std::move(replay));
 }
 

@@ -7,6 +7,7 @@
 // nothing and changes no input.
 #include "app/replay/InputTrack.hpp"
 #include "app/replay/Replay.hpp"
+#include "app/replay/StateHash.hpp"
 #include "core/GameTypes.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputBackend.hpp"
@@ -58,4 +59,5 @@ private:
     std::optional<Replay> replay_;
     std::optional<InputTrackWriter> track_;
     ReplayTick tick_;  // one buffer for every tick
+    StateHash stateHash_;
 };

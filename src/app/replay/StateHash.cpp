@@ -7,6 +7,8 @@
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -34,11 +36,14 @@ std::uint64_t StateHash::Of(const host::Engine& engine) {
     hash.Add(host::cxx::bit_cast<std::uint64_t>(clock.time));
     hash.Add(static_cast<std::uint64_t>(clock.frameCount));
     hash.Add(std::uint64_t{host::cxx::bit_cast<std::uint32_t>(clock.timeScale)});
-    if (const auto* random = engine.Find<host::Random>()) hash.Add(random->State());
+    if (const auto* random = engine.Find<host::Random>()) {
+        std::array<char, host::Random::kStateBytes> state;
+        random->StateInto(state);
+        hash.Add(std::string_view(state.data(), state.size()));
+    }
     if (const host::Scene* scene = engine.scene()) {
         hash.Add(scene->name());
-        std::vector<const host::Entity*> stack;
-        for (const host::Entity* root : scene->Roots()) AddEntity(hash, *root, stack);
+        for (const host::Entity* root : scene->Roots()) AddEntity(hash, *root, stack_);
     }
     return hash.value();
 }

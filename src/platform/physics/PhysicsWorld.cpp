@@ -251,7 +251,13 @@ PhysicsBox* PhysicsWorld::BoxOf(const Entity& e) const {
 }
 
 PhysicsBox& PhysicsWorld::CreateBox(Entity& e) {
-    auto box = std::make_unique<PhysicsBox>();
+    std::unique_ptr<PhysicsBox> box;
+    if (spareBoxes_.empty()) {
+        box = std::make_unique<PhysicsBox>();
+    } else {
+        box = std::move(spareBoxes_.back());
+        spareBoxes_.pop_back();
+    }
     box->entity = &e;
     b2BodyDef def;
     // Dynamic even without a Rigidbody2D: Box2D pairs two bodies only when one of them is
@@ -284,9 +290,17 @@ void PhysicsWorld::DestroyBox(PhysicsBox& box) {
     }
     b2_->DestroyBody(box.body);
     const std::size_t slot = box.slot;
-    boxes_[slot] = std::move(boxes_.back());
-    boxes_[slot]->slot = slot;
+    std::unique_ptr<PhysicsBox> spare = std::move(boxes_[slot]);
+    if (slot + 1 != boxes_.size()) {
+        boxes_[slot] = std::move(boxes_.back());
+        boxes_[slot]->slot = slot;
+    }
     boxes_.pop_back();
+    spare->entity = nullptr;
+    spare->body = nullptr;
+    spare->rb = nullptr;
+    spare->colliders.clear();
+    spareBoxes_.push_back(std::move(spare));
 }
 
 void PhysicsWorld::AddOrdinary(Collider& c, int layer) {

@@ -117,6 +117,9 @@ private:
     std::unique_ptr<BulletGrid> grid_;
     TriggerContacts contacts_;
     std::vector<std::unique_ptr<PhysicsBox>> boxes_;
+    // Boxes whose entity left, kept with their collider lists' room: a pooled copy that comes
+    // back takes one instead of allocating.
+    std::vector<std::unique_ptr<PhysicsBox>> spareBoxes_;
     std::vector<Collider*> bullets_;
     std::vector<Entity*> bulletEntities_;  // bullets_[i]'s entity, read without its collider
     std::vector<BulletProbe> probes_;      // the bullets in this step, in their order

@@ -1,6 +1,10 @@
 #include "platform/random/Random.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <ostream>
+#include <streambuf>
 #include <sstream>
 
 namespace host {
@@ -13,29 +17,65 @@ void Random::SetSeed(std::uint32_t seed) {
 }
 
 namespace {
-void PutWord(std::string& out, std::uint32_t w) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((w >> (8 * i)) & 0xffu));
+void PutWordAt(std::span<char> out, std::size_t at, std::uint32_t w) {
+    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>((w >> (8 * i)) & 0xffu);
 }
 std::uint32_t WordAt(std::string_view bytes, std::size_t at) {
     std::uint32_t w = 0;
     for (int i = 0; i < 4; ++i) w |= std::uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
     return w;
 }
+
+// Keeps the numbers of a text as it is written, as little-endian words, from the first byte
+// of `out` on; words beyond its end are dropped, and the bytes not written stay as they were.
+class WordSink : public std::streambuf {
+public:
+    explicit WordSink(std::span<char> out) : out_(out) {}
+    void Finish() { EndWord(); }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        if (ch >= '0' && ch <= '9') {
+            word_ = word_ * 10 + static_cast<std::uint64_t>(ch - '0');
+            inWord_ = true;
+        } else {
+            EndWord();
+        }
+        return c;
+    }
+
+private:
+    void EndWord() {
+        if (inWord_ && at_ + 4 <= out_.size()) PutWordAt(out_, at_, static_cast<std::uint32_t>(word_));
+        if (inWord_) at_ += 4;
+        word_ = 0;
+        inWord_ = false;
+    }
+    std::span<char> out_;
+    std::size_t at_ = 0;
+    std::uint64_t word_ = 0;
+    bool inWord_ = false;
+};
 }  // namespace
 
 // The standard fixes the generator's text form: its state words, then (in the libraries we
-// build with) the position within them; both go out and come back as words.
-std::string Random::State() const {
-    std::ostringstream text;
+// build with) the position within them; both go out and come back as words. The text is read
+// as it is written, so a state hashed every second costs no allocation.
+void Random::StateInto(std::span<char, kStateBytes> out) const {
+    std::fill(out.begin(), out.end(), '\0');
+    PutWordAt(out, 0, seed_);
+    WordSink sink(out.subspan(4));
+    std::ostream text(&sink);
     text << engine_;
-    std::istringstream words(text.str());
-    std::string out;
-    out.reserve(kStateBytes);
-    PutWord(out, seed_);
-    std::uint64_t w = 0;
-    while (words >> w) PutWord(out, static_cast<std::uint32_t>(w));
-    out.resize(kStateBytes, '\0');
-    return out;
+    sink.Finish();
+}
+
+std::string Random::State() const {
+    std::array<char, kStateBytes> bytes;
+    StateInto(bytes);
+    return std::string(bytes.data(), bytes.size());
 }
 
 bool Random::Restore(std::string_view bytes) {

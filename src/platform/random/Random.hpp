@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,9 +41,11 @@ public:
     /// Where the sequence stands, as kStateBytes bytes: the seed and the generator's state
     /// (little-endian 32-bit words), so a replay can go on from the same draw.
     std::string State() const;
+    static constexpr std::size_t kStateBytes = 4 * (2 + std::mt19937::state_size);
+    /// The bytes of State() written into `out`, allocating nothing (for a hash taken often).
+    void StateInto(std::span<char, kStateBytes> out) const;
     /// Goes on from a State(); false (and nothing changed) when `bytes` is no such state.
     bool Restore(std::string_view bytes);
-    static constexpr std::size_t kStateBytes = 4 * (2 + std::mt19937::state_size);
 
 private:
     std::uint32_t seed_;

@@ -84,6 +84,7 @@ Entity* Scene::Build(std::string_view templateName, Entity* parent) {
         Log::Warning("no template named \"" + std::string(templateName) + "\"");
         return nullptr;
     }
+    ++templatesBuilt_;
     Entity& root = NewEntity(std::string(templateName), parent);
     root.templateName_ = std::string(templateName);
     (*builder)(root);

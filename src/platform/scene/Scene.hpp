@@ -64,6 +64,9 @@ public:
     const std::vector<Entity*>& Roots() const { return roots_; }
     Entity* Resolve(std::uint32_t index, std::uint32_t generation) const;
     std::size_t EntityCount() const { return liveCount_; }
+    /// Templates built in this scene so far (spawns, pool copies): lets a measurement tell the
+    /// frames that built something from the rest.
+    std::uint64_t templatesBuilt() const { return templatesBuilt_; }
 
     /// The scene's system of type T, made on first use.
     template <class T>
@@ -151,6 +154,7 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
     bool unloading_ = false;
     int building_ = 0;
+    std::uint64_t templatesBuilt_ = 0;
 };
 
 }  // namespace host

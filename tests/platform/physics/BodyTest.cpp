@@ -3,6 +3,7 @@
 #include "PhysicsFixture.hpp"
 
 #include "platform/log/Log.hpp"
+#include "support/CountingAllocator.hpp"
 
 #include <gmock/gmock.h>
 
@@ -109,6 +110,30 @@ TEST_P(BodyTest, DeactivationBringsItBackAtRest) {
     Step();
     EXPECT_NEAR(rb.velocity.x, 1, 1e-5f);
     EXPECT_NEAR(e.position().x, x + kStep, 1e-5f);
+}
+
+// A pooled copy is switched off and on for every use: its body (a Box2D box for an entity
+// with ordinary colliders) comes back without an allocation, and moves as before.
+TEST_P(BodyTest, SwitchingOffAndOnAgainAllocatesNothingOnceWarm) {
+    Entity& a = Body(GetParam(), "a");
+    Entity& b = Body(GetParam(), "b", {3, 0});
+    const auto use = [&] {
+        a.SetActive(false);  // the first of two boxes leaves, the other takes its slot
+        b.SetActive(false);
+        Step();
+        b.SetActive(true);
+        a.SetActive(true);
+        a.Get<Rigidbody2D>()->velocity = {1, 0};
+        Step();
+    };
+    use();
+    const std::size_t before = testing_support::AllocationCount();
+    for (int i = 0; i < 20; ++i) use();
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+    const float x = a.position().x;
+    Step();
+    EXPECT_NEAR(a.position().x, x + kStep, 1e-5f);
+    EXPECT_EQ(b.position().x, 3);
 }
 
 TEST_P(BodyTest, MovingTheTransformTeleportsTheBody) {

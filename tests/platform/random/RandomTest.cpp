@@ -1,11 +1,15 @@
 #include "platform/random/Random.hpp"
 
+#include "support/CountingAllocator.hpp"
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <climits>
 #include <cmath>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -142,6 +146,38 @@ TEST(Random, ARestoredStateGoesOnWithTheSameDraws) {
     EXPECT_FALSE(c.Restore("short"));
     EXPECT_FALSE(c.Restore(std::string(host::Random::kStateBytes, '\xff')));
     EXPECT_EQ(Draws(c), Draws(reference));
+}
+
+// Replay files hold these bytes: the seed, then the numbers of the generator's text form as
+// little-endian words (zeros after them), read here from the text itself. A state hashed every
+// second must not allocate.
+TEST(Random, TheStateIsTheSeedAndTheTextFormWordsAndWritingItAllocatesNothing) {
+    for (int drawn : {0, 1, 624, 5000}) {
+        host::Random random(2027);
+        for (int i = 0; i < drawn; ++i) random.Bits();
+        std::string expected(4, '\0');
+        std::ostringstream text;
+        std::mt19937 engine(2027);
+        engine.discard(static_cast<unsigned long long>(drawn));
+        text << engine;
+        std::istringstream words(text.str());
+        const auto put = [&expected](std::uint32_t w, std::size_t at) {
+            for (int i = 0; i < 4; ++i) expected[at + i] = static_cast<char>(w >> (8 * i));
+        };
+        put(2027, 0);
+        for (std::uint64_t w = 0; words >> w;) {
+            expected.resize(expected.size() + 4);
+            put(static_cast<std::uint32_t>(w), expected.size() - 4);
+        }
+        expected.resize(host::Random::kStateBytes, '\0');
+
+        std::array<char, host::Random::kStateBytes> bytes;
+        const std::size_t before = testing_support::AllocationCount();
+        random.StateInto(bytes);
+        EXPECT_EQ(testing_support::AllocationCount() - before, 0u) << "after " << drawn << " draws";
+        EXPECT_EQ(std::string(bytes.data(), bytes.size()), expected) << "after " << drawn << " draws";
+        EXPECT_EQ(random.State(), expected);
+    }
 }
 
 }  // namespace
