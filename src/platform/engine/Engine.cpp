@@ -19,7 +19,7 @@ Engine::~Engine() {
     }
 }
 
-void* Engine::FindOrMake(std::type_index type, service_detail::Make make, service_detail::Destroy destroy) {
+void* Engine::FindOrMake(ComponentTypeId type, service_detail::Make make, service_detail::Destroy destroy) {
     auto it = services_.find(type);
     if (it != services_.end() && it->second) return it->second;
     void* made = make(*this);
@@ -28,7 +28,7 @@ void* Engine::FindOrMake(std::type_index type, service_detail::Make make, servic
     return made;
 }
 
-void* service_detail::Resolve(Engine& engine, std::type_index type, Make make, Destroy destroy) {
+void* service_detail::Resolve(Engine& engine, ComponentTypeId type, Make make, Destroy destroy) {
     return engine.FindOrMake(type, make, destroy);
 }
 

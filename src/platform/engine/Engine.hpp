@@ -26,7 +26,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -100,20 +99,20 @@ public:
 
     /// Back ends by type: the application provides them, components find them.
     template <class T>
-    void Provide(T* service) { services_[std::type_index(typeid(T))] = service; }
+    void Provide(T* service) { services_[ComponentTypeIdOf<T>()] = service; }
     template <class T>
     T* Find() const {
-        auto it = services_.find(std::type_index(typeid(T)));
+        auto it = services_.find(ComponentTypeIdOf<T>());
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
     }
     /// A service the engine owns (the game's event hubs, its profile): made on first use, from
     /// the engine when T can be made from one, and kept until the engine ends, after its scene,
     /// so each engine of a process has its own. A T provided with Provide is used instead.
-    /// A hot path resolves it once (a map lookup) and keeps the reference.
+    /// A hot path resolves it once (a map lookup, keyed by the class's address) and keeps the reference.
     template <class T>
     T& Service() { return service_detail::Resolve<T>(*this); }
     /// Resolve's work: the service found or provided, else one made by `make` and owned.
-    void* FindOrMake(std::type_index type, service_detail::Make make, service_detail::Destroy destroy);
+    void* FindOrMake(ComponentTypeId type, service_detail::Make make, service_detail::Destroy destroy);
     /// Adds a back end whose BeginFrame/EndFrame run every frame, in the order added.
     void AddSystem(EngineSystem* system) { systems_.push_back(system); }
     void RemoveSystem(EngineSystem* system);
@@ -134,7 +133,7 @@ private:
     std::uint64_t sceneLoads_ = 0;
     std::optional<PendingLoad> pendingLoad_;
     std::vector<bool> focusChanges_;
-    std::unordered_map<std::type_index, void*> services_;
+    std::unordered_map<ComponentTypeId, void*> services_;
     // The services made by FindOrMake, ended in the reverse order of their making.
     std::vector<std::pair<void*, service_detail::Destroy>> owned_;
     std::vector<EngineSystem*> systems_;

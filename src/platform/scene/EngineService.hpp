@@ -1,8 +1,9 @@
 #pragma once
 // How Engine::Service<T>() and Component::Service<T>() make and end the services an engine owns,
 // without the component header needing the engine's.
+#include "platform/scene/ComponentTypeId.hpp"
+
 #include <type_traits>
-#include <typeindex>
 
 namespace host {
 
@@ -22,11 +23,11 @@ template <class T>
 void DestroyOne(void* service) { delete static_cast<T*>(service); }
 
 /// The engine's service of that type, made (and owned by the engine) when it has none.
-void* Resolve(Engine& engine, std::type_index type, Make make, Destroy destroy);
+void* Resolve(Engine& engine, ComponentTypeId type, Make make, Destroy destroy);
 
 template <class T>
 T& Resolve(Engine& engine) {
-    return *static_cast<T*>(Resolve(engine, std::type_index(typeid(T)), &MakeOne<T>, &DestroyOne<T>));
+    return *static_cast<T*>(Resolve(engine, ComponentTypeIdOf<T>(), &MakeOne<T>, &DestroyOne<T>));
 }
 
 }  // namespace service_detail

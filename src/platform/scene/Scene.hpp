@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -72,16 +71,16 @@ public:
     template <class T>
     T& System() {
         for (auto& [type, sys] : systems_)
-            if (type == std::type_index(typeid(T))) return static_cast<T&>(*sys);
+            if (type == ComponentTypeIdOf<T>()) return static_cast<T&>(*sys);
         auto sys = std::make_unique<T>(*this);
         T& ref = *sys;
-        systems_.emplace_back(std::type_index(typeid(T)), std::move(sys));
+        systems_.emplace_back(ComponentTypeIdOf<T>(), std::move(sys));
         return ref;
     }
     template <class T>
     T* FindSystem() const {
         for (auto& [type, sys] : systems_)
-            if (type == std::type_index(typeid(T))) return static_cast<T*>(sys.get());
+            if (type == ComponentTypeIdOf<T>()) return static_cast<T*>(sys.get());
         return nullptr;
     }
 
@@ -151,7 +150,7 @@ private:
     std::vector<std::vector<Entity*>> scratch_;
     RoutineRunner routines_;
     Scheduler scheduler_;
-    std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
+    std::vector<std::pair<ComponentTypeId, std::unique_ptr<SceneSystem>>> systems_;
     bool unloading_ = false;
     int building_ = 0;
     std::uint64_t templatesBuilt_ = 0;
