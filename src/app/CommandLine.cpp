@@ -235,6 +235,9 @@ const Option kOptions[] = {
     {"--replay", "", "FILE",
      "play a recorded run back (headless: its timeline and whether it is the\nsame game; in a window: Space pauses, +/- or Up/Down change the\nspeed from 0.5x to 4x, Right skips to the boss, Escape stops)",
      nullptr, [](CommandLine& cl, const std::string& v) { return Text(v, cl.replay, "--replay needs a file name"); }},
+    {"--recap", "", "FILE",
+     "play the death recap of a recorded run: the last 5 s before the\nfatal hit, slowed down, its cause circled and named (with\n--screenshot: save the frame it holds on; a tap skips, Escape stops)",
+     nullptr, [](CommandLine& cl, const std::string& v) { return Text(v, cl.recap, "--recap needs a file name"); }},
     {"--achievements", "", "", "list every achievement with its state and exit", &CommandLine::listAchievements},
     {"--list-content", "", "", "count the patterns, enemy ships, formations, bosses and\nachievements; list the ships, the bosses with their unlock\ndifficulties and the upgrades' fresh records; and exit",
      &CommandLine::listContent},
@@ -310,6 +313,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if (cl.replay && (cl.level || cl.runs || cl.boss || cl.bossPractice || cl.enemy || cl.pattern || cl.screenshot ||
                       cl.autopilot || cl.autopilotRam || cl.openSection || cl.difficulty || cl.tier || cl.hangar || cl.seed))
         cl.error = "--replay plays what the file holds: it takes no scene, autopilot, seed or profile of its own";
+    if (cl.recap && (cl.replay || cl.level || cl.runs || cl.boss || cl.bossPractice || cl.enemy || cl.pattern ||
+                     cl.autopilot || cl.autopilotRam || cl.openSection || cl.difficulty || cl.tier || cl.hangar ||
+                     cl.seed || cl.screenshotAt))
+        cl.error = "--recap plays what the file holds up to the fatal hit: it takes no other replay, scene, autopilot, "
+                   "seed, profile or --at";
     if (cl.enemy && cl.pattern) cl.error = "--enemy and --pattern are two labs: choose one";
     return cl;
 }

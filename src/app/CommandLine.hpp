@@ -63,6 +63,8 @@ struct CommandLine {
     std::optional<std::string> openSection;
     /// A replay file to play back instead of a session of play.
     std::optional<std::filesystem::path> replay;
+    /// Play the death recap of this replay file (with --screenshot, save its held frame).
+    std::optional<std::filesystem::path> recap;
     /// List the boss templates (with their unlock difficulties) and the upgrades' seed records.
     bool listContent = false;
     /// Empty when the arguments were understood; otherwise what was wrong, for the user.

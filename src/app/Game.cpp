@@ -16,6 +16,7 @@
 #include "app/replay/ReplayRecorder.hpp"
 #include "app/replay/ReplayShelf.hpp"
 #include "app/replay/ReplayViewer.hpp"
+#include "app/replay/RunReplayDesk.hpp"
 #include "constants/Resources.hpp"
 #include "constants/Scenes.hpp"
 #include "content/AchievementIds.hpp"
@@ -37,6 +38,7 @@
 #include "platform/device/Device.hpp"
 #include "platform/device/SdlHaptics.hpp"
 #include "platform/audio/AudioBackend.hpp"
+#include "platform/audio/NullAudioBackend.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/FrameDriver.hpp"
 #include "platform/engine/PrefsSaver.hpp"
@@ -249,14 +251,43 @@ void LoadFirstScene(host::Engine& engine, const CommandLine& cl, const std::opti
     }
 }
 
+/// A replay to play back: the whole run, or its death recap; in a window of the command line's
+/// choosing, or in `window`, borrowed from the game that watches its own run.
+struct Playback {
+    const Replay& replay;
+    bool recap = false;
+    Backends* window = nullptr;
+};
+
+/// A game's window lent to a playback: its render, input and frames; no sound (the game's own
+/// goes on under it).
+class BorrowedWindow : public Backends {
+public:
+    explicit BorrowedWindow(Backends& window) : window_(window) {}
+    host::RenderBackend& render() override { return window_.render(); }
+    host::AudioBackend& audio() override { return silence_; }
+    void AddInput(host::InputSystem& input) override { window_.AddInput(input); }
+    float NextFrameDelta(bool drew) override { return window_.NextFrameDelta(drew); }
+    bool shown() const override { return window_.shown(); }
+    bool headless() const override { return window_.headless(); }
+
+private:
+    Backends& window_;
+    host::NullAudioBackend silence_;
+};
+
+int PlayBack(const CommandLine& cl, std::FILE* out, const Playback& playback, const Game::Driver& drive = {});
+
 /// Builds the engine with its back ends and systems, plays, and takes it all down again. Runs
-/// are recorded into the replays of `keepReplaysIn` when given; with `replay`, the engine
+/// are recorded into the replays of `keepReplaysIn` when given; with `playback`, the engine
 /// plays that back instead.
 int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<PatternLabSettings>& lab,
               const ParadeTemplates& parade, const Saves& saves,
               const std::function<void(host::Engine& engine)>& prepare, RunOutcome* outcome = nullptr,
-              const std::optional<std::filesystem::path>& keepReplaysIn = {}, const Replay* replay = nullptr,
+              const std::optional<std::filesystem::path>& keepReplaysIn = {}, const Playback* playback = nullptr,
               const Game::Driver& drive = {}) {
+    const Replay* replay = playback ? &playback->replay : nullptr;
+    const bool recap = playback && playback->recap;
     host::Engine engine;
     SavesBinding bound(engine, saves);
     prepare(engine);
@@ -271,7 +302,9 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
 
     bool autopilotOn = !replay && (cl.autopilot || cl.autopilotRam);
     std::string noWindow;
-    std::unique_ptr<Backends> backends = ChooseBackends(cl, engine, autopilotOn, noWindow);
+    std::unique_ptr<Backends> backends = playback && playback->window
+                                             ? std::make_unique<BorrowedWindow>(*playback->window)
+                                             : ChooseBackends(cl, engine, autopilotOn, noWindow);
     if (!backends) return 1;
     // A headless run is a seed and a profile: the day it runs on must not show in it.
     if (cl.date)
@@ -279,16 +312,17 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     else if (backends->headless())
         engine.Service<host::Calendar>().Fix(host::Calendar::kFixedDate);
     ReplayViewer* viewer = nullptr;
-    if (replay && !backends->headless()) {
+    if (replay && (recap || !backends->headless())) {
         auto window = std::make_unique<ReplayViewer>(std::move(backends), engine);
         viewer = window.get();
+        if (recap) viewer->Recap(replay->fatalTick);
         backends = std::move(window);
     }
     host::ScopedService<host::RenderBackend> renderOn(engine, &backends->render());
     host::ScopedService<host::AudioBackend> audioOn(engine, &backends->audio());
     // Vibration where the player holds a device that rumbles (never in headless runs).
     std::unique_ptr<host::SdlHaptics> haptics;
-    if (!backends->headless()) haptics = std::make_unique<host::SdlHaptics>();
+    if (!backends->headless() && !(playback && playback->window)) haptics = std::make_unique<host::SdlHaptics>();
     host::ScopedService<host::Haptics> hapticsOn(engine, haptics.get());
 
     // Engine systems run in the order they are bound here at the start and the end of each
@@ -341,7 +375,29 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
         playerOn.emplace(engine, *player);
         input.AddBackend(&*player);
         if (viewer) viewer->Watch(&*player);
+        if (viewer) viewer->Tell([&timeline](const std::string& line) { timeline.Say(line); });
     }
+    // The outro's replay buttons: in a playback they show nothing; in a game, the run so far,
+    // played in this window between two of the game's frames.
+    PlaybackReplays inPlayback;
+    std::optional<RunReplayDesk> desk;
+#if defined(__EMSCRIPTEN__)
+    // A page shows frames only between two of its calls: a replay played inside one is never seen.
+    constexpr bool kWatchInside = false;
+#else
+    constexpr bool kWatchInside = true;
+#endif
+    if (!replay)
+        desk.emplace(engine, kWatchInside && recorder ? &*recorder : nullptr, [&](const Replay& run, RunReplays::Show what) {
+            CommandLine watch;
+            watch.seed = run.header.seed;
+            watch.date = cl.date;
+            watch.developer = cl.developer;
+            watch.headless = backends->headless();
+            PlayBack(watch, out, Playback{run, what == RunReplays::Show::Recap, backends.get()},
+                     [](host::FrameLoop& frames) { host::RunToEnd(frames); });
+        });
+    host::ScopedService<RunReplays> replaysOn(engine, desk ? static_cast<RunReplays*>(&*desk) : &inPlayback);
     ScreenWatcher screen(timeline);
     screen.watchTexts = backends->headless() || cl.watchScreen;
     std::optional<host::ScopedSystem> screenOn;
@@ -361,7 +417,7 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
     else
         LoadFirstScene(engine, cl, lab, parade, timeline);
     int exitCode = 0;
-    if (cl.screenshot) {
+    if (cl.screenshot && !recap) {
         exitCode = Screenshot(engine, draw, backends->render(), *cl.screenshot, cl.screenshotAt.value_or(0),
                               Game::kHeadlessFrame, timeline);
     } else {
@@ -377,11 +433,18 @@ int RunEngine(const CommandLine& cl, std::FILE* out, const std::optional<Pattern
             return !engine.quitRequested() && (player || (!backends->headless() && !cl.seconds) ? true : timeLeft()) &&
                    !(account && account->settled()) && !(player && player->over());
         });
+        if (desk) frames.SetDetour([&desk] { return desk->RunPending(); });
         if (drive)
             drive(frames);
         else
             host::DriveFrames(frames);  // on the web, this never returns: the page calls the frames
         host::Log::Info(frames.Summary());
+        // A recap's screenshot is the frame it held on.
+        if (cl.screenshot) {
+            host::PixelImage image;
+            if (!backends->render().ReadPixels(image) || !host::PngFile::Save(image, *cl.screenshot)) exitCode = 1;
+            else timeline.Say("screenshot of the recap's last frame saved to " + cl.screenshot->string());
+        }
     }
     if (recorder) recorder->Finish(engine);
     if (account) *outcome = account->outcome();
@@ -476,31 +539,36 @@ int PlayRuns(const CommandLine& cl, std::FILE* out) {
     return 0;
 }
 
-/// `--replay FILE`: reads the replay, refuses one that is damaged or of other content, and
-/// plays it on the profile it was recorded from, kept in memory (the player's stays as it is).
-int PlayReplay(const CommandLine& cl, std::FILE* out) {
-    const std::string file = cl.replay->string();
+/// Reads the replay file at `path` and checks that this game can play it; nothing (after an
+/// error in the log that names the file and what is wrong with it) when it cannot.
+std::optional<Replay> ReadReplay(const std::filesystem::path& path) {
+    const std::string file = path.string();
     std::string bytes;
-    if (std::error_code ec = host::PosixFileSystem::ReadRegularFile(*cl.replay, ReplayFile::kMostBytes, bytes)) {
+    if (std::error_code ec = host::PosixFileSystem::ReadRegularFile(path, ReplayFile::kMostBytes, bytes)) {
         host::Log::Error("replay " + file + " cannot be read: " +
                          (ec == std::errc::file_too_large ? "it is larger than the " + std::to_string(ReplayFile::kMostBytes) +
                                                                 " bytes a replay may have"
                                                           : ec.message()));
-        return 2;
+        return std::nullopt;
     }
     Replay replay;
     if (auto error = ReplayFile::Decode(bytes, replay)) {
         host::Log::Error("replay " + file + " at byte " + std::to_string(error->offset) + ": " + error->message);
-        return 2;
+        return std::nullopt;
     }
-    {
-        host::Engine probe;  // only its template registry
-        RegisterContent(probe);
-        if (auto why = ReplayFile::Refusal(replay.header, ContentHash::Compute(probe.templates()))) {
-            host::Log::Error("replay " + file + " is refused: " + *why);
-            return 2;
-        }
+    host::Engine probe;  // only its template registry
+    RegisterContent(probe);
+    if (auto why = ReplayFile::Refusal(replay.header, ContentHash::Compute(probe.templates()))) {
+        host::Log::Error("replay " + file + " is refused: " + *why);
+        return std::nullopt;
     }
+    return replay;
+}
+
+/// Plays a replay on the profile it was recorded from, kept in memory: the player's profile,
+/// achievements and score tables stay as they are, whatever the playback does.
+int PlayBack(const CommandLine& cl, std::FILE* out, const Playback& playback, const Game::Driver& drive) {
+    const Replay& replay = playback.replay;
     Saves saves;
     auto prefs = std::make_unique<host::MemoryPrefsStore>();
     host::FilePrefsStore::Values profile;
@@ -523,7 +591,20 @@ int PlayReplay(const CommandLine& cl, std::FILE* out) {
     run.seed = replay.header.seed;
     // A window as large as the recording's screen, so the game lays itself out as it did.
     if (!run.windowSize) run.windowSize = replay.header.start.screen;
-    return RunEngine(run, out, std::nullopt, std::nullopt, saves, prepare, nullptr, std::nullopt, &replay);
+    return RunEngine(run, out, std::nullopt, std::nullopt, saves, prepare, nullptr, std::nullopt, &playback, drive);
+}
+
+/// `--replay FILE` and `--recap FILE`: reads the replay, refuses one that is damaged or of other
+/// content, and plays it (or its death recap) back.
+int PlayReplayFile(const CommandLine& cl, std::FILE* out) {
+    const std::filesystem::path& path = cl.recap ? *cl.recap : *cl.replay;
+    std::optional<Replay> replay = ReadReplay(path);
+    if (!replay) return 2;
+    if (cl.recap && replay->fatalTick == 0) {
+        host::Log::Error("replay " + path.string() + " has no death to recap: its ship was not destroyed");
+        return 2;
+    }
+    return PlayBack(cl, out, Playback{*replay, cl.recap.has_value()});
 }
 
 /// `--list-content`: a line a boss template ("boss Skull unlocks at 0.15") and a line an
@@ -558,7 +639,7 @@ int Game::Run(const CommandLine& cl, std::FILE* out, const Driver& drive) {
 
     if (cl.listContent) return ListContent(out);
     if (cl.runs) return PlayRuns(cl, out);
-    if (cl.replay) return PlayReplay(cl, out);
+    if (cl.replay || cl.recap) return PlayReplayFile(cl, out);
     Saves saves = OpenSaves(cl.dataDir);
     if (cl.listAchievements) return saves.local ? ListAchievements(*saves.local, out) : 1;
     std::optional<PatternLabSettings> lab;

@@ -8,6 +8,7 @@
 
 bool GameFrames::RunOneFrame() {
     if (!running_()) return false;
+    if (detour_ && detour_()) backends_.NextFrameDelta(false);  // the detour's time is not the game's
     const float delta = backends_.NextFrameDelta(drew_);
     seconds_ += delta;
     ++frames_;

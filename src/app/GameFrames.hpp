@@ -21,6 +21,11 @@ public:
     GameFrames(host::Engine& engine, Backends& backends, host::TickInterpolation& draw, std::function<bool()> running)
         : engine_(engine), backends_(backends), draw_(draw), ticks_(engine), running_(std::move(running)) {}
 
+    /// Runs `detour` before each frame (a replay watched from the outro, which runs frames of
+    /// its own); when it says it ran, the real time it took is not the game's: the next frame
+    /// starts counting afresh.
+    void SetDetour(std::function<bool()> detour) { detour_ = std::move(detour); }
+
     bool RunOneFrame() override;
     host::Engine& engine() const { return engine_; }
     /// One line for the log: frames drawn and ticks run over the real time they took.
@@ -32,6 +37,7 @@ private:
     host::TickInterpolation& draw_;
     host::TickLoop ticks_;
     std::function<bool()> running_;
+    std::function<bool()> detour_;
     bool drew_ = true;
     std::int64_t frames_ = 0, drawn_ = 0;
     std::uint64_t sceneDrawn_ = 0;  // the scene load whose first frame was last drawn

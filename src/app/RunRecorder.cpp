@@ -1,6 +1,6 @@
 #include "app/RunRecorder.hpp"
 
-#include "app/autopilot/ScreenReader.hpp"
+#include "combat/HitCause.hpp"
 #include "constants/Tags.hpp"
 #include "core/EventManager.hpp"
 #include "core/Level.hpp"
@@ -80,5 +80,5 @@ void RunRecorder::Hit(host::Entity* entity, float /*damage*/, float healthLeft) 
     // The fatal hit is told after the loss it caused; nothing after it, or after a win, counts.
     if (outcome_.won && (*outcome_.won || fatalTold_ || healthLeft > 0)) return;
     if (outcome_.won) fatalTold_ = true;
-    outcome_.hits.push_back(ScreenReader::WhatHit(*engine_.scene(), entity->position().xy()));
+    outcome_.hits.push_back(HitCause::Of(*engine_.scene(), entity->position().xy()).name);
 }

@@ -187,6 +187,12 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
     }
 
     figures.table = &ScoreTable(scene, window, {kRight, 186});
+    // Under the table, level with the continue button: the run again, and the death's recap.
+    auto replayButton = [&](const char* name, float x, const char* key) -> host::Button& {
+        return SpriteButton(scene, name, window, {kRight + x, -230}, {360, 120}, "ui_button", key, 44, {330, 100});
+    };
+    host::Button& watch = replayButton("Button_Watch", -200, "Watch");
+    host::Button& recap = replayButton("Button_Recap", 200, "Recap");
     // Under the buttons, a run slower than full game speed says so.
     Entity& speed = Element(scene, "Text_GameSpeed", window, {0.5f, 0}, {0.5f, 0}, {0, 8}, {760, 40});
     host::Text& speedMark = Label(speed, "", 28, false);
@@ -197,6 +203,10 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
     ui.textFinishState = &finish;
     ui.textGameSpeed = &speedMark;
     ui.textNextButton = &nextLabel;
+    ui.buttonWatch = &watch;
+    ui.buttonRecap = &recap;
+    watch.onClick.AddCall<&UIOutro::Watch>(outro.ref());
+    recap.onClick.AddCall<&UIOutro::Recap>(outro.ref());
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "core/LevelEvents.hpp"
 #include "core/LevelManager.hpp"
+#include "core/RunReplays.hpp"
 #include "hud/UIOutro.hpp"
+#include "platform/engine/ScopedService.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "support/InterfaceFixture.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,3 +104,52 @@ TEST_F(UIOutroTest, ThePanelWaitsForGameTimeAndAMissingPanelOrTextIsSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The application's replays, as the outro sees them: available or not, requests that fail or
+/// not, each request counted.
+class FakeReplays : public RunReplays {
+public:
+    bool Available() override { return available; }
+    bool Request(Show what) override {
+        asked.push_back(what);
+        return accepts;
+    }
+    bool available = true, accepts = true;
+    std::vector<Show> asked;
+};
+
+}  // namespace
+
+TEST_F(UIOutroTest, TheReplayButtonsWatchAfterEitherOutcomeRecapAfterALossAndDisableWhenTheyCannotShow) {
+    struct Case {
+        const char* name;
+        bool won, available, accepts;
+    };
+    for (const Case c : {Case{"won", true, true, true}, Case{"lost", false, true, true},
+                         Case{"not recorded", false, false, true}, Case{"failing", false, true, false}}) {
+        FakeReplays replays;
+        replays.available = c.available;
+        replays.accepts = c.accepts;
+        host::ScopedService<RunReplays> on(engine, &replays);
+        engine.LoadScene("Test");  // a fresh scene each case
+        Build(true);
+        host::Button& watch = scene().CreateEntity("Button_Watch", panel).Add<host::Button>();
+        host::Button& recap = scene().CreateEntity("Button_Recap", panel).Add<host::Button>();
+        outro->buttonWatch = &watch;
+        outro->buttonRecap = &recap;
+        engine.Service<LevelEvents>().FinishLevel(c.won);
+        RunFor(2.1);
+        ASSERT_TRUE(panel->activeSelf()) << c.name;
+        EXPECT_EQ(recap.entity().activeSelf(), !c.won) << c.name;
+        EXPECT_EQ(watch.interactable, c.available) << c.name;
+        outro->Watch();
+        if (!c.won) outro->Recap();
+        const std::vector<RunReplays::Show> asked =
+            c.won ? std::vector{RunReplays::Show::Watch} : std::vector{RunReplays::Show::Watch, RunReplays::Show::Recap};
+        EXPECT_EQ(replays.asked, asked) << c.name;
+        EXPECT_EQ(watch.interactable, c.available && c.accepts) << c.name << ": a request that fails disables its button";
+        engine.LoadScene("Test");  // before the replays go
+    }
+}

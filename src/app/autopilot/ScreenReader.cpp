@@ -12,6 +12,7 @@
 #include "platform/scene/Scene.hpp"
 #include "player/DropControl.hpp"
 #include "combat/Health.hpp"
+#include "combat/HitCause.hpp"
 #include "combat/LaserTurretControl.hpp"
 
 #include <algorithm>
@@ -23,38 +24,6 @@ namespace {
 // A BulletML unit per step is 1/30 world unit every 1/60 s.
 constexpr float kPatternSpeedToWorld = 2.0f;
 
-host::Bounds2D BoxOf(const host::Entity& e) {
-    if (const auto* collider = e.Get<host::Collider>(); collider && collider->enabled()) return collider->Bounds();
-    const host::Vec2 p = e.position().xy();
-    return {p - host::Vec2{0.3f, 0.3f}, p + host::Vec2{0.3f, 0.3f}};
-}
-
-float DistanceToBox(host::Vec2 p, const host::Bounds2D& b) {
-    const float dx = std::max({b.min.x - p.x, 0.0f, p.x - b.max.x});
-    const float dy = std::max({b.min.y - p.y, 0.0f, p.y - b.max.y});
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-std::string PatternName(const host::bulletml::Program* program) {
-    if (!program) return "bullet";
-    const std::string& path = program->resource;
-    const std::size_t slash = path.rfind('/');
-    return (slash == std::string::npos ? path : path.substr(slash + 1)) + " bullet";
-}
-
-/// Calls `visit(mount, laser, onPart)` for every active laser below `entity`, down through its
-/// parts but not into an enemy of its own (that one is read on its own); `onPart` is true for a
-/// laser on `entity`'s own child. A ship's laser sits on its part; a boss's deeper (a cannon's
-/// muzzle on a sector).
-template<class Visit>
-void ForEachLaser(host::Entity& entity, Visit&& visit, bool onPart = true) {
-    for (host::Entity* child : entity.children()) {
-        if (!child->activeInHierarchy() || child->tag == k::Tags::ENEMY) continue;
-        if (auto* laser = child->Get<LaserTurretControl>()) visit(*child, *laser, onPart);
-        ForEachLaser(*child, visit, false);
-    }
-}
-
 }  // namespace
 
 host::Vec2 ScreenReader::VelocityOf(const host::Entity* e, host::Vec2 now, double time) const {
@@ -65,14 +34,14 @@ host::Vec2 ScreenReader::VelocityOf(const host::Entity* e, host::Vec2 now, doubl
 }
 
 void ScreenReader::ReadEnemy(host::Entity& enemy, double time, Glance& out) {
-    const host::Bounds2D box = BoxOf(enemy);
+    const host::Bounds2D box = HitCause::BoxOf(enemy);
     const host::Vec2 velocity = VelocityOf(&enemy, box.center(), time);
     seenNext_.emplace_back(&enemy, box.center());
     out.bodies.push_back({box, velocity});
     if (const auto* health = enemy.Get<Health>(); health && !health->isInvulnerable && health->health > 0)
         out.targets.push_back({box.center(), velocity, box.size().y * 0.5f});
-    ForEachLaser(enemy, [&](const host::Entity& mount, const LaserTurretControl& laser, bool onPart) {
-        if (host::Entity* beam = laser.middlePiece(); laser.startLaser && beam) out.beams.push_back({BoxOf(*beam), velocity});
+    HitCause::ForEachLaser(enemy, [&](const host::Entity& mount, const LaserTurretControl& laser, bool onPart) {
+        if (host::Entity* beam = laser.middlePiece(); laser.startLaser && beam) out.beams.push_back({HitCause::BoxOf(*beam), velocity});
         // A ship's laser fires whenever the ship lines up: the band in front of it is a threat. A
         // laser mounted deeper fires in its boss's phase, and only its beam counts.
         if (!onPart) return;
@@ -108,9 +77,9 @@ void ScreenReader::Read(host::Scene& scene, const host::Camera& camera, const ho
     }
     scene.FindAllWithTags(k::Tags::ENEMY, enemies_, k::Tags::OBSTACLE, rocks_);
     for (host::Entity* enemy : enemies_)
-        if (out.view.Intersects(BoxOf(*enemy))) ReadEnemy(*enemy, time, out);
+        if (out.view.Intersects(HitCause::BoxOf(*enemy))) ReadEnemy(*enemy, time, out);
     for (host::Entity* rock : rocks_) {
-        const host::Bounds2D box = BoxOf(*rock);
+        const host::Bounds2D box = HitCause::BoxOf(*rock);
         if (!out.view.Intersects(box)) continue;
         out.bodies.push_back({box, VelocityOf(rock, box.center(), time)});
         seenNext_.emplace_back(rock, box.center());
@@ -134,32 +103,4 @@ void ScreenReader::Read(host::Scene& scene, const host::Camera& camera, const ho
 
     seen_.swap(seenNext_);
     seenAt_ = time;
-}
-
-std::string ScreenReader::WhatHit(host::Scene& scene, host::Vec2 ship) {
-    std::string cause = "unknown";
-    float best = 1.5f;  // nothing farther than this touched the ship
-    auto consider = [&](float distance, auto&& name) {
-        if (distance < best) {
-            best = distance;
-            cause = name();
-        }
-    };
-    if (auto* patterns = scene.FindSystem<host::PatternManager>()) {
-        const host::bulletml::BulletWorld& world = patterns->world();
-        for (std::uint32_t i = 0, n = world.alive(); i < n; ++i) {
-            const host::bulletml::BulletRecord b = world.RecordAt(i);
-            consider((b.position - ship).Magnitude(), [&] { return PatternName(b.program); });
-        }
-    }
-    for (host::Entity* enemy : scene.FindAllWithTag(k::Tags::ENEMY)) {
-        consider(DistanceToBox(ship, BoxOf(*enemy)), [&] { return "rammed " + enemy->name; });
-        ForEachLaser(*enemy, [&](const host::Entity&, const LaserTurretControl& laser, bool) {
-            if (host::Entity* beam = laser.middlePiece())
-                consider(DistanceToBox(ship, BoxOf(*beam)) * 0.5f, [&] { return "laser of " + enemy->name; });
-        });
-    }
-    for (host::Entity* rock : scene.FindAllWithTag(k::Tags::OBSTACLE))
-        consider(DistanceToBox(ship, BoxOf(*rock)), [&] { return "rammed " + rock->name; });
-    return cause;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The autopilot's eyes: reads the level's scene into a Glance the way a player reads the screen
 // (enemy bullets from the pattern engine, laser beams and the lanes of laser ships, enemy hulls
-// and asteroids, coins and power-ups), and names what hit the ship. Velocities of ships and
+// and asteroids, coins and power-ups). Velocities of ships and
 // asteroids are told from where they were at the previous reading, as an eye tells them.
 #include "app/autopilot/Glance.hpp"
 
@@ -28,11 +28,6 @@ public:
     /// Forgets the previous reading (a new scene).
     void Reset() { seen_.clear(), seenNext_.clear(); }
 
-    /// What most likely just hurt the ship at `ship`: the nearest enemy bullet ("Fighter_1
-    /// bullet", by its pattern), laser beam ("laser of <ship>", the enemy the laser sits below at
-    /// any depth), or hull or asteroid touching it
-    /// ("rammed <name>"); "unknown" when nothing is near.
-    static std::string WhatHit(host::Scene& scene, host::Vec2 ship);
 
 private:
     host::Vec2 VelocityOf(const host::Entity* e, host::Vec2 now, double time) const;

@@ -53,4 +53,6 @@ struct Replay {
     /// The run's score, and the mission it played ("1"; empty outside a mission).
     int score = 0;
     std::string mission;
+    /// The tick (counted from 1) in which the ship took its fatal hit; 0 when it was not destroyed.
+    std::int64_t fatalTick = 0;
 };

@@ -111,6 +111,7 @@ std::string ReplayFile::Encode(const Replay& replay) {
     file.Add('h', {Words(replay.secondHashes)});
     file.Add('e', {replay.end == ReplayEnd::SceneLeft ? "left" : "stopped", Hex(replay.finalHash, 16),
                    std::to_string(replay.score), replay.mission});
+    if (replay.fatalTick > 0) file.Add('d', {std::to_string(replay.fatalTick)});
     return file.Finish();
 }
 
@@ -128,6 +129,7 @@ std::optional<ReplayFile::Error> ReplayFile::Decode(std::string_view bytes, Repl
 
     static constexpr std::string_view kOnce = "vrcgqpithe";
     std::map<char, const host::RecordFile::Record*> once;
+    const host::RecordFile::Record* fatal = nullptr;  // optional: only a run that lost the ship has one
     ReplayHeader& h = replay.header;
     for (const host::RecordFile::Record& r : decoded.records) {
         if (r.tag == 'a') {
@@ -153,6 +155,14 @@ std::optional<ReplayFile::Error> ReplayFile::Decode(std::string_view bytes, Repl
                 return error;
             }
             h.unshown.emplace_back(r.fields[0].bytes);
+            continue;
+        }
+        if (r.tag == 'd') {
+            if (fatal) {
+                in.Fail(r.offset, "record \"d\" twice");
+                return error;
+            }
+            fatal = &r;
             continue;
         }
         if (kOnce.find(r.tag) == std::string_view::npos) {
@@ -254,6 +264,10 @@ std::optional<ReplayFile::Error> ReplayFile::Decode(std::string_view bytes, Repl
         !in.Number<int>(e->fields[2], replay.score, INT32_MIN, INT32_MAX))
         return error;
     replay.mission = e->fields[3].bytes;
+    if (fatal) {
+        if (fatal->fields.size() != 1) return in.Fail(fatal->offset, "record \"d\" needs 1 field"), error;
+        if (!in.Number<std::int64_t>(fatal->fields[0], replay.fatalTick, 1, replay.ticks)) return error;
+    }
     return std::nullopt;
 }
 

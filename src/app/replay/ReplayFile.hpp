@@ -7,6 +7,7 @@
 //     u <an unlock not yet shown> (one each, oldest first)
 //     i <the input as the scene was built>      t <ticks> <input track>
 //     h <the per-second state hashes>           e <end> <final hash> <score> <mission>
+//     d <the tick of the ship's fatal hit> (only when it was destroyed)
 //
 // Decode checks everything a hostile file could get wrong before anything is played: the size,
 // the checksum, each record once with its fields, numbers that parse and counts in range, a

@@ -17,7 +17,8 @@
 
 ReplayRecorder::ReplayRecorder(host::Engine& engine, const host::PrefsStore& prefs, const host::RenderBackend& render,
                                std::uint64_t seed, std::uint64_t contentHash, Keep keep)
-    : engine_(engine), prefs_(prefs), render_(render), seed_(seed), contentHash_(contentHash), keep_(std::move(keep)) {
+    : engine_(engine), prefs_(prefs), render_(render), seed_(seed), contentHash_(contentHash), keep_(std::move(keep)),
+      fatal_(engine) {
     engine_.Service<LevelEvents>().OnStateUpdate.Subscribe<&ReplayRecorder::StateChanged>(this);
     engine_.Service<EventManager>().OnScoreUpdateEvent.Subscribe<&ReplayRecorder::ScoreAdded>(this);
 }
@@ -55,6 +56,7 @@ void ReplayRecorder::SceneBuilding(host::Engine& engine, const std::string& name
     const host::Input* input = engine.Find<host::Input>();
     h.start = {input ? input->state() : host::Input::State{}, render_.screenSize()};
     track_.emplace(h.start);
+    fatal_.Reset();
 }
 
 void ReplayRecorder::Feed(host::Engine& engine, host::Input& input) {
@@ -68,6 +70,7 @@ void ReplayRecorder::Feed(host::Engine& engine, host::Input& input) {
 void ReplayRecorder::EndFrame(host::Engine& engine) {
     if (!replay_) return;
     const std::int64_t ticks = track_->ticks();
+    if (fatal_.found() && replay_->fatalTick == 0) replay_->fatalTick = ticks;
     if (ticks > 0 && ticks % Replay::kTicksPerHash == 0 &&
         replay_->secondHashes.size() < static_cast<std::size_t>(ticks / Replay::kTicksPerHash))
         replay_->secondHashes.push_back(stateHash_.Of(engine));
@@ -88,14 +91,24 @@ void ReplayRecorder::Finish(host::Engine& engine) {
     if (replay_) Close(engine, ReplayEnd::Stopped);
 }
 
-void ReplayRecorder::Close(host::Engine& engine, ReplayEnd end) {
-    Replay replay = std::move(*replay_);
-    replay_.reset();
+Replay ReplayRecorder::Made(host::Engine& engine, ReplayEnd end) const {
+    Replay replay = *replay_;
     replay.ticks = track_->ticks();
     replay.track = track_->Bytes();
-    track_.reset();
     replay.end = end;
     replay.finalHash = stateHash_.Of(engine);
+    return replay;
+}
+
+std::optional<Replay> ReplayRecorder::SoFar(host::Engine& engine) const {
+    if (!replay_) return std::nullopt;
+    return Made(engine, ReplayEnd::Stopped);
+}
+
+void ReplayRecorder::Close(host::Engine& engine, ReplayEnd end) {
+    Replay replay = Made(engine, end);
+    replay_.reset();
+    track_.reset();
     if (keep_) keep_(std::move(replay));
 }
 

@@ -3,8 +3,9 @@
 // practice) is about to be built, it keeps the header (generators, clock, profile,
 // input, screen), then, last of the input back ends, the input each tick ended its input phase
 // with, a state hash each second, and the final hash when the scene is left or the session
-// stops. Each finished replay goes to `keep`. The game never sees it: it draws nothing, raises
+// stops, and the tick of the ship's fatal hit. Each finished replay goes to `keep`. The game never sees it: it draws nothing, raises
 // nothing and changes no input.
+#include "app/replay/FatalHit.hpp"
 #include "app/replay/InputTrack.hpp"
 #include "app/replay/Replay.hpp"
 #include "app/replay/StateHash.hpp"
@@ -38,6 +39,11 @@ public:
     /// Ends a recording that is going on: the session stops after the tick just run.
     void Finish(host::Engine& engine);
     bool recording() const { return replay_.has_value(); }
+    /// The tick of the recorded ship's fatal hit; 0 while it lives (or nothing is recorded).
+    std::int64_t fatalTick() const { return replay_ ? replay_->fatalTick : 0; }
+    /// The run recorded so far, as a replay that stops after the tick just run (call between
+    /// ticks); nothing when no run is being recorded. The recording goes on.
+    std::optional<Replay> SoFar(host::Engine& engine) const;
 
     void Feed(host::Engine& engine, host::Input& input) override;
     void EndFrame(host::Engine& engine) override;
@@ -50,6 +56,8 @@ public:
 
 private:
     void Close(host::Engine& engine, ReplayEnd end);
+    /// The replay of the recording so far, ending so.
+    Replay Made(host::Engine& engine, ReplayEnd end) const;
 
     host::Engine& engine_;
     const host::PrefsStore& prefs_;
@@ -59,5 +67,6 @@ private:
     std::optional<Replay> replay_;
     std::optional<InputTrackWriter> track_;
     ReplayTick tick_;  // one buffer for every tick
-    StateHash stateHash_;
+    mutable StateHash stateHash_;  // its buffers only: each hash is of the engine alone
+    FatalHit fatal_;               // the tick of the ship's destruction goes into the replay
 };

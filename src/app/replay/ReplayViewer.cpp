@@ -20,9 +20,61 @@ void ReplayViewer::StateChanged(LevelStates state) {
     if (state == LevelStates::boss) bossCame_ = true;
 }
 
+void ReplayViewer::Recap(std::int64_t fatalTick) {
+    recap_.emplace(window_->render(), game_);
+    recap_->fatalTick = fatalTick;
+}
+
+std::int64_t ReplayViewer::RecapStart(std::int64_t fatalTick) {
+    const auto before = static_cast<std::int64_t>(kRecapSeconds / host::TickLoop::kTick + 0.5);
+    return std::max<std::int64_t>(fatalTick - before, 0);
+}
+
+void ReplayViewer::RunUntil(std::int64_t tick) {
+    for (int i = 0; i < kSkipTicksPerFrame && player_ && player_->played() < tick; ++i) {
+        if (game_.quitRequested() || player_->over()) return;
+        game_.Frame(host::TickLoop::kTick);
+    }
+}
+
+float ReplayViewer::RecapFrame(float real) {
+    RecapState& r = *recap_;
+    const std::int64_t start = RecapStart(r.fatalTick);
+    if (!r.drawing) {
+        RunUntil(start);
+        if (player_ && player_->played() < start && !player_->over()) return 0;
+        r.drawing = true;
+        if (say_)
+            say_("recap draws from tick " + std::to_string(player_ ? player_->played() : 0) + " to the fatal hit in tick " +
+                  std::to_string(r.fatalTick));
+        return 0;
+    }
+    if (!r.held) {
+        const bool there = r.fatal.found() || (player_ && player_->played() >= r.fatalTick);
+        if (r.skip && !there) {
+            RunUntil(r.fatalTick);
+            return 0;
+        }
+        if (!there) {
+            // At most one tick a frame, so that the slow motion stops on the fatal tick itself.
+            return std::min(real * kRecapSpeed, host::TickLoop::kTick * 0.99f);
+        }
+        r.held = 0;
+        r.skip = false;
+        if (say_)
+            say_("recap holds on the fatal hit in tick " + std::to_string(player_ ? player_->played() : 0) + ": " +
+                  (r.fatal.found() ? r.fatal.found()->cause.name : std::string("no fatal hit")));
+        return 0;
+    }
+    *r.held += real;
+    if (*r.held >= kHoldSeconds || r.skip) game_.Quit();
+    return 0;
+}
+
 float ReplayViewer::NextFrameDelta(bool drew) {
     const float real = window_->NextFrameDelta(drew);
     ReadKeys();
+    if (recap_) return RecapFrame(real);
     if (skipping_) {
         Skip();
         return 0;
@@ -37,6 +89,11 @@ void ReplayViewer::ReadKeys() {
         game_.Quit();
         return;
     }
+    if (recap_ && (keys.confirmPressed() || keys.pointerPressed())) {
+        recap_->skip = true;
+        return;
+    }
+    if (recap_) return;
     if (keys.confirmPressed() || keys.pointerPressed()) {
         paused_ = !paused_;
         host::Log::Info(paused_ ? "replay paused" : "replay goes on");

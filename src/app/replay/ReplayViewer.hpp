@@ -8,12 +8,23 @@
 //   Space, Enter, a click   pause / go on          +, Up      twice as fast (at most 4x)
 //   Right                   skip to the boss       -, Down    half as fast (at least 0.5x)
 //   Escape, closing         stop
+//
+// As a death recap it plays only the last seconds before the ship's fatal hit: the ticks before
+// them run undrawn, the rest at kRecapSpeed up to the fatal tick exactly, where the picture
+// holds kHoldSeconds on the circled, named cause (RecapOverlay) before the playback stops.
+// A tap, Space or Enter skips to the fatal hit, and on it stops; Escape stops at once.
 #include "app/Backends.hpp"
+#include "app/replay/FatalHit.hpp"
+#include "app/replay/RecapOverlay.hpp"
 #include "core/GameTypes.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputSystem.hpp"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class ReplayPlayer;
 
@@ -26,11 +37,20 @@ public:
 
     /// The playback whose end stops a skip.
     void Watch(const ReplayPlayer* player) { player_ = player; }
+    /// Makes this a death recap of the playback (set with Watch) whose ship takes its fatal hit in
+    /// `fatalTick`. Call before render() is first asked for.
+    void Recap(std::int64_t fatalTick);
+    /// Where a recap tells the timeline where it starts and what it holds on.
+    void Tell(std::function<void(const std::string&)> say) { say_ = std::move(say); }
 
-    host::RenderBackend& render() override { return window_->render(); }
+    /// The tick after which a recap starts to draw (the ticks up to it run undrawn):
+    /// kRecapSeconds of ticks before the fatal one, or the start of the run.
+    static std::int64_t RecapStart(std::int64_t fatalTick);
+
+    host::RenderBackend& render() override { return recap_ ? static_cast<host::RenderBackend&>(recap_->overlay) : window_->render(); }
     host::AudioBackend& audio() override { return window_->audio(); }
     bool shown() const override { return window_->shown(); }
-    bool headless() const override { return false; }
+    bool headless() const override { return window_->headless(); }
     /// The window's frame, scaled by the speed (0 while paused); a skip's ticks run in here.
     float NextFrameDelta(bool drew) override;
 
@@ -40,13 +60,31 @@ public:
     static constexpr float kSlowest = 0.5f, kFastest = 4.0f;
     /// Ticks a skip runs between two drawn frames: ten seconds of game time.
     static constexpr int kSkipTicksPerFrame = 600;
-
+    /// Seconds of game time a recap shows before the fatal hit, and the pace it shows them at.
+    static constexpr double kRecapSeconds = 5.0;
+    static constexpr float kRecapSpeed = 0.3f;
+    /// Real seconds a recap holds on the fatal hit.
+    static constexpr float kHoldSeconds = 2.5f;
     /// Hub handler: the level's state, to know when the boss comes.
     void StateChanged(LevelStates state);
 
 private:
+    struct RecapState {
+        RecapState(host::RenderBackend& window, host::Engine& game)
+            : fatal(game), overlay(window, game, fatal) {}
+        FatalHit fatal;
+        RecapOverlay overlay;
+        std::int64_t fatalTick = 0;
+        bool drawing = false;  // the ticks before the recap have run
+        bool skip = false;     // asked to go straight to the fatal hit
+        std::optional<float> held;  // real seconds held on the fatal hit, once there
+    };
+
     void ReadKeys();
     void Skip();
+    float RecapFrame(float real);
+    /// Runs the game's ticks undrawn until `tick` has run (or the playback ends).
+    void RunUntil(std::int64_t tick);
 
     std::unique_ptr<Backends> window_;
     host::Engine& game_;
@@ -55,4 +93,6 @@ private:
     const ReplayPlayer* player_ = nullptr;
     float speed_ = 1;
     bool paused_ = false, skipping_ = false, bossCame_ = false;
+    std::optional<RecapState> recap_;
+    std::function<void(const std::string&)> say_;
 };

@@ -4,6 +4,7 @@
 #include "support/CombatFixture.hpp"
 
 #include "app/autopilot/ScreenReader.hpp"
+#include "combat/HitCause.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "combat/LaserTurretControl.hpp"
 
@@ -62,7 +63,7 @@ TEST_F(ScreenReaderTest, AHitFromALaserAtAnyDepthIsNamedAfterItsEnemy) {
         LaserTurretControl& laser = Laser(*mount, 1);
         Frames(1);
         ASSERT_NE(laser.middlePiece(), nullptr);
-        EXPECT_EQ(ScreenReader::WhatHit(scene(), ship->position().xy()), std::string("laser of ") + c.name);
+        EXPECT_EQ(HitCause::Of(scene(), ship->position().xy()).name, std::string("laser of ") + c.name);
         scene().Destroy(*scene().FindRoot(c.name));
         Frames(1);
     }
