@@ -40,6 +40,7 @@ void LanguageChoice::Choose(PrefsManager& profile, int value) {
 }
 
 void LanguageChoice::TellPage() {
+    if (!host::HasPage()) return;  // and the table is not loaded before its time
     host::ShowPageTexts(Localisation::GetString("Page_TurnSideways"), Localisation::GetString("Page_PlayAgain"));
 }
 

@@ -6,6 +6,8 @@
 
 namespace host {
 
+bool HasPage() { return true; }
+
 void ShowPageTexts(std::string_view turnSideways, std::string_view playAgain) {
     const std::string turn(turnSideways), again(playAgain);
     EM_ASM(

@@ -7,6 +7,8 @@
 
 namespace host {
 
+/// Whether there is a page around the game to give texts to.
+bool HasPage();
 void ShowPageTexts(std::string_view turnSideways, std::string_view playAgain);
 
 }  // namespace host
