@@ -2,6 +2,7 @@
 
 #include "content/DamagePopUp.hpp"
 #include "content/LevelHud.hpp"
+#include "content/ScoreTablePanel.hpp"
 #include "content/Toasts.hpp"
 #include "content/UiParts.hpp"
 #include "hud/CinematicBars.hpp"
@@ -9,7 +10,6 @@
 #include "hud/Toast.hpp"
 #include "hud/PauseControl.hpp"
 #include "hud/RunStatistics.hpp"
-#include "hud/ScoreTableView.hpp"
 #include "hud/TextStyle.hpp"
 #include "hud/UIIntro.hpp"
 #include "hud/UIOutro.hpp"
@@ -132,22 +132,6 @@ void BuildPauseMenu(host::Scene& scene, Entity& canvas, Entity& control, host::B
     keys.back = resume.entity().ref();
 }
 
-/// The mission's best runs under a title, the title's centre at `top` in `window`.
-ScoreTableView& ScoreTable(host::Scene& scene, Entity& window, host::Vec2 top) {
-    constexpr float kRowHeight = 30;
-    Entity& table = Element(scene, "Score_Table", window, kCentre, kCentre, top, {800, kRowHeight});
-    Label(Element(scene, "Title", table, kCentre, kCentre, {0, 0}, {800, kRowHeight}), "Stat_BestRuns", 28);
-    auto& view = table.Add<ScoreTableView>();
-    for (std::size_t i = 0; i < view.rows.size(); ++i) {
-        Entity& row = Element(scene, "Row_" + std::to_string(i + 1), table, kCentre, kCentre,
-                              {0, -6 - kRowHeight * static_cast<float>(i + 1)}, {800, kRowHeight});
-        host::Text& text = Label(row, "", 24, false);
-        text.alignment = host::TextAnchor::MiddleLeft;
-        view.rows[i] = &text;
-    }
-    return view;
-}
-
 void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& control) {
     Entity& statistics = Overlay(scene, "Panel_Statistics", canvas, false);
     // The run's figures and buttons on the left half, the mission's score table on the right.
@@ -186,7 +170,9 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
         *values[i] = &text;
     }
 
-    figures.table = &ScoreTable(scene, window, {kRight, 186});
+    // The mission's best runs under their title.
+    Label(Element(scene, "Text_BestRuns", window, kCentre, kCentre, {kRight, 186}, {800, 30}), "Stat_BestRuns", 28);
+    figures.table = &content::BuildScoreTable(scene, window, {kRight, 166});
     // Under the buttons, a run slower than full game speed says so.
     Entity& speed = Element(scene, "Text_GameSpeed", window, {0.5f, 0}, {0.5f, 0}, {0, 8}, {760, 40});
     host::Text& speedMark = Label(speed, "", 28, false);

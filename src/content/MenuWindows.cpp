@@ -3,6 +3,7 @@
 #include "content/AudioSources.hpp"
 #include "content/SettingsTable.hpp"
 #include "content/UiParts.hpp"
+#include "content/UpgradeIcons.hpp"
 #include "core/DeveloperTools.hpp"
 #include "hud/UICoins.hpp"
 #include "menu/AchievementsWindow.hpp"
@@ -159,10 +160,10 @@ struct Card {
     const char* icon;
 };
 constexpr std::array kCards{
-    Card{Upgrade::Type::Armor, "Armor", "Effect_Armor", "ui_upgrade_armor"},
-    Card{Upgrade::Type::MainGun, "MainGun", "Effect_MainGun", "ui_upgrade_main_gun"},
-    Card{Upgrade::Type::Defenders, "Defenders", "Effect_Defenders", "ui_upgrade_defenders"},
-    Card{Upgrade::Type::Drones, "Drones", "Effect_Drones", "ui_upgrade_drones"},
+    Card{Upgrade::Type::Armor, "Armor", "Effect_Armor", content::UpgradeIcon(Upgrade::Type::Armor)},
+    Card{Upgrade::Type::MainGun, "MainGun", "Effect_MainGun", content::UpgradeIcon(Upgrade::Type::MainGun)},
+    Card{Upgrade::Type::Defenders, "Defenders", "Effect_Defenders", content::UpgradeIcon(Upgrade::Type::Defenders)},
+    Card{Upgrade::Type::Drones, "Drones", "Effect_Drones", content::UpgradeIcon(Upgrade::Type::Drones)},
 };
 /// The cards two a line, filling the window under the header band.
 constexpr host::GridLayout kCardGrid{{310, 310}, {580, 320}, 2};

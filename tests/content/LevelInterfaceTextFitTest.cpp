@@ -13,6 +13,7 @@
 #include "core/PlayerOptions.hpp"
 #include "core/PrefsManager.hpp"
 #include "core/ProfileOptions.hpp"
+#include "core/ScoreTable.hpp"
 #include "hud/MissionText.hpp"
 #include "localisation/Localisation.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
@@ -72,6 +73,10 @@ protected:
 TEST_F(LevelInterfaceTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
     ASSERT_NE(backend, nullptr);
     prefs.SetFloat("Difficulty", 1.0f);  // mission 100, the widest number a run shows
+    // A full score table at its widest: seven-digit scores, the longest difficulty text, top
+    // levels, a two-digit place.
+    for (int i = 0; i < 10; ++i)
+        engine.Service<PrefsManager>().AddScore(100, {8888888 - i, "2026-12-31", 0.8899999f, {10, 10, 10, 10}, 100});
     int checked = 0;
     for (const std::string& language : testing_support::TableLanguageNames())
         for (const TextSize size : kTextSizes) {

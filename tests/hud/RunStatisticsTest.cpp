@@ -5,6 +5,7 @@
 #include "core/MissionReward.hpp"
 #include "core/PrefsManager.hpp"
 #include "core/ScoreTable.hpp"
+#include "core/Upgrade.hpp"
 #include "hud/RunStatistics.hpp"
 #include "hud/ScoreTableView.hpp"
 #include "platform/time/Calendar.hpp"
@@ -29,7 +30,8 @@ protected:
                                 &stats.textEscaped, &stats.textTime, &stats.textBest};
         for (std::size_t i = 0; i < 6; ++i) *slots[i] = &scene().CreateEntity("Value", &e).Add<host::Text>();
         auto& view = e.Add<ScoreTableView>();
-        for (host::Text*& row : view.rows) row = &scene().CreateEntity("Row", &e).Add<host::Text>();
+        for (auto& row : view.rows)
+            for (host::Text*& cell : row) cell = &scene().CreateEntity("Cell", &e).Add<host::Text>();
         stats.table = &view;
         host::Entity& wreck = scene().CreateEntity("Wreck");
         engine.Service<LevelEvents>().UpdateLevelState(LevelStates::start);
@@ -46,6 +48,17 @@ protected:
         RunFor(1);
         engine.Service<LevelEvents>().FinishLevel(false);  // the ship lost after the boss: the time stays
         return stats;
+    }
+    /// The texts of row `place` of the table, and whether every cell of it is drawn in `color`.
+    static ScoreTableView::Cells RowText(const ScoreTableView& view, std::size_t place) {
+        ScoreTableView::Cells cells;
+        for (std::size_t c = 0; c < cells.size(); ++c) cells[c] = view.rows[place][c]->text;
+        return cells;
+    }
+    static bool RowIn(const ScoreTableView& view, std::size_t place, host::Color color) {
+        for (const host::Text* cell : view.rows[place])
+            if (cell->color != color) return false;
+        return true;
     }
     static std::array<std::string, 6> Shown(const RunStatistics& s) {
         return {s.textScore->text, s.textKills->text, s.textCoins->text,
@@ -92,6 +105,10 @@ TEST_F(RunStatisticsTest, TheRunEntersTheMissionsTableHighlightedAndMovesUpAsLat
     engine.Service<host::Calendar>().Fix("2027-03-04");
     for (int score : {900, 600, 300}) engine.Service<PrefsManager>().AddScore(1, {score, "2026-01-01", 0.01f, {3, 0, 0, 0}, 100});
     engine.Service<PrefsManager>().SetDifficulty(0.01f);
+    // A hangar of four different levels, so that each shows in its own column.
+    const int levels[] = {4, 1, 3, 2};
+    for (std::size_t i = 0; i < Upgrade::kTypes.size(); ++i)
+        Upgrade(engine.Service<PrefsManager>(), Upgrade::kTypes[i]).NewData(levels[i], 5, 100, 2);
     RunStatistics& stats = Run(600);
     const ScoreTableView& view = *stats.table;
     EXPECT_EQ(view.highlighted(), 2u) << "below the earlier 600";
@@ -99,18 +116,18 @@ TEST_F(RunStatisticsTest, TheRunEntersTheMissionsTableHighlightedAndMovesUpAsLat
     EXPECT_EQ(mine.date, "2027-03-04");
     EXPECT_EQ(mine.difficulty, 0.01f) << "the mission's, not the next one's";
     EXPECT_EQ(mine.gameSpeed, 100);
-    EXPECT_EQ(view.rows[2]->text, ScoreTableView::Row(2, mine));
+    EXPECT_EQ(RowText(view, 2), (ScoreTableView::Cells{"3.", "0000600", "2027-03-04", "1%", "4", "1", "3", "2", "100%"}));
     for (std::size_t i = 0; i < view.rows.size(); ++i)
-        EXPECT_EQ(view.rows[i]->color, i == 2 ? ScoreTableView::kHighlight : ScoreTableView::kPlain) << i;
-    EXPECT_EQ(view.rows[4]->text, "") << "four runs: the rest blank";
+        EXPECT_TRUE(RowIn(view, i, i == 2 ? ScoreTableView::kHighlight : ScoreTableView::kPlain)) << i;
+    EXPECT_EQ(RowText(view, 4), ScoreTableView::Cells{}) << "four runs: the rest blank";
 
     // Points after the finish move the run's own entry up; they add no second one.
     engine.Service<EventManager>().UpdateScore(400);
     EXPECT_EQ(view.highlighted(), 0u);
     EXPECT_EQ(engine.Service<PrefsManager>().Scores(1).entries().size(), 4u);
     EXPECT_EQ(engine.Service<PrefsManager>().Scores(1).entries()[0].score, 1000);
-    EXPECT_EQ(view.rows[0]->color, ScoreTableView::kHighlight);
-    EXPECT_EQ(view.rows[3]->color, ScoreTableView::kPlain);
+    EXPECT_TRUE(RowIn(view, 0, ScoreTableView::kHighlight));
+    EXPECT_TRUE(RowIn(view, 3, ScoreTableView::kPlain));
 }
 
 TEST_F(RunStatisticsTest, ARunBelowAFullTableIsNotEnteredNorHighlighted) {
@@ -119,7 +136,7 @@ TEST_F(RunStatisticsTest, ARunBelowAFullTableIsNotEnteredNorHighlighted) {
     RunStatistics& stats = Run(1000);
     EXPECT_EQ(stats.table->highlighted(), std::nullopt);
     EXPECT_EQ(engine.Service<PrefsManager>().Scores(1).entries().back().score, 1000);
-    for (host::Text* row : stats.table->rows) EXPECT_EQ(row->color, ScoreTableView::kPlain);
+    for (std::size_t i = 0; i < ScoreTable::kSize; ++i) EXPECT_TRUE(RowIn(*stats.table, i, ScoreTableView::kPlain)) << i;
 }
 
 TEST_F(RunStatisticsTest, TheFirstFinishPaysTheMissionRewardOnceAndShowsIt) {
