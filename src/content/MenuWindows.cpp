@@ -194,7 +194,7 @@ Entity& BestRunsOverlay(host::Scene& scene, Entity& dialogs) {
         button.entity().localScale = {kStepperScale, kStepperScale, 1};
         return button;
     };
-    host::Button& previous = page("Button_PreviousPage", 190, "ui_glyph_back");
+    host::Button& previous = page("Button_PreviousPage", 190, "ui_glyph_previous");
     previous.onClick.AddCall<&BestRunsDialog::PreviousPage>(self);
     dialog.previous = previous.entity().ref();
     host::Button& next = page("Button_NextPage", 1010, "ui_glyph_play");
