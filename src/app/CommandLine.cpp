@@ -230,7 +230,7 @@ const Option kOptions[] = {
          return Seconds(v, cl.screenshotAt, "--at", 0, true, "a number of seconds from 0 to ");
      }},
     {"--open", "", "SECTION",
-     "open a hangar section once the menu shows, as a tap on its tab\n(Upgrades, Settings, Profile, Achievements)",
+     "open a hangar section once the menu shows, as a tap on its tab\n(Upgrades, Settings, Profile, Achievements); SECTION/BUTTON then taps\nthat button of the section (Profile/BestRuns)",
      nullptr, [](CommandLine& cl, const std::string& v) { return Text(v, cl.openSection, "--open needs a section name"); }},
     {"--replay", "", "FILE",
      "play a recorded run back (headless: its timeline and whether it is the\nsame game; in a window: Space pauses, +/- or Up/Down change the\nspeed from 0.5x to 4x, Right skips to the boss, Escape stops)",

@@ -1,12 +1,15 @@
 #include "content/MenuWindows.hpp"
 
 #include "content/AudioSources.hpp"
+#include "content/ScoreTablePanel.hpp"
 #include "content/SettingsTable.hpp"
 #include "content/UiParts.hpp"
 #include "content/UpgradeIcons.hpp"
 #include "core/DeveloperTools.hpp"
+#include "hud/ScoreTableView.hpp"
 #include "hud/UICoins.hpp"
 #include "menu/AchievementsWindow.hpp"
+#include "menu/BestRunsDialog.hpp"
 #include "menu/CoinsWindow.hpp"
 #include "menu/DifficultyWindow.hpp"
 #include "menu/ExitWindow.hpp"
@@ -88,6 +91,37 @@ host::Button& GlyphButton(host::Scene& scene, const char* name, Entity& row, flo
     return button;
 }
 
+/// A full-screen overlay, inactive, with a window panel on it: a tap beside the panel or the
+/// back key closes it; taps on the panel stay there. An `opaque` panel hides what lies under it
+/// (a window of the same size would show through the panel's art).
+Entity& OverlayPanel(host::Scene& scene, const char* name, Entity& dialogs, Vec2 size, const char* sprite,
+                     bool opaque = false) {
+    Entity& overlay = Overlay(scene, name, dialogs, false);
+    auto& close = overlay.Add<host::Button>();
+    close.pressedColor = host::Color::White();  // the dimmer does not flash when tapped
+    const host::EntityRef self = overlay.ref();
+    close.onClick.AddListener([self] {
+        if (Entity* e = self.Get()) e->SetActive(false);
+    });
+    overlay.Add<UIButtonBack>();  // the back key closes it as a tap beside the panel does
+
+    if (opaque) {
+        // Inside the art's rounded border (its corners' radius is under 40 units).
+        Entity& backing = Element(scene, "Backing", overlay, kCentre, kCentre, {0, 0}, {size.x - 80, size.y - 80});
+        auto& fill = backing.Add<host::Image>();
+        fill.raycastTarget = false;
+        fill.color = {0.02f, 0.04f, 0.1f, 1};
+    }
+    Entity& panel = Element(scene, "Window", overlay, kCentre, kCentre, {0, 0}, size);
+    Picture(panel, sprite);
+    // A tap on the panel itself is taken here and does nothing, so that only a tap beside it
+    // closes the overlay; the button is never interactable, so keys never focus it.
+    auto& swallow = panel.Add<host::Button>();
+    swallow.interactable = false;
+    swallow.disabledColor = host::Color::White();
+    return panel;
+}
+
 struct Question {
     Entity& overlay;
     host::Button& yes;
@@ -97,22 +131,8 @@ struct Question {
 /// A full-screen question, inactive: a tap beside the panel or on "No" closes it.
 Question QuestionDialog(host::Scene& scene, const char* name, Entity& dialogs, const char* titleKey,
                         const char* questionKey) {
-    Entity& overlay = Overlay(scene, name, dialogs, false);
-    auto& close = overlay.Add<host::Button>();
-    close.pressedColor = host::Color::White();  // the dimmer does not flash when tapped
-    const host::EntityRef self = overlay.ref();
-    close.onClick.AddListener([self] {
-        if (Entity* e = self.Get()) e->SetActive(false);
-    });
-    overlay.Add<UIButtonBack>();  // the back key closes the question as a tap beside it does
-
-    Entity& panel = Element(scene, "Window", overlay, kCentre, kCentre, {0, 0}, kDialog);
-    Picture(panel, "ui_dialog_panel");
-    // A tap on the panel itself is taken here and does nothing, so that only a tap beside it
-    // closes the dialog; the button is never interactable, so keys never focus it.
-    auto& swallow = panel.Add<host::Button>();
-    swallow.interactable = false;
-    swallow.disabledColor = host::Color::White();
+    Entity& panel = OverlayPanel(scene, name, dialogs, kDialog, "ui_dialog_panel");
+    Entity& overlay = *panel.parent();
     Label(Element(scene, "Text_Title", panel, {0.5f, 1}, {0.5f, 1}, {0, 0}, {900, 120}), titleKey, 56);
     Label(Element(scene, "Text_Question", panel, kCentre, kCentre, At(kDialog, 480, 225), {880, 150}), questionKey, 46);
     auto answer = [&](const char* button, float x, const char* key) -> host::Button& {
@@ -134,6 +154,61 @@ void FocusInItsMenu(Entity& button) {
             menu->Focus(button);
             return;
         }
+}
+
+/// `open` opens `dialog`. Keys come back to `open` when the dialog closes, however it was
+/// opened (a tap leaves the window's focus where it was: on its first button).
+void OpensDialog(host::Button& open, Entity& dialog) {
+    open.onClick.AddListener([dialog = dialog.ref(), self = open.entity().ref()] {
+        if (Entity* button = self.Get()) FocusInItsMenu(*button);
+        if (Entity* e = dialog.Get()) e->SetActive(true);
+    });
+}
+
+/// The profile's best runs, a mission's table a page, as an inactive overlay: the close button, a
+/// tap beside the panel or the back key closes it.
+Entity& BestRunsOverlay(host::Scene& scene, Entity& dialogs) {
+    Entity& panel = OverlayPanel(scene, "Dialog_BestRuns", dialogs, kWindow, "ui_window_panel", true);
+    Entity& overlay = *panel.parent();
+    Label(Element(scene, "Text_Title", panel, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1100, 120}), "BestRuns", 60);
+    auto& dialog = overlay.Add<BestRunsDialog>();
+
+    // The mission and its page between the page buttons, the table under them, scaled up from
+    // the outro's.
+    Entity& listing = Element(scene, "Listing", panel, kCentre, kCentre, {0, 0}, kWindow);
+    dialog.listing = listing.ref();
+    dialog.missionText = &Label(Element(scene, "Text_Mission", listing, kCentre, kCentre, At(kWindow, 600, 168), {560, 60}), "", 44, false);
+    dialog.pageText = &Label(Element(scene, "Text_Page", listing, kCentre, kCentre, At(kWindow, 600, 216), {300, 32}), "", 26, false);
+    dialog.pageText->color = {0.62f, 0.97f, 1, 1};
+    constexpr float kTableScale = 1.25f;  // 1000 units wide, its rows 37.5 high
+    ScoreTableView& table = content::BuildScoreTable(scene, listing, At(kWindow, 600, 246));
+    table.entity().localScale = {kTableScale, kTableScale, 1};
+    dialog.table = &table;
+    Entity& empty = Element(scene, "Text_Empty", panel, kCentre, kCentre, At(kWindow, 600, 420), {960, 260});
+    Label(empty, "BestRuns_None", 44);
+    dialog.emptyText = empty.ref();
+
+    const host::EntityRef self = overlay.ref();
+    auto page = [&](const char* name, float x, const char* glyph) -> host::Button& {
+        host::Button& button = IconButton(scene, name, panel, kCentre, At(kWindow, x, 190), glyph);
+        button.entity().localScale = {kStepperScale, kStepperScale, 1};
+        return button;
+    };
+    host::Button& previous = page("Button_PreviousPage", 190, "ui_glyph_previous");
+    previous.onClick.AddCall<&BestRunsDialog::PreviousPage>(self);
+    dialog.previous = previous.entity().ref();
+    host::Button& next = page("Button_NextPage", 1010, "ui_glyph_play");
+    next.onClick.AddCall<&BestRunsDialog::NextPage>(self);
+    dialog.next = next.entity().ref();
+
+    host::Button& close = LabelledButton(scene, "Button_Close", panel, At(kWindow, 600, 770), "Close");
+    close.onClick.AddListener([self] {
+        if (Entity* e = self.Get()) host::SendPointerClick(*e);
+    });
+    // Keys and pads start on the close button; the page buttons are a step up from it. The back
+    // key is left to the overlay's own back button.
+    panel.Add<host::FocusNavigator>().first = close.entity().ref();
+    return overlay;
 }
 
 /// The statistic on a row: its value between the name and the steppers.
@@ -302,13 +377,11 @@ host::Entity& BuildProfileWindow(host::Scene& scene, Entity& parent, Entity& dia
     reset.no.onClick.AddListener([dialog = reset.overlay.ref()] {
         if (Entity* e = dialog.Get()) host::SendPointerClick(*e);
     });
-    host::Button& open = LabelledButton(scene, "Button_Reset", window, At(kWindow, 600, 660), "ResetProgress");
-    open.onClick.AddListener([dialog = reset.overlay.ref(), self = open.entity().ref()] {
-        // Keys come back to the reset when the question closes, however it was opened (a tap
-        // leaves the window's focus where it was: on its first button).
-        if (Entity* button = self.Get()) FocusInItsMenu(*button);
-        if (Entity* e = dialog.Get()) e->SetActive(true);
-    });
+    // The reset on the right, the best runs on the left; the reset is built first, so that keys
+    // start on it as they did when it stood alone.
+    OpensDialog(LabelledButton(scene, "Button_Reset", window, At(kWindow, 870, 660), "ResetProgress"), reset.overlay);
+    OpensDialog(LabelledButton(scene, "Button_BestRuns", window, At(kWindow, 330, 660), "BestRuns"),
+                BestRunsOverlay(scene, dialogs));
     return window;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The menu's windows, each built on a given parent (a canvas or an element of one, in 1920x1080
 // reference pixels) and centred on it; each returns its root so that the menu scene can place
-// it in a hangar section. The question dialogs (exit, reset) are full-screen overlays built
+// it in a hangar section. The dialogs (exit, reset, best runs) are full-screen overlays built
 // inactive on `dialogs` (best the canvas itself, last among its children, so they cover all).
 #include <span>
 
@@ -19,7 +19,8 @@ host::Entity& BuildSettingsWindow(host::Scene& scene, host::Entity& parent, host
 /// The same window built from `rows`.
 host::Entity& BuildSettingsWindowOf(host::Scene& scene, host::Entity& parent, host::Entity& dialogs,
                                   std::span<const content::SettingRowSpec> rows);
-/// The profile's statistics (coins collected, enemies destroyed, completion) and the progress
+/// The profile's statistics (coins collected, enemies destroyed, completion), the button that
+/// opens the best-runs dialog (each mission's score table, a page a mission) and the progress
 /// reset behind its question; with the DeveloperTools service enabled (--developer), the coin
 /// and difficulty steppers beside the statistics too. A 1200x860 panel.
 host::Entity& BuildProfileWindow(host::Scene& scene, host::Entity& parent, host::Entity& dialogs);

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include <string_view>
+#include <vector>
 
 class Achievements;
 class ScoreTable;
@@ -73,6 +74,8 @@ public:
     /// The entry at `place` now scores `score` (ScoreTable::Raise); stores the table and returns
     /// the entry's place.
     std::size_t RaiseScore(int mission, std::size_t place, int score);
+    /// The missions whose table holds at least one entry Scores reads, lowest first.
+    std::vector<int> ScoredMissions();
     /// "Coins", default 0 (also creates "TotalCoins"). Setting a higher balance adds the rise to
     /// "TotalCoins"; a lower one (spending) leaves it.
     int Coins();

@@ -5,7 +5,10 @@
 #include "platform/prefs/DamagedPrefs.hpp"
 #include "platform/prefs/PrefsStore.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 namespace {
 std::string EntryKey(int mission, std::size_t place) {
@@ -45,6 +48,25 @@ std::size_t PrefsManager::RaiseScore(int mission, std::size_t place, int score) 
     const std::size_t now = table.Raise(place, score);
     StoreScores(mission, table);
     return now;
+}
+
+std::vector<int> PrefsManager::ScoredMissions() {
+    std::vector<int> missions;
+    host::PrefsStore* s = store_;
+    if (!s) return missions;
+    constexpr std::string_view kPrefix = "Scores.";
+    const host::PrefsValues all = s->All();
+    for (auto it = all.lower_bound(kPrefix); it != all.end() && it->first.starts_with(kPrefix); ++it) {
+        const std::string_view rest = std::string_view(it->first).substr(kPrefix.size());
+        int mission = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), mission);
+        if (error == std::errc{} && end != rest.data() + rest.size() && *end == '.' && mission >= 0) missions.push_back(mission);
+    }
+    // Keys come in byte order ("Scores.10" before "Scores.2"); only a table Scores reads counts.
+    std::sort(missions.begin(), missions.end());
+    missions.erase(std::unique(missions.begin(), missions.end()), missions.end());
+    std::erase_if(missions, [this](int mission) { return Scores(mission).entries().empty(); });
+    return missions;
 }
 
 void PrefsManager::StoreScores(int mission, const ScoreTable& table) {

@@ -305,6 +305,12 @@ TEST(Game, OpenShowsAMenuSectionAsATapOnItsTabWould) {
     EXPECT_NE(text.find("\"Locked\""), std::string::npos) << text;
     const std::string home = RunHeadless({"--open", "Hangar", "--seconds", "6"}, dir.path());
     EXPECT_EQ(home.find("Reach mission 10."), std::string::npos) << home;
+    // A section's button after its tab: the profile's best runs, empty on a new profile.
+    const std::string runs = RunHeadless({"--open", "Profile/BestRuns", "--seconds", "6", "--language", "English"}, dir.path());
+    EXPECT_NE(runs.find("\"No runs yet."), std::string::npos) << runs;
+    testing_support::LogCapture log;
+    RunHeadless({"--open", "Profile/Nothing", "--seconds", "6"}, dir.path());
+    EXPECT_EQ(log.Count(host::LogLevel::Warning, {"--open", "has no button \"Nothing\""}), 1);
 }
 
 // The whole loop, twice from the same profile: splash, menu, the shop (the bot buys what it can

@@ -8,6 +8,7 @@
 #include "core/PlayerOptions.hpp"
 #include "core/PrefsManager.hpp"
 #include "core/ProfileOptions.hpp"
+#include "core/ScoreTable.hpp"
 #include "core/Upgrade.hpp"
 #include "menu/SettingRow.hpp"
 #include "menu/SettingsPages.hpp"
@@ -50,8 +51,18 @@ protected:
         Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Defenders).NewData(3, 4, 250, 3);
         Upgrade(engine.Service<PrefsManager>(), Upgrade::Type::Drones).NewData(4, 5, 500, 2);
         prefs.SetInt("BestScore.89", 9999999);
+        // Two missions of best runs (so that the page buttons show), one a full table at its
+        // widest: seven-digit scores, top levels, a two-digit place.
+        for (int i = 0; i < 10; ++i)
+            engine.Service<PrefsManager>().AddScore(89, {9999999 - i, "2026-12-31", 0.8899999f, {10, 10, 10, 10}, 100});
+        engine.Service<PrefsManager>().AddScore(100, {8888888, "2026-12-31", 1.0f, {10, 10, 10, 10}, 100});
         // Every other achievement unlocked: the list shows both states and the longest counts.
         for (int i = 0; i < Achievements::COUNT; i += 2) engine.Service<Achievements>().Report(static_cast<Achievement>(i + 1));
+    }
+    /// Takes every best run out of the profile LongestProfile wrote.
+    void ClearScores() {
+        for (int mission : {89, 100})
+            for (int place = 1; place <= 10; ++place) prefs.DeleteKey("Scores." + std::to_string(mission) + "." + std::to_string(place));
     }
     void CheckEverySettingsPageAndValue(const std::string& name, std::vector<std::string>& faults);
 };
@@ -106,6 +117,15 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
              BuildProfileWindow(s, c, c);
              Open(c, "Dialog_Reset");
          }},
+        {"best-runs", [](host::Scene& s, host::Entity& c) {
+             BuildProfileWindow(s, c, c);
+             Open(c, "Dialog_BestRuns");
+         }},
+        {"best-runs-empty", [this](host::Scene& s, host::Entity& c) {
+             ClearScores();
+             BuildProfileWindow(s, c, c);
+             Open(c, "Dialog_BestRuns");
+         }},
     };
     std::vector<std::string> faults;
     int checked = 0;
@@ -131,7 +151,7 @@ TEST_F(MenuWindowsTextFitTest, EveryTextFitsItsRectangleInEveryLanguage) {
                 if (std::string_view(w.name) == "settings") CheckEverySettingsPageAndValue(name, faults);
             }
     }
-    EXPECT_EQ(checked, 72 * 2);
+    EXPECT_EQ(checked, 9 * 10 * 2);
     ExpectLargeTextEnlarges();
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }

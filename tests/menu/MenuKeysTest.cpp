@@ -6,6 +6,8 @@
 #include "core/PlayerOptions.hpp"
 #include "core/PrefsManager.hpp"
 #include "core/ProfileOptions.hpp"
+#include "core/ScoreTable.hpp"
+#include "menu/BestRunsDialog.hpp"
 #include "menu/Hangar.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/ui/FocusNavigator.hpp"
@@ -122,10 +124,45 @@ TEST_F(MenuKeysTest, TheResetQuestionClosedWithKeysGivesTheFocusBackToTheReset) 
         Tap(*Find("Button_Reset"));
         noThenEnter("opened with a tap");
         Feed(host::InputEvent::Navigate({0, 1}));  // shows the ring
-        for (int i = 0; i < 3; ++i) Feed(host::InputEvent::Navigate({0, -1}));  // down to the reset
+        for (int i = 0; i < 3; ++i) Feed(host::InputEvent::Navigate({0, -1}));  // down to the buttons' line
+        auto* keys = Find("Panel_Profile")->Get<host::FocusNavigator>();
+        if (keys->focused() == Find("Button_BestRuns")) Feed(host::InputEvent::Navigate({1, 0}));  // the reset beside it
+        ASSERT_EQ(keys->focused(), Find("Button_Reset"));
         Feed(host::InputEvent::Confirm());
         noThenEnter("opened with keys");
     }
+}
+
+// The best runs are opened from the profile with keys, turn their pages with keys, and close with
+// the back key or their close button: the back key closes only the dialog, and the keys come
+// back to the button that opened it.
+TEST_F(MenuKeysTest, TheBestRunsOpenTurnAndCloseWithKeys) {
+    for (int m : {1, 2}) engine.Service<PrefsManager>().AddScore(m, {100 * m, "2026-01-01", 0.01f * m, {3, 1, 0, 0}, 100});
+    Tap(*Find("Button_Profile"));
+    auto* keys = Find("Panel_Profile")->Get<host::FocusNavigator>();
+    ASSERT_NE(keys, nullptr);
+    Feed(host::InputEvent::Navigate({0, 1}));   // shows the ring, on the reset
+    Feed(host::InputEvent::Navigate({-1, 0}));  // beside it
+    ASSERT_EQ(keys->focused(), Find("Button_BestRuns"));
+    Feed(host::InputEvent::Confirm());
+    host::Entity& dialog = *Find("Dialog_BestRuns");
+    ASSERT_TRUE(dialog.activeSelf());
+    const BestRunsDialog& list = *dialog.Get<BestRunsDialog>();
+    const int opened = list.page();
+    Feed(host::InputEvent::Navigate({0, 1}));  // up from the close button to a page button
+    Feed(host::InputEvent::Confirm());
+    EXPECT_NE(list.page(), opened);
+    EXPECT_TRUE(dialog.activeSelf());
+
+    Feed(host::InputEvent::Back());
+    EXPECT_FALSE(dialog.activeSelf());
+    EXPECT_TRUE(Active("Panel_Profile")) << "the back key closes only the dialog";
+    EXPECT_EQ(keys->focused(), Find("Button_BestRuns"));
+    Feed(host::InputEvent::Confirm());
+    ASSERT_TRUE(dialog.activeSelf());
+    Feed(host::InputEvent::Confirm());  // on the close button
+    EXPECT_FALSE(dialog.activeSelf());
+    EXPECT_EQ(keys->focused(), Find("Button_BestRuns"));
 }
 
 TEST_F(MenuKeysTest, HomeStartsOnTheLaunch) {
