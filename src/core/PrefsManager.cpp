@@ -54,13 +54,17 @@ void PrefsManager::SaveNow() {
 }
 
 int PrefsManager::Option(const ProfileOption& option) {
-    const std::string key(option.key);
     host::PrefsStore* s = store_;
     if (!s) return option.defaultValue;
-    const host::PrefsKind kind = s->KindOf(key);
+    // Some settings are read every tick (the text size): a stored value of the setting, the
+    // usual case, is answered in two lookups and without making the key a string.
+    const host::PrefsKind kind = s->KindOf(option.key);
+    if (kind == host::PrefsKind::Int)
+        if (const int value = s->GetInt(option.key, option.defaultValue); option.Holds(value)) return value;
+    const std::string key(option.key);
     if (kind != host::PrefsKind::Missing && kind != host::PrefsKind::Int)
         Replace(*s, key.c_str(), "is not an int", std::to_string(option.defaultValue));
-    else if (kind == host::PrefsKind::Int && !option.Holds(s->GetInt(key, option.defaultValue)))
+    else if (kind == host::PrefsKind::Int)
         Replace(*s, key.c_str(), "is no value of this setting", std::to_string(option.defaultValue));
     if (!s->HasKey(key)) s->SetInt(key, option.defaultValue);
     return s->GetInt(key, option.defaultValue);

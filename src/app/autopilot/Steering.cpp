@@ -76,6 +76,25 @@ ThreatModel::Path Steering::PathTo(host::Vec2 ship, host::Vec2 steeredTo, host::
     return path;
 }
 
+ThreatModel::Reach Steering::Reach(host::Vec2 ship, host::Vec2 steeredTo, const host::Bounds2D& ends,
+                                   const ThreatModel& threat) const {
+    // PathTo's finger walks from `steeredTo` towards the move's end, at most a step's length a
+    // step, and the ship follows it: at each moment the ship lies between where it was and
+    // where the finger has been, which is within the walk so far of `steeredTo`, on the way to
+    // the end.
+    ThreatModel::Reach reach;
+    const float fingerStep = fingerSpeed * physicsStep;
+    float t = 0, walked = 0;
+    for (int i = 0; i < ThreatModel::kMoments; ++i) {
+        for (const float until = threat.MomentTime(i) - 1e-4f; t < until; t += physicsStep) walked += fingerStep;
+        const host::Vec2 low{std::max(ends.min.x, steeredTo.x - walked), std::max(ends.min.y, steeredTo.y - walked)};
+        const host::Vec2 high{std::min(ends.max.x, steeredTo.x + walked), std::min(ends.max.y, steeredTo.y + walked)};
+        reach[static_cast<std::size_t>(i)] = {{std::min(low.x, ship.x), std::min(low.y, ship.y)},
+                                              {std::max(high.x, ship.x), std::max(high.y, ship.y)}};
+    }
+    return reach;
+}
+
 host::Vec2 Steering::Choose(const Glance& seen, float age, host::Vec2 ship, host::Vec2 steeredTo, ThreatModel& threat) {
     bool fetching = false;
     goal_ = Goal(seen, age, ship, fetching);
@@ -110,6 +129,12 @@ host::Vec2 Steering::Choose(const Glance& seen, float age, host::Vec2 ship, host
         scored_.push_back({c, aimWeight * std::abs(c.y - goal_.y) + along * std::abs(c.x - goal_.x) +
                                   moveWeight * (c - ship).Magnitude() + cornerWeight * cornered});
     }
+    host::Bounds2D ends{steeredTo, steeredTo};
+    for (const Scored& m : scored_) {
+        ends.min = {std::min(ends.min.x, m.to.x), std::min(ends.min.y, m.to.y)};
+        ends.max = {std::max(ends.max.x, m.to.x), std::max(ends.max.y, m.to.y)};
+    }
+    threat.Focus(Reach(ship, steeredTo, ends, threat));
     // Cheapest first, ties in the order made: an insertion sort, since there are a few dozen
     // moves and std::stable_sort would allocate its buffer every frame.
     for (std::size_t i = 1; i < scored_.size(); ++i) {

@@ -38,6 +38,11 @@ public:
     /// Where the ship will be at the threat model's moments when the finger makes for `to`:
     /// the finger at its top speed, the ship following it as the controls make it.
     ThreatModel::Path PathTo(host::Vec2 ship, host::Vec2 steeredTo, host::Vec2 to, const ThreatModel& threat) const;
+    /// Boxes that hold, at each moment, the ship's position on every path PathTo makes from
+    /// `ship` and `steeredTo` to an end inside `ends` (a box holding `steeredTo`), up to the
+    /// rounding of the path's steps.
+    ThreatModel::Reach Reach(host::Vec2 ship, host::Vec2 steeredTo, const host::Bounds2D& ends,
+                             const ThreatModel& threat) const;
     /// The goal Choose steered for last (for tests and the log).
     host::Vec2 goal() const { return goal_; }
     /// The danger of the chosen move.

@@ -30,6 +30,13 @@ bool Beyond(host::Vec2 c, host::Vec2 half, const host::Bounds2D& b, float margin
            b.min.y - (c.y + half.y) >= margin || (c.y - half.y) - b.max.y >= margin;
 }
 
+/// Whether Beyond holds for every centre in `box`: float sums and differences are monotonic, so
+/// a centre inside the box cannot make a difference smaller than one of its edges makes it.
+bool BeyondAll(const host::Bounds2D& box, host::Vec2 half, const host::Bounds2D& b, float margin) {
+    return b.min.x - (box.max.x + half.x) >= margin || (box.min.x - half.x) - b.max.x >= margin ||
+           b.min.y - (box.max.y + half.y) >= margin || (box.min.y - half.y) - b.max.y >= margin;
+}
+
 /// Whether a segment whose ends lie `ay` and `by` across from the origin stays farther than `far`
 /// from it: both ends beyond that on one side. Its SegmentDistance is then more than `far`; the
 /// room left covers that distance's rounding, which grows with the numbers. Most bullets near
@@ -109,6 +116,16 @@ void ThreatModel::Prepare(const Glance& glance, float age, host::Vec2 ship, floa
     }
     for (const Glance::Body& b : glance.beams) beams_.push_back(b.box);
     lanes_ = glance.laserLanes;
+}
+
+void ThreatModel::Focus(const Reach& reach) {
+    for (int i = 0; i < kMoments; ++i) {
+        // Widened for the rounding of the path's steps.
+        const host::Bounds2D& r = reach[static_cast<std::size_t>(i)];
+        const float pad = 1e-3f * (1 + std::max({std::abs(r.min.x), std::abs(r.min.y), std::abs(r.max.x), std::abs(r.max.y)}));
+        const host::Bounds2D box{r.min - host::Vec2{pad, pad}, r.max + host::Vec2{pad, pad}};
+        std::erase_if(bodies_[i], [&](const host::Bounds2D& b) { return BeyondAll(box, shipHalfSize, b, margin * 2); });
+    }
 }
 
 float ThreatModel::Danger(const Path& path, float enough) const {

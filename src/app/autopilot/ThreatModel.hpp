@@ -45,6 +45,15 @@ public:
     /// Predicts from `glance`, seen `age` seconds before now; only what comes within `reach`
     /// of `ship` during the horizon is kept.
     void Prepare(const Glance& glance, float age, host::Vec2 ship, float reach);
+    /// Boxes that hold the ship's position at each moment, one a moment, each holding the one
+    /// before.
+    using Reach = std::array<host::Bounds2D, kMoments>;
+    /// Narrows what Prepare kept to what can count for a path that stays inside `reach`: a hull
+    /// or asteroid left out is one that Danger's test passes over for every ship position in
+    /// the moment's box, so Danger answers exactly the same for such paths, sooner. (Bullets
+    /// are left as they are: the boxes soon grow tall, and the bullets Danger looks at are
+    /// found by their x already.)
+    void Focus(const Reach& reach);
     /// The cost of flying `path`: 0 when nothing comes near; an overlap costs far more than a
     /// near miss.
     /// The judging stops once the danger reaches `enough` (a caller that only needs to know

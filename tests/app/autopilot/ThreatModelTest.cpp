@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 Glance Screen() {
@@ -38,6 +40,61 @@ TEST(ThreatModel, ABulletCannotPassThroughTheShipBetweenTwoMoments) {
     ThreatModel threat;
     threat.Prepare(g, 0, {0, 0}, 3);
     EXPECT_GT(threat.Danger(Still({0, 0})), 1);
+}
+
+// A screen crowded about the ship at the origin: bullets and hulls on every side, many of them
+// just beyond what the moves can reach, where a filter that takes too much shows.
+Glance Crowd() {
+    Glance g = Screen();
+    std::mt19937 random(7);
+    auto in = [&random](float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); };
+    for (int i = 0; i < 400; ++i) g.shots.push_back({{in(-4, 4), in(-4, 4)}, {in(-6, 6), in(-6, 6)}, in(0.05f, 0.2f)});
+    for (int i = 0; i < 40; ++i) {
+        const host::Vec2 p{in(-4, 4), in(-4, 4)}, half{in(0.1f, 0.8f), in(0.1f, 0.8f)};
+        g.bodies.push_back({{p - half, p + half}, {in(-3, 3), in(-3, 3)}});
+    }
+    return g;
+}
+
+TEST(ThreatModel, FocusChangesNoDangerOfAPathInsideItsReach) {
+    const Glance g = Crowd();
+    Steering steering;
+    ThreatModel threat;
+    threat.Prepare(g, 0.05f, {0, 0}, 3.2f);
+    const host::Vec2 ship{0, 0}, steeredTo{0.3f, -0.2f};
+    const host::Bounds2D ends{{-1.6f, -1.2f}, {1.4f, 1.6f}};
+    const ThreatModel::Reach reach = steering.Reach(ship, steeredTo, ends, threat);
+    ThreatModel focused = threat;
+    focused.Focus(reach);
+
+    std::vector<ThreatModel::Path> paths;
+    std::mt19937 random(11);
+    for (int k = 0; k < 300; ++k) {
+        const host::Vec2 to{std::uniform_real_distribution<float>(ends.min.x, ends.max.x)(random),
+                            std::uniform_real_distribution<float>(ends.min.y, ends.max.y)(random)};
+        paths.push_back(steering.PathTo(ship, steeredTo, to, threat));
+        for (std::size_t i = 0; i < ThreatModel::kMoments; ++i) {
+            const host::Bounds2D& r = reach[i];
+            const host::Vec2 p = paths.back()[i];
+            ASSERT_TRUE(p.x >= r.min.x - 1e-4f && p.x <= r.max.x + 1e-4f && p.y >= r.min.y - 1e-4f && p.y <= r.max.y + 1e-4f)
+                << "moment " << i << " of the move to " << to.x << ", " << to.y;
+        }
+    }
+    // The boxes' corners: the edge of the reach is where a filter that takes too much shows.
+    for (int corner = 0; corner < 4; ++corner) {
+        ThreatModel::Path path;
+        for (std::size_t i = 0; i < ThreatModel::kMoments; ++i)
+            path[i] = {corner & 1 ? reach[i].max.x : reach[i].min.x, corner & 2 ? reach[i].max.y : reach[i].min.y};
+        paths.push_back(path);
+    }
+    int dangerous = 0;
+    for (const ThreatModel::Path& path : paths) {
+        const float danger = threat.Danger(path);
+        dangerous += danger > 0;
+        EXPECT_EQ(focused.Danger(path), danger);
+        EXPECT_EQ(focused.Danger(path, 0.5f), threat.Danger(path, 0.5f));
+    }
+    EXPECT_GT(dangerous, 50) << "the crowd must come near the paths";
 }
 
 TEST(Steering, TheShipStepsOutOfABulletsWayAndOtherwiseLinesUpWithItsTarget) {
