@@ -36,8 +36,9 @@ constexpr std::array<ColumnSpec, ScoreTableView::kColumns> kColumns{{
     {"Drones", 630, 50, nullptr},
     {"Speed", 686, 114, "Column_Speed"},
 }};
-constexpr float kLabelLine = 26, kIconSize = 36, kHeader = 64, kRowHeight = 30;
+constexpr float kLabelLine = 26, kIconSize = 36, kHeader = 62, kRowHeight = 26;
 constexpr float kLabelFont = 20, kRowFont = 24;
+static_assert(kScoreTableHeight == kHeader + kRowHeight * ScoreTable::kSize);
 constexpr host::Color kLabelColor{0.62f, 0.97f, 1, 1};  // the accent: labels read apart from the runs
 
 /// A text element at (left, y) from the table's top-left corner, y down.

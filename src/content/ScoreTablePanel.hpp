@@ -13,7 +13,7 @@ class Scene;
 
 namespace content {
 
-inline constexpr float kScoreTableWidth = 800, kScoreTableHeight = 364;
+inline constexpr float kScoreTableWidth = 800, kScoreTableHeight = 322;
 
 /// The table on `parent`, the centre of its top edge at `top` from the parent's centre.
 ScoreTableView& BuildScoreTable(host::Scene& scene, host::Entity& parent, host::Vec2 top);

@@ -1,6 +1,6 @@
 // The HUD at the narrowest and the widest play areas the game draws (4:3 and 21:9; other window
 // shapes get bars) with a full row of health icons and the boss's bar: no two of its pictures or texts overlap and
-// each lies inside the screen.
+// each lies inside the screen. The outro's full score table clears the panel's buttons.
 #include "content/LevelHud.hpp"
 #include "content/LevelScene.hpp"
 #include "core/EventManager.hpp"
@@ -94,6 +94,32 @@ TEST_F(LevelHudLayoutTest, NothingOverlapsOrLeavesTheScreenFromFourThirdsToTwent
             }
         }
     }
+}
+
+// The outro's score table, full, stands clear of every button of the panel (the replay buttons
+// sit under it), and its cells of one row stand side by side.
+TEST_F(LevelHudLayoutTest, TheOutrosFullScoreTableClearsThePanelsButtons) {
+    engine.LoadScene("Interface");
+    Frames(2);
+    Find("Panel_Statistics")->SetActive(true);
+    Frames(1);
+    auto overlap = [](const host::Rect& a, const host::Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const host::Rect table = host::RectTransform::LayoutOf(*Find("Score_Table")).rect;
+    const host::Rect lastRow = host::RectTransform::LayoutOf(*Find("Row_10")).rect;
+    EXPECT_LE(lastRow.min.y, table.max.y);
+    EXPECT_GE(lastRow.min.y, table.min.y - 0.5f) << "the tenth row inside the table";
+    for (const char* button : {"Button_Watch", "Button_Recap", "Button_Continue", "Button_MainMenu"}) {
+        host::Entity* e = Find(button);
+        ASSERT_NE(e, nullptr) << button;
+        EXPECT_FALSE(overlap(table, host::RectTransform::LayoutOf(*e).rect)) << button;
+    }
+    const host::Entity& row = *Find("Row_10");
+    for (std::size_t i = 0; i + 1 < row.children().size(); ++i)
+        EXPECT_FALSE(overlap(host::RectTransform::LayoutOf(*row.children()[i]).rect,
+                             host::RectTransform::LayoutOf(*row.children()[i + 1]).rect))
+            << row.children()[i]->name;
 }
 
 }  // namespace
