@@ -160,7 +160,7 @@ Handle BulletWorld::StartRun(std::shared_ptr<const Program> program, Vec2 origin
     const Handle id{r, run.generation};
     for (std::uint32_t top : run.program->tops) {
         const std::uint32_t t = NewThread(run.program.get(), id, true);
-        Thread& th = threads_[t];
+        Thread& th = ThreadAt(t);
         th.frames.push_back(Frame{run.program->actions[top].begin, run.program->actions[top].begin, 0, 0, 0, Args{}, false});
         // Threads start in the next step, so a run started mid-step waits like one started between steps.
         th.next = runs_[r].firstThread;
@@ -226,9 +226,9 @@ std::uint32_t BulletWorld::NewThread(const Program* program, Handle owner, bool 
         freeThreads_.pop_back();
     } else {
         t = static_cast<std::uint32_t>(threads_.size());
-        threads_.emplace_back();
+        threadAt_.push_back(&threads_.emplace_back());
     }
-    Thread& th = threads_[t];
+    Thread& th = ThreadAt(t);
     th.program = program;
     th.owner = owner;
     th.root = root;
@@ -245,8 +245,8 @@ std::uint32_t BulletWorld::NewThread(const Program* program, Handle owner, bool 
 // A finished thread stays on its owner's list until the owner goes, so the list stays whole;
 // then every thread of the list is retired, and reused only after the step (one may be running).
 void BulletWorld::KillThreads(std::uint32_t first) {
-    for (std::uint32_t t = first; t != kNone; t = threads_[t].next) {
-        threads_[t].alive = false;
+    for (std::uint32_t t = first; t != kNone; t = ThreadAt(t).next) {
+        ThreadAt(t).alive = false;
         retiredThreads_.push_back(t);
     }
 }
@@ -392,7 +392,7 @@ void BulletWorld::Change(Thread& th, const Instr& in) {
 }
 
 bool BulletWorld::Fire(std::uint32_t t, const Instr& in) {
-    Thread& th = threads_[t];
+    Thread& th = ThreadAt(t);
     const Program& p = *th.program;
     Owner o;
     if (!ResolveOwner(th, o)) return false;
@@ -455,7 +455,7 @@ bool BulletWorld::Fire(std::uint32_t t, const Instr& in) {
     BulletView view;
     if (host_ && !host_->Spawn(record, view)) {
         freeSlots_.push_back(slot);
-        return threads_[t].alive;
+        return ThreadAt(t).alive;
     }
     const auto d = static_cast<std::uint32_t>(bodies_.size());
     slots_[slot].dense = d;
@@ -485,13 +485,13 @@ bool BulletWorld::Fire(std::uint32_t t, const Instr& in) {
     for (std::uint32_t i = 0; i < bd.actionsCount; ++i) {
         const BulletAction& ba = p.bulletActions[bd.actionsBegin + i];
         const std::uint32_t nt = NewThread(&p, id, false);
-        Thread& child = threads_[nt];
+        Thread& child = ThreadAt(nt);
         std::uint32_t n = bc;
         if (ba.args.inherit) {
             child.params.assign(bp, bp + bc);
         } else {
             float values[kMaxArgs];
-            EvalArgs(threads_[t], ba.args, bp, bc, values, n);
+            EvalArgs(ThreadAt(t), ba.args, bp, bc, values, n);
             child.params.assign(values, values + n);
         }
         const std::uint32_t begin = p.actions[ba.action].begin;
@@ -499,11 +499,11 @@ bool BulletWorld::Fire(std::uint32_t t, const Instr& in) {
         child.next = meta_[d].firstThread;
         meta_[d].firstThread = nt;
     }
-    return threads_[t].alive;
+    return ThreadAt(t).alive;
 }
 
 void BulletWorld::RunThread(std::uint32_t t) {
-    Thread& th = threads_[t];
+    Thread& th = ThreadAt(t);
     if (th.wait > 0 && --th.wait > 0) return;
     const Program& p = *th.program;
     std::uint32_t budget = kCommandsPerStep;
@@ -666,7 +666,7 @@ void BulletWorld::RunThreads() {
     work_ = 0;
     const std::size_t count = threads_.size();
     for (std::size_t t = 0; t < count && work_ < kWorkPerWorldStep; ++t) {
-        Thread& th = threads_[t];
+        Thread& th = ThreadAt(t);
         if (th.alive && th.born != step_) RunThread(static_cast<std::uint32_t>(t));
     }
 }

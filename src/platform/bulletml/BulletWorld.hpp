@@ -254,7 +254,11 @@ private:
     std::vector<Meta> meta_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::deque<Thread> threads_;
+    std::deque<Thread> threads_;  // a deque, so that a thread stays where it is as others are made
+    // Each thread's address: a deque's index takes a division, and every step indexes every
+    // thread (RunThreads) and the running one many times.
+    std::vector<Thread*> threadAt_;
+    Thread& ThreadAt(std::uint32_t t) { return *threadAt_[t]; }
     std::vector<std::uint32_t> freeThreads_, retiredThreads_;
     std::vector<Run> runs_;
     std::vector<std::uint32_t> freeRuns_;

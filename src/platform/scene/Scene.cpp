@@ -215,7 +215,14 @@ void Scene::FreeEntity(Entity& root) {
                 std::replace(firstFrameQueue_.begin(), firstFrameQueue_.end(), c.get(), static_cast<Component*>(nullptr));
         }
     auto& siblings = root.parent_ ? root.parent_->children_ : roots_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), &root), siblings.end());
+    // An entity is once among its siblings: it is looked for where it usually is and cut out in
+    // one move of the rest. The scene's unload frees the roots from the front (a remove over the
+    // whole list made that quadratic); in play the entities freed are mostly ships and effects
+    // made after the pools' copies, so near the back.
+    if (!siblings.empty() && siblings.front() == &root)
+        siblings.erase(siblings.begin());
+    else if (const auto it = std::find(siblings.rbegin(), siblings.rend(), &root); it != siblings.rend())
+        siblings.erase(std::next(it).base());
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         const std::uint32_t index = (*it)->index_;
         Slot& slot = slots_[index];
