@@ -1,7 +1,9 @@
 // The physics world's bullet path: colliders on it are tested against a grid of the ordinary
 // colliders that some bullet can meet, instead of each being a Box2D body (PhysicsWorld.hpp
 // says which colliders are bullets and when they change path).
+#include "platform/compat/Prefetch.hpp"
 #include "platform/log/Assert.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/BulletGrid.hpp"
 #include "platform/physics/BulletProbe.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -57,10 +59,8 @@ bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCo
 // colliders and entities lie scattered over the heap, one cache miss each otherwise.
 constexpr std::size_t kPrefetchAhead = 8;
 
-void PrefetchObject(const void* p, std::size_t bytes) {
-    const char* c = static_cast<const char*>(p);
-    for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
-}
+// What the loop reads of a collider runs from its `bullet` flag to its derived class's size.
+constexpr std::size_t kColliderBytes = std::max(sizeof(CircleCollider2D), sizeof(BoxCollider2D));
 }  // namespace
 
 // Here, beside the loop that asks it of every bullet every step, so that it is inlined there.
@@ -94,8 +94,9 @@ std::uint32_t PhysicsWorld::ProbeBullets() {
     STARWAKE_ASSERT(n <= BulletGrid::kMaxBullets, "more bullets than the bullet grid can number");
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kPrefetchAhead < n) {
-            PrefetchObject(bullets_[i + kPrefetchAhead], sizeof(CircleCollider2D));
-            PrefetchObject(bulletEntities_[i + kPrefetchAhead], sizeof(Entity));
+            const Collider& next = *bullets_[i + kPrefetchAhead];
+            PrefetchSpan(&next.bullet, reinterpret_cast<const char*>(&next) + kColliderBytes - 1);
+            bulletEntities_[i + kPrefetchAhead]->PrefetchStepFields();
         }
         Collider& c = *bullets_[i];
         const Entity& e = *bulletEntities_[i];
