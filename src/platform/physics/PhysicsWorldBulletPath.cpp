@@ -52,7 +52,6 @@ bool OverlapBox(const BulletProbe& probe, const BulletGrid::Target& t) {
     return b2TestOverlap(&polygon, 0, t.shape, 0, identity, t.xf);
 }
 
-bool Finite(float v) { return std::isfinite(v); }
 bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount; }
 
 // How far ahead the gathering loop asks for the memory of the bullets it reads next: their
@@ -112,16 +111,15 @@ std::uint32_t PhysicsWorld::ProbeBullets() {
         }
         layers |= 1u << static_cast<unsigned>(layer);
         const auto index = static_cast<std::uint32_t>(i);
-        // Most bullets are circles centred on a root entity: Collider::Geometry's arithmetic for
-        // that case, without its walks and its general result.
-        if (c.shape_ == ColliderShape::Circle && !e.parent() && c.offset.x == 0 && c.offset.y == 0) {
+        // Most bullets are circles on a root entity: Collider::Geometry()'s arithmetic for that
+        // case, inline and without its walks (a faulty one is taken the general way below).
+        if (c.shape_ == ColliderShape::Circle && !e.parent()) {
             const float r = static_cast<const CircleCollider2D&>(c).radius;
-            const Vec3 p = e.localPosition, s = e.localScale;
-            const float radius = r * std::max(std::fabs(s.x), std::fabs(s.y));
-            if (r >= 0 && Finite(radius) && Finite(p.x) && Finite(p.y) && Finite(s.x) && Finite(s.y) &&
-                Finite(e.localRotation * kDegToRad)) {
+            const ColliderGeometry g = ColliderGeometry::At(ColliderShape::Circle, c.offset, {r, r}, e.localPosition,
+                                                            e.localScale, e.localRotation);
+            if (g.touches) {
                 probe.kind = BulletProbe::kCircle;
-                grid.AddBullet(BulletGrid::Bullet::Make(b2Vec2(p.x, p.y), radius, index, probe.layer, true));
+                grid.AddBullet(BulletGrid::Bullet::Make(b2Vec2(g.center.x, g.center.y), g.radius, index, probe.layer, true));
                 continue;
             }
         }
