@@ -10,11 +10,6 @@
 #include <cmath>
 
 namespace host {
-namespace {
-
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-}  // namespace
-
 Collider::~Collider() {
     if (world_) world_->RemoveCollider(*this, false);
 }
@@ -36,36 +31,9 @@ Vec2 Collider::LocalExtent() const {
 ColliderGeometry Collider::Geometry() const {
     const Entity& e = entity();
     // Bullets are mostly roots: read their transform directly, without the parent walks.
-    const bool root = e.parent() == nullptr;
-    const Vec3 p = root ? e.localPosition : e.position();
-    const Vec3 s = root ? e.localScale : e.lossyScale();
-    const float degrees = root ? e.localRotation : e.rotation();
-    ColliderGeometry g;
-    g.shape = shape_;
-    g.position = p.xy();
-    g.angle = degrees * kDegToRad;
-    g.local = {offset.x * s.x, offset.y * s.y};
-    g.center = g.position;
-    if (g.local.x != 0 || g.local.y != 0) {
-        const float c = std::cos(g.angle), sn = std::sin(g.angle);
-        g.center += Vec2{g.local.x * c - g.local.y * sn, g.local.x * sn + g.local.y * c};
-    }
-    const Vec2 extent = LocalExtent();
-    const float ax = std::fabs(s.x), ay = std::fabs(s.y);
-    if (shape_ == ColliderShape::Circle) {
-        g.radius = extent.x * std::max(ax, ay);
-        g.faulty = !(extent.x >= 0) || !std::isfinite(g.radius);
-        g.touches = !g.faulty;
-    } else {
-        g.half = {extent.x * ax * 0.5f, extent.y * ay * 0.5f};
-        g.faulty = !(extent.x >= 0 && extent.y >= 0) || !Finite(g.half);
-        g.touches = !g.faulty && g.half.x > 0 && g.half.y > 0;
-    }
-    if (!Finite(g.center) || !Finite(g.local) || !std::isfinite(g.angle)) {
-        g.faulty = true;
-        g.touches = false;
-    }
-    return g;
+    if (!e.parent())
+        return ColliderGeometry::At(shape_, offset, LocalExtent(), e.localPosition, e.localScale, e.localRotation);
+    return ColliderGeometry::At(shape_, offset, LocalExtent(), e.position(), e.lossyScale(), e.rotation());
 }
 
 Bounds2D Collider::Bounds() const {

@@ -39,6 +39,8 @@
 #include "platform/physics/Bounds2D.hpp"
 #include "platform/scene/Component.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 class b2Fixture;
@@ -69,7 +71,43 @@ struct ColliderGeometry {
     bool touches = true;
     /// A negative size or a non-finite value in the shape or the transform.
     bool faulty = false;
+
+    /// The shape of a collider with this `offset` and local `extent` (circles: (radius, radius);
+    /// boxes: (width, height)) on an entity at this world position, scale and rotation (degrees).
+    /// Collider::Geometry() is this at its entity's transform; inline, so that the physics step
+    /// can take it for thousands of bullets a step without a call each.
+    static ColliderGeometry At(ColliderShape shape, Vec2 offset, Vec2 extent, Vec3 p, Vec3 s, float degrees);
 };
+
+inline ColliderGeometry ColliderGeometry::At(ColliderShape shape, Vec2 offset, Vec2 extent, Vec3 p, Vec3 s,
+                                             float degrees) {
+    const auto finite = [](Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); };
+    ColliderGeometry g;
+    g.shape = shape;
+    g.position = p.xy();
+    g.angle = degrees * kDegToRad;
+    g.local = {offset.x * s.x, offset.y * s.y};
+    g.center = g.position;
+    if (g.local.x != 0 || g.local.y != 0) {
+        const float c = std::cos(g.angle), sn = std::sin(g.angle);
+        g.center += Vec2{g.local.x * c - g.local.y * sn, g.local.x * sn + g.local.y * c};
+    }
+    const float ax = std::fabs(s.x), ay = std::fabs(s.y);
+    if (shape == ColliderShape::Circle) {
+        g.radius = extent.x * std::max(ax, ay);
+        g.faulty = !(extent.x >= 0) || !std::isfinite(g.radius);
+        g.touches = !g.faulty;
+    } else {
+        g.half = {extent.x * ax * 0.5f, extent.y * ay * 0.5f};
+        g.faulty = !(extent.x >= 0 && extent.y >= 0) || !finite(g.half);
+        g.touches = !g.faulty && g.half.x > 0 && g.half.y > 0;
+    }
+    if (!finite(g.center) || !finite(g.local) || !std::isfinite(g.angle)) {
+        g.faulty = true;
+        g.touches = false;
+    }
+    return g;
+}
 
 class Collider : public Component {
 public:

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.hpp"
 
+#include "platform/compat/Prefetch.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/physics/BulletGrid.hpp"
 #include "platform/physics/Collider.hpp"
@@ -377,14 +378,17 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
 void PhysicsWorld::AddDirect(Rigidbody2D& rb) {
     rb.directSlot_ = static_cast<int>(direct_.size());
     direct_.push_back(&rb);
+    directEntities_.push_back(&rb.entity());
 }
 
 void PhysicsWorld::RemoveDirect(Rigidbody2D& rb) {
     if (rb.directSlot_ < 0) return;
     const auto slot = static_cast<std::size_t>(rb.directSlot_);
     direct_[slot] = direct_.back();
+    directEntities_[slot] = directEntities_.back();
     direct_[slot]->directSlot_ = static_cast<int>(slot);
     direct_.pop_back();
+    directEntities_.pop_back();
     rb.directSlot_ = -1;
 }
 
@@ -456,7 +460,7 @@ void PhysicsWorld::FindBox2DContacts() {
 
 // Inlined into MoveBodies' loop over thousands of bodies, where a call each would cost as much
 // as the integration.
-[[gnu::always_inline]] inline void PhysicsWorld::Integrate(Rigidbody2D& rb, float dt) {
+[[gnu::always_inline]] inline void PhysicsWorld::Integrate(Rigidbody2D& rb, Entity& e, float dt) {
     // Box2D's integration, operation for operation, so that a body moves as it did under it.
     Vec2 v = Finite(rb.velocity) ? rb.velocity : Vec2{};
     if (!rb.isKinematic && Finite(rb.force_)) {
@@ -474,7 +478,6 @@ void PhysicsWorld::FindBox2DContacts() {
     rb.velocity = v;
     rb.force_ = {};
     if (v.x == 0 && v.y == 0) return;
-    Entity& e = rb.entity();
     if (!e.parent()) {  // most bodies: a root's world position is its local one
         e.localPosition = {e.localPosition.x + dt * v.x, e.localPosition.y + dt * v.y, e.localPosition.z};
         return;
@@ -486,17 +489,21 @@ void PhysicsWorld::FindBox2DContacts() {
 void PhysicsWorld::MoveBodies(float dt) {
     // Bodies with Box2D fixtures follow their entity at the next step's SyncBoxes, as a moved
     // transform does.
-    // The bodies and their entities lie scattered over the heap: ask for them a few bodies
-    // ahead (the entity of a body once the body itself has arrived).
+    // The bodies and their entities lie scattered over the heap: ask for the fields read a few
+    // bodies ahead.
     constexpr std::size_t kAhead = 8;
     const std::size_t n = direct_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + 2 * kAhead < n) __builtin_prefetch(direct_[i + 2 * kAhead]);
-        if (i + kAhead < n) __builtin_prefetch(&direct_[i + kAhead]->entity().localPosition);
-        Integrate(*direct_[i], dt);
+        if (i + kAhead < n) {
+            const Rigidbody2D& rb = *direct_[i + kAhead];
+            PrefetchFields(rb.velocity, rb.force_);
+            const Entity& e = *directEntities_[i + kAhead];
+            e.PrefetchStepFields();
+        }
+        Integrate(*direct_[i], *directEntities_[i], dt);
     }
     for (auto& box : boxes_)
-        if (box->rb) Integrate(*box->rb, dt);
+        if (box->rb) Integrate(*box->rb, *box->entity, dt);
 }
 
 void PhysicsWorld::CollectBox2DContacts() {

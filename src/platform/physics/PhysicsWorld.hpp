@@ -108,7 +108,7 @@ private:
     /// Gives the grid the targets of bullets on `bulletLayers`; returns the targets' layers.
     std::uint32_t AddBulletTargets(std::uint32_t bulletLayers);
     void FindBox2DContacts();
-    void Integrate(Rigidbody2D& rb, float dt);
+    void Integrate(Rigidbody2D& rb, Entity& e, float dt);
     void MoveBodies(float dt);
     void CollectBox2DContacts();
 
@@ -125,6 +125,7 @@ private:
     std::vector<BulletProbe> probes_;      // the bullets in this step, in their order
     std::vector<std::uint32_t> faulty_;    // the bullets whose shape is faulty in this step
     std::vector<Rigidbody2D*> direct_;
+    std::vector<Entity*> directEntities_;  // direct_[i]'s entity, read without its body
     std::vector<ContactPair> touching_;
     std::vector<Collider*> moves_;
     std::array<std::uint32_t, kLayerCount> matrix_;

@@ -1,7 +1,9 @@
 // The physics world's bullet path: colliders on it are tested against a grid of the ordinary
 // colliders that some bullet can meet, instead of each being a Box2D body (PhysicsWorld.hpp
 // says which colliders are bullets and when they change path).
+#include "platform/compat/Prefetch.hpp"
 #include "platform/log/Assert.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/BulletGrid.hpp"
 #include "platform/physics/BulletProbe.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -50,17 +52,14 @@ bool OverlapBox(const BulletProbe& probe, const BulletGrid::Target& t) {
     return b2TestOverlap(&polygon, 0, t.shape, 0, identity, t.xf);
 }
 
-bool Finite(float v) { return std::isfinite(v); }
 bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount; }
 
 // How far ahead the gathering loop asks for the memory of the bullets it reads next: their
 // colliders and entities lie scattered over the heap, one cache miss each otherwise.
 constexpr std::size_t kPrefetchAhead = 8;
 
-void PrefetchObject(const void* p, std::size_t bytes) {
-    const char* c = static_cast<const char*>(p);
-    for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
-}
+// What the loop reads of a collider runs from its `bullet` flag to its derived class's size.
+constexpr std::size_t kColliderBytes = std::max(sizeof(CircleCollider2D), sizeof(BoxCollider2D));
 }  // namespace
 
 // Here, beside the loop that asks it of every bullet every step, so that it is inlined there.
@@ -94,8 +93,9 @@ std::uint32_t PhysicsWorld::ProbeBullets() {
     STARWAKE_ASSERT(n <= BulletGrid::kMaxBullets, "more bullets than the bullet grid can number");
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kPrefetchAhead < n) {
-            PrefetchObject(bullets_[i + kPrefetchAhead], sizeof(CircleCollider2D));
-            PrefetchObject(bulletEntities_[i + kPrefetchAhead], sizeof(Entity));
+            const Collider& next = *bullets_[i + kPrefetchAhead];
+            PrefetchSpan(&next.bullet, reinterpret_cast<const char*>(&next) + kColliderBytes - 1);
+            bulletEntities_[i + kPrefetchAhead]->PrefetchStepFields();
         }
         Collider& c = *bullets_[i];
         const Entity& e = *bulletEntities_[i];
@@ -111,16 +111,15 @@ std::uint32_t PhysicsWorld::ProbeBullets() {
         }
         layers |= 1u << static_cast<unsigned>(layer);
         const auto index = static_cast<std::uint32_t>(i);
-        // Most bullets are circles centred on a root entity: Collider::Geometry's arithmetic for
-        // that case, without its walks and its general result.
-        if (c.shape_ == ColliderShape::Circle && !e.parent() && c.offset.x == 0 && c.offset.y == 0) {
+        // Most bullets are circles on a root entity: Collider::Geometry()'s arithmetic for that
+        // case, inline and without its walks (a faulty one is taken the general way below).
+        if (c.shape_ == ColliderShape::Circle && !e.parent()) {
             const float r = static_cast<const CircleCollider2D&>(c).radius;
-            const Vec3 p = e.localPosition, s = e.localScale;
-            const float radius = r * std::max(std::fabs(s.x), std::fabs(s.y));
-            if (r >= 0 && Finite(radius) && Finite(p.x) && Finite(p.y) && Finite(s.x) && Finite(s.y) &&
-                Finite(e.localRotation * kDegToRad)) {
+            const ColliderGeometry g = ColliderGeometry::At(ColliderShape::Circle, c.offset, {r, r}, e.localPosition,
+                                                            e.localScale, e.localRotation);
+            if (g.touches) {
                 probe.kind = BulletProbe::kCircle;
-                grid.AddBullet(BulletGrid::Bullet::Make(b2Vec2(p.x, p.y), radius, index, probe.layer, true));
+                grid.AddBullet(BulletGrid::Bullet::Make(b2Vec2(g.center.x, g.center.y), g.radius, index, probe.layer, true));
                 continue;
             }
         }

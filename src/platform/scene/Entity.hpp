@@ -5,6 +5,7 @@
 // Transform: position in world units (z is depth, kept for the camera's conversions), rotation
 // about the view axis in degrees (counter-clockwise), scale (a negative x or y flips).
 // An entity is active in the scene while it and every parent are active.
+#include "platform/compat/Prefetch.hpp"
 #include "platform/math/Vec.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/ComponentTypeId.hpp"
@@ -72,12 +73,23 @@ public:
     Vec3 localPosition;
     float localRotation = 0;
     Vec3 localScale{1, 1, 1};
+
+private:
+    // Read with the transform by every step over thousands of entities (the physics step, the
+    // trigger delivery): on the transform's cache line.
+    Entity* parent_ = nullptr;
+    std::uint32_t componentHooks_ = 0;
+
+public:
     // Most entities that move are roots: their world values are the local ones, read inline.
     Vec3 position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
     void SetPosition(Vec3 world);
     float rotation() const { return parent_ ? parent_->rotation() + localRotation : localRotation; }
     void SetRotation(float worldDegrees);
     Vec3 lossyScale() const { return parent_ ? ScaledByParents() : localScale; }
+    /// Asks the cache for the fields that loops over thousands of entities read every step (the
+    /// layer, the transform, the parent, the components' hooks), which lie together.
+    void PrefetchStepFields() const { PrefetchFields(layer, componentHooks_); }
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     /// The world direction of the local +x axis (the ship's nose), unit length.
@@ -161,7 +173,6 @@ private:
     std::uint32_t index_;
     std::uint32_t generation_;
     std::string templateName_;
-    Entity* parent_ = nullptr;
     std::vector<Entity*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     /// The first component that `is` accepts, kept under `type` for the next Get (out of line,
@@ -179,7 +190,6 @@ private:
     mutable std::uint8_t lookupCount_ = 0;
     mutable std::vector<Lookup> moreLookups_;
     mutable Lookup recent_{nullptr, nullptr};  // the last answer, asked again most often
-    std::uint32_t componentHooks_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool live_ = false;  // false while a template builds it: no hooks run yet
