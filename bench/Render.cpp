@@ -1,16 +1,21 @@
-// Drawing a frame of 5,000 enemy bullets of one kind (0.24 units, 17 px at 720 px high) on the
-// offscreen software renderer, two ways in the same run:
+// Drawing a frame of 5,000 enemy bullets of one kind (0.24 units, 17.28 px at 720 px high) on
+// the offscreen software renderer, two ways in the same run:
 //   - through the renderer: the scene's sprite renderers, the draw pass (view test, sorting by
 //     layer and order, screen placement) and the SDL back end (texture cache, tint);
-//   - a bare loop of SDL texture copies of the same picture to the same places.
+//   - a bare loop of SDL texture copies of the same pixels: the rectangles the renderer puts each
+//     bullet on (its edges on the nearest pixel boundaries, so 17 or 18 pixels a side), each
+//     with the picture made at that size, in the same order and blend.
 // Both clear the frame first and present it at the end. BM_RenderRatio runs both frame for frame,
-// interleaved, and reports renderer_ms, bare_ms and ratio = renderer / bare; the target is a
-// ratio below 1.5. Each side counts the sprites it put on the screen; a frame that shows none
-// fails the benchmark.
+// interleaved, and reports renderer_ms, bare_ms and ratio = renderer / bare; the goal is a
+// ratio of 1.10 or less. Each side counts the sprites it put on the screen; a frame that shows none
+// fails the benchmark, and so do two sides whose frames differ in any pixel (then the ratio
+// would compare different work).
 #include "support/Smoke.hpp"
 
 #include "platform/engine/Engine.hpp"
+#include "platform/math/Round.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/CameraView.hpp"
 #include "platform/render/DrawPass.hpp"
 #include "platform/render/SdlRenderBackend.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -32,7 +37,7 @@ namespace {
 constexpr int kBullets = 5000;
 constexpr host::ScreenSize kScreen{1280, 720};
 constexpr float kBulletSize = 0.24f;  // world units
-constexpr float kPixelsPerUnit = 72;  // 720 px for the camera's 10 units
+constexpr float kOrthographicSize = 5;  // the camera sees 10 units high
 constexpr const char* kSprite = "enemy_bullet_orb";  // a bullet kind of that size
 
 /// Bullet positions in world units, spread over the view (17.8 x 10 units).
@@ -61,7 +66,7 @@ public:
             host::Entity& camera = scene.CreateEntity("Main Camera");
             camera.tag = "MainCamera";
             camera.localPosition = {0, 0, -10};
-            camera.Add<host::Camera>().orthographicSize = 5;
+            camera.Add<host::Camera>().orthographicSize = kOrthographicSize;
             for (host::Vec2 p : Positions()) {
                 host::Entity& e = scene.CreateEntity("Enemy bullet");
                 e.localPosition = {p.x, p.y, 0};
@@ -83,6 +88,7 @@ public:
         draw_.Draw(engine_.scene());
         return backend_->spritesDrawn();
     }
+    bool ReadPixels(host::PixelImage& out) const { return backend_->ReadPixels(out); }
 
 private:
     host::Engine engine_;
@@ -93,11 +99,20 @@ private:
 class BareFrame {
 public:
     BareFrame() : backend_(Offscreen()) {
-        const float size = kBulletSize * kPixelsPerUnit;
-        texture_ = backend_->sprites().Picture(host::SpriteId::Of(kSprite), {size, size}).texture;
+        // Where the renderer puts each bullet: its centre through the same view, its edges on
+        // the nearest pixel boundaries (halves up), and the picture made at that size.
+        const host::CameraView view({0, 0, -10}, 0, kOrthographicSize, kScreen);
+        const float size = kBulletSize * view.pixelsPerUnit();
         for (host::Vec2 p : Positions()) {
-            const float cx = 640 + p.x * kPixelsPerUnit, cy = 360 - p.y * kPixelsPerUnit;
-            rects_.push_back({cx - size / 2, cy - size / 2, size, size});
+            const host::Vec2 c = view.WorldToScreen(p);
+            const float left = c.x - size * 0.5f, top = static_cast<float>(kScreen.height) - c.y - size * 0.5f;
+            const float x0 = host::Floor(left + 0.5f), x1 = host::Floor(left + size + 0.5f);
+            const float y0 = host::Floor(top + 0.5f), y1 = host::Floor(top + size + 0.5f);
+            const host::Vec2 pixels{x1 - x0, y1 - y0};
+            SDL_Texture* texture = backend_->sprites().Picture(host::SpriteId::Of(kSprite), pixels).texture;
+            if (!texture) continue;
+            copies_.push_back({texture, {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(pixels.x),
+                                         static_cast<int>(pixels.y)}});
         }
     }
     /// Draws a frame; returns the sprites it put on the screen (none without the picture).
@@ -106,17 +121,26 @@ public:
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         std::size_t drawn = 0;
-        if (texture_)
-            for (const SDL_FRect& rect : rects_) drawn += SDL_RenderCopyF(r, texture_, nullptr, &rect) == 0;
+        for (const Copy& c : copies_) drawn += SDL_RenderCopy(r, c.texture, nullptr, &c.rect) == 0;
         SDL_RenderPresent(r);
         return drawn;
     }
+    bool ReadPixels(host::PixelImage& out) const { return backend_->ReadPixels(out); }
 
 private:
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_Rect rect;
+    };
     std::unique_ptr<host::SdlRenderBackend> backend_;
-    SDL_Texture* texture_ = nullptr;
-    std::vector<SDL_FRect> rects_;
+    std::vector<Copy> copies_;
 };
+
+/// True when the last frames of the two sides are the same picture.
+bool SamePixels(const RendererFrame& renderer, const BareFrame& bare) {
+    host::PixelImage a, b;
+    return renderer.ReadPixels(a) && bare.ReadPixels(b) && a.width == b.width && a.height == b.height && a.rgba == b.rgba;
+}
 
 template <class F>
 void BM_Frame(benchmark::State& state) {
@@ -137,6 +161,10 @@ void BM_RenderRatio(benchmark::State& state) {
     RendererFrame renderer;
     BareFrame bare;
     std::size_t rendererDrawn = renderer.Draw(), bareDrawn = bare.Draw();
+    if (!SamePixels(renderer, bare)) {
+        state.SkipWithError("the renderer and the bare loop drew different pixels");
+        return;
+    }
     using Clock = std::chrono::steady_clock;
     Clock::duration rendererTime{}, bareTime{};
     long frames = 0;

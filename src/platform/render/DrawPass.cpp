@@ -1,15 +1,37 @@
 #include "platform/render/DrawPass.hpp"
 
+#include "platform/compat/Prefetch.hpp"
 #include "platform/render/DrawContext.hpp"
 #include "platform/render/RenderWorld.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace host {
+namespace {
+
+// The renderers and their entities lie scattered over the heap, and a frame visits thousands of
+// them twice (placing, then drawing): each loop asks for the memory of the ones it reaches next.
+// Placing is quick, so it asks several renderers ahead, and for an entity once its renderer (which
+// points to it) has come in; drawing a sprite takes a blit, so two ahead are enough.
+constexpr std::size_t kPlaceAhead = 8, kEntityAhead = 4, kDrawAhead = 2;
+// A sprite renderer is the most common renderer.
+constexpr std::size_t kRendererBytes = sizeof(SpriteRenderer);
+
+// What placing reads of an entity: its transform, its parent and its component list (the span
+// from its position to the list, with the parent between).
+void PrefetchPlacement(const Entity& e) {
+    const auto* a = reinterpret_cast<const char*>(&e.localPosition);
+    const auto* b = reinterpret_cast<const char*>(&e.components() + 1);
+    Prefetch(std::min(a, b), static_cast<std::size_t>(std::max(a, b) - std::min(a, b)));
+}
+
+}  // namespace
 
 // The sequence makes every key unique, so any correct sort gives the one order.
 bool DrawPass::Before(const Item& a, const Item& b) {
@@ -79,7 +101,11 @@ void DrawPass::Draw(Scene* scene) {
     if (view) {
         const Rect visible = view->WorldBounds();
         items_.clear();
-        for (const Renderer* r : world->renderers()) {
+        const std::span<Renderer* const> all = world->renderers();
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            if (k + kPlaceAhead < all.size()) Prefetch(all[k + kPlaceAhead], kRendererBytes);
+            if (k + kEntityAhead < all.size()) PrefetchPlacement(all[k + kEntityAhead]->entity());
+            const Renderer* r = all[k];
             if (!visible.Overlaps(r->Place())) continue;
             const bool ranked = r->rankedBy_ == this && r->rankedPass_ == pass_;
             items_.push_back({r->sortingLayer(), r->sortingOrder, r->entity().position().z, r->sequence_, r,
@@ -88,6 +114,7 @@ void DrawPass::Draw(Scene* scene) {
         Sort();
         ctx.view = &*view;
         for (std::uint32_t i = 0; i < items_.size(); ++i) {
+            if (i + kDrawAhead < items_.size()) Prefetch(items_[i + kDrawAhead].renderer, kRendererBytes, true);
             const Renderer& r = *items_[i].renderer;
             r.rankedBy_ = this;
             r.rankedPass_ = pass_;
