@@ -43,6 +43,7 @@ Replay Small(std::int64_t ticks = 130) {
     r.finalHash = 0xfeedull;
     r.score = 4200;
     r.mission = "50";
+    r.fatalTick = 120;
     return r;
 }
 
@@ -95,6 +96,11 @@ TEST(ReplayFile, ReadsBackWhatWasWritten) {
     EXPECT_EQ(back.finalHash, 0xfeedull);
     EXPECT_EQ(back.score, 4200);
     EXPECT_EQ(back.mission, "50");
+    EXPECT_EQ(back.fatalTick, 120);
+    Replay lived = r, backLived;
+    lived.fatalTick = 0;  // no record: the ship was not destroyed
+    ASSERT_FALSE(ReplayFile::Decode(ReplayFile::Encode(lived), backLived));
+    EXPECT_EQ(backLived.fatalTick, 0);
 }
 
 TEST(ReplayFile, HostileFilesAreRefusedWithWhereAndWhy) {
@@ -129,6 +135,9 @@ TEST(ReplayFile, HostileFilesAreRefusedWithWhereAndWhy) {
         {"a clock with too few fields", WithRecord(r, 'c', {"0"}), "8 fields"},
         {"an unknown ending", WithRecord(r, 'e', {"won", "000000000000feed", "1", ""}), "\"left\" or \"stopped\""},
         {"a track that does not decode", WithRecord(r, 't', {"1", std::string("\x01\x80", 2)}), "the input track"},
+        {"a fatal hit after the last tick", WithRecord(r, 'd', {"131"}), "out of range"},
+        {"a fatal hit before the first", WithRecord(r, 'd', {"0"}), "out of range"},
+        {"a fatal hit with two ticks", WithRecord(r, 'd', {"1", "2"}), "needs 1 field"},
     };
     for (const auto& c : cases) EXPECT_NE(Error(c.bytes).find(c.says), std::string::npos) << c.name << ": " << Error(c.bytes);
 
