@@ -63,7 +63,12 @@ TEST_F(ScreenReaderTest, AHitFromALaserAtAnyDepthIsNamedAfterItsEnemy) {
         LaserTurretControl& laser = Laser(*mount, 1);
         Frames(1);
         ASSERT_NE(laser.middlePiece(), nullptr);
-        EXPECT_EQ(HitCause::Of(scene(), ship->position().xy()).name, std::string("laser of ") + c.name);
+        const HitCause cause = HitCause::Of(scene(), ship->position().xy());
+        EXPECT_EQ(cause.name, std::string("laser of ") + c.name);
+        // Where it stood: the beam's box, across the ship's height.
+        EXPECT_LE(cause.where.min.y, 0.0f);
+        EXPECT_GE(cause.where.max.y, 0.0f);
+        EXPECT_GT(cause.where.size().x, 0.0f);
         scene().Destroy(*scene().FindRoot(c.name));
         Frames(1);
     }
