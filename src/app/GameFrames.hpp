@@ -27,6 +27,7 @@ public:
     void SetDetour(std::function<bool()> detour) { detour_ = std::move(detour); }
 
     bool RunOneFrame() override;
+    /// The engine whose frames these are (a test's driver reaches the game through it).
     host::Engine& engine() const { return engine_; }
     /// One line for the log: frames drawn and ticks run over the real time they took.
     std::string Summary() const;
