@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -51,8 +53,11 @@ TEST(OutroReplays, WatchAndRecapPlayTheRunSoFarAsTheSameGameAndTheGameGoesOnWith
             host::Scene* scene = frames.engine().scene();
             host::Button* watch = scene ? ButtonOf(*scene, "Button_Watch") : nullptr;
             if (!watch) continue;
-            // The panel is open: before the autopilot taps on, each button in turn.
+            // The panel is open: before the autopilot taps on, each button in turn. First the
+            // game's own changes of the finish go to disk (they wait up to a second of real time).
             ASSERT_TRUE(watch->interactable);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+            ASSERT_TRUE(frames.RunOneFrame());
             before = FilesOf(dir.path());
             ASSERT_TRUE(host::SendPointerClick(watch->entity()));
             ASSERT_TRUE(frames.RunOneFrame());  // the watch, then one tick of the game
