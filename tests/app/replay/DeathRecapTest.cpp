@@ -19,21 +19,7 @@
 
 namespace {
 
-std::string Play(std::vector<std::string> args, int expectedExit = 0) {
-    const CommandLine cl = CommandLine::Parse(args);
-    EXPECT_EQ(cl.error, "");
-    int exitCode = -1;
-    std::string text = testing_support::RunGame(cl, &exitCode);
-    EXPECT_EQ(exitCode, expectedExit) << text.substr(text.size() > 2000 ? text.size() - 2000 : 0);
-    return text;
-}
-
-std::map<std::string, std::string> FilesOf(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
-        if (e.is_regular_file()) files[e.path().string()] = testing_support::ReadBytes(e.path());
-    return files;
-}
+std::string Play(std::vector<std::string> args, int expectedExit = 0) { return testing_support::PlayGame(args, expectedExit); }
 
 TEST(DeathRecap, StartsFiveSecondsBeforeTheFatalTickOrAtTheStart) {
     const struct {
@@ -51,7 +37,7 @@ TEST(DeathRecap, ASeededDeathIsRecappedFromFiveSecondsBeforeToItsFatalTickNamedA
     ASSERT_TRUE(std::regex_search(run, death, std::regex("lost after [0-9.]+ s, killed by ([^;]+);"))) << run;
     const std::filesystem::path replay = dir / "replays" / "mission-100.best.replay";
     ASSERT_TRUE(std::filesystem::exists(replay));
-    const std::map<std::string, std::string> before = FilesOf(dir.path());
+    const std::map<std::string, std::string> before = testing_support::FolderBytes(dir.path());
 
     const std::string recap = Play({"--headless", "--recap", replay.string(), "--data-dir", dir.path().string()});
     std::smatch from, held;
@@ -68,7 +54,7 @@ TEST(DeathRecap, ASeededDeathIsRecappedFromFiveSecondsBeforeToItsFatalTickNamedA
     // The whole run watched too: the files stay byte for byte.
     const std::string whole = Play({"--headless", "--replay", replay.string(), "--data-dir", dir.path().string()});
     EXPECT_NE(whole.find("replay played the same game"), std::string::npos);
-    EXPECT_EQ(FilesOf(dir.path()), before);
+    EXPECT_EQ(testing_support::FolderBytes(dir.path()), before);
 }
 
 TEST(DeathRecap, AMissingDamagedOrDeathlessReplayIsRefusedWithItsPathAndNothingIsPlayed) {

@@ -23,13 +23,6 @@
 
 namespace {
 
-std::map<std::string, std::string> FilesOf(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
-        if (e.is_regular_file()) files[e.path().string()] = testing_support::ReadBytes(e.path());
-    return files;
-}
-
 host::Button* ButtonOf(host::Scene& scene, std::string_view name) {
     for (host::Entity* root : scene.Roots())
         for (host::Entity* e : root->SelfAndDescendants())
@@ -58,17 +51,17 @@ TEST(OutroReplays, WatchAndRecapPlayTheRunSoFarAsTheSameGameAndTheGameGoesOnWith
             ASSERT_TRUE(watch->interactable);
             std::this_thread::sleep_for(std::chrono::milliseconds(1100));
             ASSERT_TRUE(frames.RunOneFrame());
-            before = FilesOf(dir.path());
+            before = testing_support::FolderBytes(dir.path());
             ASSERT_TRUE(host::SendPointerClick(watch->entity()));
             ASSERT_TRUE(frames.RunOneFrame());  // the watch, then one tick of the game
             watched = true;
-            afterWatch = FilesOf(dir.path());
+            afterWatch = testing_support::FolderBytes(dir.path());
             host::Button* recap = ButtonOf(*scene, "Button_Recap");
             ASSERT_NE(recap, nullptr) << "a lost run offers its recap";
             ASSERT_TRUE(host::SendPointerClick(recap->entity()));
             ASSERT_TRUE(frames.RunOneFrame());
             recapped = true;
-            afterRecap = FilesOf(dir.path());
+            afterRecap = testing_support::FolderBytes(dir.path());
             EXPECT_EQ(frames.engine().scene(), scene) << "the game goes on in the outro it was in";
             return;
         }

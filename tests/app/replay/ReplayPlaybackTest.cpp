@@ -21,14 +21,7 @@
 
 namespace {
 
-std::string Play(std::vector<std::string> args, int expectedExit = 0) {
-    const CommandLine cl = CommandLine::Parse(args);
-    EXPECT_EQ(cl.error, "");
-    int exitCode = -1;
-    std::string text = testing_support::RunGame(cl, &exitCode);
-    EXPECT_EQ(exitCode, expectedExit) << text.substr(text.size() > 2000 ? text.size() - 2000 : 0);
-    return text;
-}
+std::string Play(std::vector<std::string> args, int expectedExit = 0) { return testing_support::PlayGame(args, expectedExit); }
 
 /// The recorded session: a seeded autopilot from the splash through the menu into the level.
 std::string Record(const testing_support::TempDir& dir, std::vector<std::string> display = {}) {
