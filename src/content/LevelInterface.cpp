@@ -173,10 +173,9 @@ void BuildOutro(host::Scene& scene, Entity& canvas, Entity& outro, Entity& contr
     // The mission's best runs under their title.
     Label(Element(scene, "Text_BestRuns", window, kCentre, kCentre, {kRight, 186}, {800, 30}), "Stat_BestRuns", 28);
     figures.table = &content::BuildScoreTable(scene, window, {kRight, 166});
-    // Under the table: the run again, and the death's recap.
+    // Under the table, level with the continue button: the run again, and the death's recap.
     auto replayButton = [&](const char* name, float x, const char* key) -> host::Button& {
-        // 84 high, between the table's tenth row (down to y -198) and the speed mark (from -292).
-        return SpriteButton(scene, name, window, {kRight + x, -250}, {360, 84}, "ui_button", key, 40, {330, 72});
+        return SpriteButton(scene, name, window, {kRight + x, -230}, {360, 120}, "ui_button", key, 44, {330, 100});
     };
     host::Button& watch = replayButton("Button_Watch", -200, "Watch");
     host::Button& recap = replayButton("Button_Recap", 200, "Recap");
