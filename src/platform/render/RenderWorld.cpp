@@ -19,16 +19,21 @@ void ForEachRegistered(const Entity& e, F&& f) {
 }  // namespace
 
 // Marks whether each renderer of `e` in the list is the only one there: the visibility walk
-// then needs no look at the entity's other components for it (most entities have one).
-void RenderWorld::MarkAlone(const Entity& e) {
+// then needs no look at the entity's other components for it (most entities have one). In the
+// same walk (a cast per component is most of what it costs), answers whether a renderer other
+// than `except` shows the entity.
+bool RenderWorld::MarkAlone(const Entity& e, const Renderer* except) {
     Renderer* first = nullptr;
     int count = 0;
+    bool shown = false;
     for (const auto& c : e.components())
         if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->slot_ >= 0) {
+            if (r != except && r->entityVisible_ && r->isActiveAndEnabled()) shown = true;
             r->alone_ = false;
             if (++count == 1) first = r;
         }
     if (count == 1) first->alone_ = true;
+    return shown;
 }
 
 void RenderWorld::Add(Renderer& r) {
@@ -39,12 +44,8 @@ void RenderWorld::Add(Renderer& r) {
     r.inView_ = false;
     // A second renderer on an already visible entity joins in its state, so adding it sends
     // nothing new.
-    r.entityVisible_ = false;
-    ForEachRegistered(r.entity(), [&](Renderer& other) {
-        if (&other != &r && other.slot_ >= 0 && other.entityVisible_) r.entityVisible_ = true;
-    });
+    r.entityVisible_ = MarkAlone(r.entity(), &r);
     renderers_.push_back(&r);
-    MarkAlone(r.entity());
 }
 
 void RenderWorld::Remove(Renderer& r) {

@@ -52,7 +52,7 @@ private:
         Renderer* shared;  // a renderer with others on its entity, settled after the walk
     };
     void UpdateVisibility();
-    static void MarkAlone(const Entity& e);
+    static bool MarkAlone(const Entity& e, const Renderer* except = nullptr);
     void Deliver(Entity& entity, bool visible);
 
     Scene& scene_;
