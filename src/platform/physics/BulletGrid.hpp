@@ -41,7 +41,7 @@ public:
         b2Transform xf;
         std::uint64_t id = 0;  // the collider's registration id
         Collider* collider = nullptr;
-        const Entity* entity = nullptr;
+        Entity* entity = nullptr;
         const b2Shape* shape = nullptr;
     };
     /// A bullet as the grid keeps it, small so that a target's run over its cells reads little:

@@ -212,7 +212,7 @@ void PhysicsWorld::FindBulletContacts() {
         const bool hit = b.Circle() ? OverlapCircle(b.center, b.radius, t)
                                     : b2TestOverlap(probes_[i].box, t.box) && OverlapBox(probes_[i], t);
         if (!hit || t.entity == bulletEntities_[i]) return;
-        touching_.push_back(TriggerContacts::MakePair(probes_[i].id, *bullets_[i], t.id, *t.collider));
+        touching_.push_back(TriggerContacts::MakePair(probes_[i].id, *bullets_[i], *bulletEntities_[i], t.id, *t.collider, *t.entity));
     });
     // Colliders that stopped being bullets join Box2D now; they meet bullets from the next step.
     for (Collider* c : moves_) {

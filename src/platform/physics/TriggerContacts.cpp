@@ -8,7 +8,9 @@
 
 namespace host {
 
-ContactPair TriggerContacts::MakePair(Collider& x, Collider& y) { return MakePair(x.id_, x, y.id_, y); }
+ContactPair TriggerContacts::MakePair(Collider& x, Collider& y) {
+    return MakePair(x.id_, x, x.entity(), y.id_, y, y.entity());
+}
 
 void TriggerContacts::Sort(std::vector<ContactPair>& pairs) {
     // With registration ids below 2^32 (a run short of four billion switch-ons) a pair is one
@@ -151,12 +153,11 @@ std::size_t TriggerContacts::size() const {
 void TriggerContacts::Both(const ContactPair& p, std::uint32_t hook) {
     // Once started, an event reaches both sides, so an entity never hears an end without its
     // begin; each side hears it only on components that are active at that moment.
-    Notify(*p.a, *p.b, hook);
-    Notify(*p.b, *p.a, hook);
+    Notify(*p.entityA, *p.b, hook);
+    Notify(*p.entityB, *p.a, hook);
 }
 
-void TriggerContacts::Notify(Collider& self, Collider& other, std::uint32_t hook) {
-    Entity& e = self.entity();
+void TriggerContacts::Notify(Entity& e, Collider& other, std::uint32_t hook) {
     // Most contacts continue for many steps, and most entities take no stay hook.
     if ((e.componentHooks() & hook) == 0) return;
     // Hooks may add components to the entity: index, and read the size again every time.

@@ -12,12 +12,17 @@
 namespace host {
 
 class Collider;
+class Entity;
 
 /// Two touching colliders; `a` is the one with the lower registration id.
 struct ContactPair {
     std::uint64_t lo = 0, hi = 0;
     Collider* a = nullptr;
     Collider* b = nullptr;
+    /// Their entities, which the delivery reads of every contact every step: from here rather
+    /// than from the colliders, whose memory it would otherwise visit only for them.
+    Entity* entityA = nullptr;
+    Entity* entityB = nullptr;
     bool operator<(const ContactPair& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
     bool operator==(const ContactPair& o) const { return lo == o.lo && hi == o.hi; }
 };
@@ -25,10 +30,10 @@ struct ContactPair {
 class TriggerContacts {
 public:
     static ContactPair MakePair(Collider& x, Collider& y);
-    /// The same, with the colliders' registration ids already at hand.
-    static ContactPair MakePair(std::uint64_t idX, Collider& x, std::uint64_t idY, Collider& y) {
-        if (idX < idY) return {idX, idY, &x, &y};
-        return {idY, idX, &y, &x};
+    /// The same, with the colliders' registration ids and entities already at hand.
+    static ContactPair MakePair(std::uint64_t idX, Collider& x, Entity& ex, std::uint64_t idY, Collider& y, Entity& ey) {
+        if (idX < idY) return {idX, idY, &x, &y, &ex, &ey};
+        return {idY, idX, &y, &x, &ey, &ex};
     }
 
     /// Takes the pairs that touch in this step (any order, no duplicates; the vector is sorted
@@ -56,7 +61,7 @@ private:
     void Deliver();
     void DrainEnds();
     void Compact();
-    static void Notify(Collider& self, Collider& other, std::uint32_t hook);
+    static void Notify(Entity& e, Collider& other, std::uint32_t hook);
     static void Both(const ContactPair& p, std::uint32_t hook);
 
     std::vector<Live> live_;  // sorted by (lo, hi)
