@@ -19,7 +19,7 @@ namespace {
 // them twice (placing, then drawing): each loop asks for the memory of the ones it reaches next.
 // Placing is quick, so it asks several renderers ahead, and for an entity once its renderer (which
 // points to it) has come in; drawing a sprite takes a blit, so two ahead are enough.
-constexpr std::size_t kPlaceAhead = 8, kEntityAhead = 4, kDrawAhead = 2;
+constexpr std::size_t kPlaceAhead = 16, kEntityAhead = 8, kDrawAhead = 2;
 // A sprite renderer is the most common renderer.
 constexpr std::size_t kRendererBytes = sizeof(SpriteRenderer);
 
