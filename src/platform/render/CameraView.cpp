@@ -49,12 +49,4 @@ Vec3 CameraView::ViewportToScreenPoint(Vec3 v) const {
     return {v.x * static_cast<float>(screen_.width), v.y * static_cast<float>(screen_.height), v.z};
 }
 
-Vec2 CameraView::WorldToScreen(Vec2 w) const {
-    const float dx = w.x - position_.x, dy = w.y - position_.y;
-    const float ox = dx * cos_ + dy * sin_;
-    const float oy = -dx * sin_ + dy * cos_;
-    return {ox * pixelsPerUnit_ + static_cast<float>(screen_.width) * 0.5f,
-            oy * pixelsPerUnit_ + static_cast<float>(screen_.height) * 0.5f};
-}
-
 }  // namespace host

@@ -34,8 +34,15 @@ public:
     Vec3 ViewportToScreenPoint(Vec3 viewport) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
     Vec3 WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-    /// World x, y to screen pixels (the draw pass's fast path).
-    Vec2 WorldToScreen(Vec2 world) const;
+    /// World x, y to screen pixels (the draw pass's fast path; inline, as it runs for every
+    /// sprite drawn).
+    Vec2 WorldToScreen(Vec2 world) const {
+        const float dx = world.x - position_.x, dy = world.y - position_.y;
+        const float ox = dx * cos_ + dy * sin_;
+        const float oy = -dx * sin_ + dy * cos_;
+        return {ox * pixelsPerUnit_ + static_cast<float>(screen_.width) * 0.5f,
+                oy * pixelsPerUnit_ + static_cast<float>(screen_.height) * 0.5f};
+    }
 
 private:
     Vec3 position_;

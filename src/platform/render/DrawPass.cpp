@@ -19,16 +19,15 @@ namespace {
 // them twice (placing, then drawing): each loop asks for the memory of the ones it reaches next.
 // Placing is quick, so it asks several renderers ahead, and for an entity once its renderer (which
 // points to it) has come in; drawing a sprite takes a blit, so two ahead are enough.
-constexpr std::size_t kPlaceAhead = 8, kEntityAhead = 4, kDrawAhead = 2;
+constexpr std::size_t kPlaceAhead = 16, kEntityAhead = 8, kDrawAhead = 2;
 // A sprite renderer is the most common renderer.
 constexpr std::size_t kRendererBytes = sizeof(SpriteRenderer);
 
-// What placing reads of an entity: its transform, its parent and its component list (the span
-// from its position to the list, with the parent between).
+// What placing reads of an entity: its transform and parent, and its component count (a
+// sprite's check for an animator).
 void PrefetchPlacement(const Entity& e) {
-    const auto* a = reinterpret_cast<const char*>(&e.localPosition);
-    const auto* b = reinterpret_cast<const char*>(&e.components() + 1);
-    Prefetch(std::min(a, b), static_cast<std::size_t>(std::max(a, b) - std::min(a, b)));
+    e.PrefetchStepFields();
+    PrefetchFields(e.components(), e.components());
 }
 
 }  // namespace
