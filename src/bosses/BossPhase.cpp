@@ -1,6 +1,7 @@
 #include "bosses/BossPhase.hpp"
 
 #include "platform/bulletml/PatternEmitter.hpp"
+#include "platform/bulletml/PatternManager.hpp"
 
 #include <string>
 
@@ -23,9 +24,14 @@ void FireShots(std::string_view boss, std::span<host::PatternEmitter* const> can
                                std::string(shot.document));
             continue;
         }
-        cannon->SetDocument(std::string(shot.document));
+        cannon->SetDocument(shot.document);
         cannon->Restart();
     }
+}
+
+void PrepareShots(host::Scene& scene, std::span<const PhaseShot> shots) {
+    for (const PhaseShot& shot : shots)
+        if (shot.cannon >= 0) host::PatternManager::Prepare(scene, shot.document);
 }
 
 void StopShots(std::span<host::PatternEmitter* const> cannons, std::span<const PhaseShot> shots) {

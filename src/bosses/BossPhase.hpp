@@ -30,6 +30,7 @@
 
 namespace host {
 class PatternEmitter;
+class Scene;
 }
 
 /// What one of a boss's cannons fires in a phase.
@@ -70,6 +71,14 @@ struct BossPhase {
 /// order of `shots`. A shot whose cannon is not there is skipped with a warning naming `boss`.
 void FireShots(std::string_view boss, std::span<host::PatternEmitter* const> cannons,
                std::span<const PhaseShot> shots);
+/// Compiles the documents of `shots` now (see PatternManager::Prepare).
+void PrepareShots(host::Scene& scene, std::span<const PhaseShot> shots);
+/// Compiles every document of `phases` now, so that no phase loads one at its first fire (a
+/// hitch mid-fight): a boss component calls it as it is created, in the frame that builds it.
+template <class Fighter>
+void PreparePhases(host::Scene& scene, const std::vector<BossPhase<Fighter>>& phases) {
+    for (const BossPhase<Fighter>& p : phases) PrepareShots(scene, p.shots);
+}
 /// Stops the cannons of `shots`; bullets already fired fly on.
 void StopShots(std::span<host::PatternEmitter* const> cannons, std::span<const PhaseShot> shots);
 

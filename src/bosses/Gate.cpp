@@ -19,6 +19,7 @@ constexpr float kFadeRate = 2;       // share of the alpha left, per second
 }  // namespace
 
 void Gate::OnCreate() {
+    PreparePhases(scene(), phases);
     health_ = entity().Get<Health>();
     boss_ = entity().Get<Boss>();
     animator_ = entity().Get<host::Animator>();

@@ -6,6 +6,7 @@
 #include "bosses/Marduk.hpp"
 #include "bosses/MardukSector.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
+#include "platform/bulletml/PatternManager.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/Entity.hpp"
 #include "combat/Health.hpp"
@@ -15,6 +16,8 @@
 #include <string>
 
 void MardukFight::OnCreate() {
+    PreparePhases(scene(), phases);
+    for (const MardukStage& s : stages) host::PatternManager::Prepare(scene(), s.turretDocument);
     health_ = entity().Get<Health>();
     boss_ = entity().Get<Boss>();
     marduk_ = entity().Get<Marduk>();

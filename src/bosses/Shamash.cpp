@@ -14,6 +14,7 @@ constexpr float kBounceFactor = 1.2f;  // velocity factor of every bounce
 }  // namespace
 
 void Shamash::OnCreate() {
+    PreparePhases(scene(), phases);
     health_ = entity().Get<Health>();
     boss_ = entity().Get<Boss>();
     animator_ = entity().Get<host::Animator>();

@@ -13,6 +13,7 @@ constexpr float kRoamSpeed = 2;    // world units per second
 }  // namespace
 
 void Skull::OnCreate() {
+    PreparePhases(scene(), phases);
     health_ = entity().Get<Health>();
     boss_ = entity().Get<Boss>();
     animator_ = entity().Get<host::Animator>();

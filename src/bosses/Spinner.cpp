@@ -12,6 +12,7 @@ constexpr float kRoamSpeed = 0.5f;
 }  // namespace
 
 void Spinner::OnCreate() {
+    PreparePhases(scene(), phases);
     health_ = entity().Get<Health>();
     boss_ = entity().Get<Boss>();
 }

@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/bulletml/PatternEmitter.hpp"
+#include "platform/bulletml/PatternManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -94,8 +95,13 @@ void BuildShip(host::Entity& ship, Enemy::Types type, const EnemyShipSpec& spec)
         host::Entity& mount = ship.scene().CreateEntity("Gun " + std::to_string(i + 1), &ship);
         mount.localPosition = {gun.mount.x, gun.mount.y, 0};
         enemy.shootingPatterns.push_back("patterns/" + std::string(gun.pattern));
-        enemy.bulletSource->push_back(&mount.Add<host::PatternEmitter>());
+        // Set and compiled here, in the frame that builds the ship, not at its first shot.
+        auto& emitter = mount.Add<host::PatternEmitter>();
+        emitter.document = enemy.shootingPatterns.back();
+        host::PatternManager::Prepare(ship.scene(), emitter.document);
+        enemy.bulletSource->push_back(&emitter);
     }
+    ship.ReserveChildren(ship.children().size() + spec.guns.size());  // a build-up effect per gun
 }
 
 void BuildBeamPiece(host::Entity& piece, std::string_view sprite, host::Vec2 size, int order) {

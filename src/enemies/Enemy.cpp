@@ -64,8 +64,10 @@ void Enemy::OnFirstFrame() {
     gentle_ = GentleStart::Find(scene());
     if (!bulletSource) return;
     for (std::size_t i = 0; i < bulletSource->size(); ++i) {
-        if (i < shootingPatterns.size()) (*bulletSource)[i]->SetDocument(shootingPatterns[i]);
-        else
+        if (i < shootingPatterns.size()) {
+            // Builders set it already; a copy here would be a new ship's allocation in play.
+            if ((*bulletSource)[i]->document != shootingPatterns[i]) (*bulletSource)[i]->SetDocument(shootingPatterns[i]);
+        } else
             host::Log::Warning("Enemy \"" + entity().name + "\": no pattern for emitter " + std::to_string(i));
     }
 }

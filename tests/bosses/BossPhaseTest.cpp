@@ -2,6 +2,7 @@
 // beginning in the tick in which the one before ends, the shots of a row fired and silenced, and
 // the tables it cannot play (empty, or a cycle that takes no time) reported instead of hanging.
 #include "support/CombatFixture.hpp"
+#include "support/CountingAllocator.hpp"
 #include "support/LogCapture.hpp"
 #include "platform/bulletml/PatternFixture.hpp"
 
@@ -87,6 +88,22 @@ protected:
 private:
     void Said(host::Entity*, std::string_view what) { told.emplace_back(what); }
 };
+
+// Every document of the table is compiled when PreparePhases runs (a boss's creation), the
+// ones of phases far ahead included, so that no first fire loads one.
+TEST_F(BossPhaseTest, PreparingCompilesEveryDocumentOfTheTableAtOnce) {
+    LogCapture log;
+    Fighter& f = MakeFighter({{"A", &Fighter::Hold, 1, 0, 0, {{{0, "test/hold"}}}},
+                              {"B", &Fighter::Hold, 1, 0, 0, {{{0, "patterns/Fighter_1"}, {1, "patterns/No_Such_Pattern"}}}},
+                              {"C", &Fighter::Hold, 1, 0, 0, {{{-1, "patterns/Unused_Slot"}}}}});
+    PreparePhases(scene(), f.phases);
+    ASSERT_FALSE(log.Problems().empty()) << "the missing document is reported now";
+    for (const std::string& problem : log.Problems())
+        EXPECT_NE(problem.find("No_Such_Pattern"), std::string::npos) << "only it: an unused slot is not loaded";
+    const std::size_t before = testing_support::AllocationCount();
+    EXPECT_NE(scene().System<host::PatternManager>().Document("patterns/Fighter_1"), nullptr);
+    EXPECT_EQ(testing_support::AllocationCount(), before) << "compiled already";
+}
 
 TEST_F(BossPhaseTest, PlaysTheRowsInOrderFromTheFirstPhaseEachBeginningInTheTickThePreviousEnds) {
     Fighter& f = MakeFighter({{"A", &Fighter::Hold, 0.25f}, {"B", &Fighter::Hold, 0.25f, 0, 0.25f}, {"C", &Fighter::Hold}},

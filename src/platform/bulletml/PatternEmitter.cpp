@@ -36,6 +36,10 @@ std::uint32_t PatternEmitter::Alive() const { return manager_ ? manager_->world(
 
 std::uint64_t PatternEmitter::Fired() const { return manager_ ? manager_->world().TallyOf(tally_).fired : 0; }
 
+void PatternEmitter::OnCreate() {
+    PatternManager::Prepare(scene(), document);
+}
+
 void PatternEmitter::OnDeactivate() { Stop(); }
 
 void PatternEmitter::OnDestroy() {

@@ -3,12 +3,14 @@
 // or a boss part. Its run follows the entity each step and faces along the entity's +x axis
 // (what `relative` directions of the top actions count from).
 //
-// Deactivating or destroying the entity stops the run; bullets already fired fly on.
+// Deactivating or destroying the entity stops the run; bullets already fired fly on. A
+// document set before the entity is first active is compiled then (PatternManager::Prepare).
 #include "platform/bulletml/BulletWorld.hpp"
 #include "platform/scene/Component.hpp"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -19,8 +21,9 @@ public:
     /// The document's resource path ("patterns/Fighter_1"), scene data.
     std::string document;
 
-    /// Sets the document for the next Restart (a run in progress goes on).
-    void SetDocument(std::string resourcePath) { document = std::move(resourcePath); }
+    /// Sets the document for the next Restart (a run in progress goes on). Copied into
+    /// `document`'s room, which grows only for a longer path.
+    void SetDocument(std::string_view resourcePath) { document.assign(resourcePath); }
     /// Runs the document from its beginning at the emitter's position, replacing any run in
     /// progress. A document that cannot run leaves the emitter silent and ended.
     void Restart();
@@ -33,6 +36,7 @@ public:
     std::uint32_t Alive() const;
     std::uint64_t Fired() const;
 
+    void OnCreate() override;
     void OnDeactivate() override;
     void OnDestroy() override;
 

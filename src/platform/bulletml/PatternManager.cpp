@@ -40,6 +40,11 @@ std::shared_ptr<const bulletml::Program> PatternManager::Document(std::string_vi
     return program;
 }
 
+void PatternManager::Prepare(Scene& scene, std::string_view resourcePath) {
+    if (resourcePath.empty()) return;
+    if (PatternManager* manager = scene.FindSystem<PatternManager>()) manager->Document(resourcePath);
+}
+
 bool PatternManager::Define(std::string_view resourcePath, std::string_view text) {
     auto program = bulletml::Compile(resourcePath, text);
     documents_.insert_or_assign(std::string(resourcePath), program);

@@ -91,6 +91,10 @@ public:
     /// The compiled document at `resourcePath`, from the cache when compiled before; null when
     /// it cannot run (reported once).
     std::shared_ptr<const bulletml::Program> Document(std::string_view resourcePath);
+    /// Compiles the document at `resourcePath` now, if `scene` has a pattern manager, so that
+    /// its first fire loads nothing: builders and components call it in the frame that builds
+    /// what will fire it. An empty path names nothing and is skipped.
+    static void Prepare(Scene& scene, std::string_view resourcePath);
     /// Compiles `text` and keeps it under `resourcePath`, replacing what was there (the pattern
     /// lab's reload). Runs in progress keep the program they started with. False if it cannot run.
     bool Define(std::string_view resourcePath, std::string_view text);

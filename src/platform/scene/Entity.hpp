@@ -61,6 +61,9 @@ public:
     // Hierarchy.
     Entity* parent() const { return parent_; }
     const std::vector<Entity*>& children() const { return children_; }
+    /// Makes room for `count` children, so that entities parented later in play (effects that
+    /// ride along) allocate nothing.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     /// Re-parents; with `keepWorld` the world position, rotation and scale stay as they were.
     void SetParent(Entity* parent, bool keepWorld = true);
     /// The child (or descendant, by "a/b" path) with that name, active or not; null if none.

@@ -172,6 +172,31 @@ TEST_F(Manager, RedefiningADocumentLeavesRunsInProgressOnTheOldOne) {
     EXPECT_TRUE(emitter->Ended());
 }
 
+// A document an emitter carries before it is first active is compiled as it is created (in the
+// frame that builds it), not at its first fire: a missing one is reported then, a present one
+// is in the cache. Prepare skips an empty path and makes no manager in a scene without one.
+TEST_F(Manager, AnEmittersDocumentIsCompiledWhenTheEmitterIsCreated) {
+    LogCapture log;
+    scene().BeginBuilding();
+    scene().CreateEntity("Turret").Add<host::PatternEmitter>().document = "patterns/No_Such_Pattern";
+    scene().CreateEntity("Gun").Add<host::PatternEmitter>().document = "patterns/Fighter_1";
+    scene().CreateEntity("Unarmed").Add<host::PatternEmitter>();
+    EXPECT_TRUE(log.Problems().empty());
+    scene().FinishBuilding();
+    ASSERT_FALSE(log.Problems().empty()) << "the missing document is reported as its emitter is created";
+    for (const std::string& problem : log.Problems())
+        EXPECT_NE(problem.find("No_Such_Pattern"), std::string::npos) << "only it: the empty one names nothing";
+    const std::size_t before = testing_support::AllocationCount();
+    EXPECT_NE(manager().Document("patterns/Fighter_1"), nullptr);
+    EXPECT_EQ(testing_support::AllocationCount(), before) << "compiled already";
+
+    host::Engine other;
+    other.RegisterScene("Bare", [](host::Scene&) {});
+    other.LoadScene("Bare");
+    host::PatternManager::Prepare(*other.scene(), "patterns/Fighter_1");
+    EXPECT_EQ(other.scene()->FindSystem<host::PatternManager>(), nullptr);
+}
+
 TEST_F(Manager, StepsAllocateNothingOnceWarm) {
     manager().SetRemovalArea({-3, -3}, {8, 3});
     Play(R"(<action label="top"><repeat><times>1e9</times><action>
