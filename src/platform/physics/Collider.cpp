@@ -31,9 +31,10 @@ Vec2 Collider::LocalExtent() const {
 ColliderGeometry Collider::Geometry() const {
     const Entity& e = entity();
     // Bullets are mostly roots: read their transform directly, without the parent walks.
-    if (!e.parent())
-        return ColliderGeometry::At(shape_, offset, LocalExtent(), e.localPosition, e.localScale, e.localRotation);
-    return ColliderGeometry::At(shape_, offset, LocalExtent(), e.position(), e.lossyScale(), e.rotation());
+    const bool root = e.parent() == nullptr;
+    // One call, so that At is inlined here (SyncBoxes asks this of every ordinary collider).
+    return ColliderGeometry::At(shape_, offset, LocalExtent(), root ? e.localPosition : e.position(),
+                                root ? e.localScale : e.lossyScale(), root ? e.localRotation : e.rotation());
 }
 
 Bounds2D Collider::Bounds() const {

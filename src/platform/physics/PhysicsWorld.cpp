@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.hpp"
 
+#include "platform/compat/Cxx20.hpp"
 #include "platform/compat/Prefetch.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/physics/BulletGrid.hpp"
@@ -69,7 +70,10 @@ static_assert(std::is_standard_layout_v<b2FixtureProxy> && offsetof(b2FixturePro
 void MoveBody(b2BroadPhase& broadPhase, b2Body& body, b2Vec2 position, float angle) {
     b2Transform& xf = body.*MemberOf(BodyTransform{});
     b2Sweep& sweep = body.*MemberOf(BodySweep{});
-    xf.q.Set(angle);
+    // The rotation follows the sweep's angle (set together here and when the body is made): a
+    // body that only moves keeps it, without a sine and a cosine. Compared bit for bit, so that
+    // -0 and 0 still give the rotation Box2D would compute.
+    if (cxx::bit_cast<std::uint32_t>(angle) != cxx::bit_cast<std::uint32_t>(sweep.a)) xf.q.Set(angle);
     xf.p = position;
     sweep.c = b2Mul(xf, sweep.localCenter);
     sweep.a = angle;
