@@ -41,11 +41,14 @@ void Pools::OnFirstFrame() {
         pool->InitializePool(entry.prefab, entry.size);
         poolsList_.push_back(std::move(pool));
     }
+    std::uint32_t bullets = 0;
     for (const auto& entry : manager.bulletBank()) {
         auto pool = std::make_unique<ObjectPooler>(scene());
         const auto sized = std::find_if(bulletPools.begin(), bulletPools.end(),
                                         [&](const PoolEntry& p) { return p.prefab == entry.templateName; });
-        pool->InitializePool(entry.templateName, sized == bulletPools.end() ? kBulletPoolSize : sized->size);
+        const int size = sized == bulletPools.end() ? kBulletPoolSize : sized->size;
+        pool->InitializePool(entry.templateName, size);
+        bullets += static_cast<std::uint32_t>(std::max(size, 0));
         // Each copy gets its bullet component now rather than at its first spawn in play.
         for (const host::EntityRef& ref : pool->pooledObjects)
             if (host::Entity* copy = ref.Get(); copy && !copy->Get<host::PatternBullet>()) copy->Add<host::PatternBullet>();
@@ -53,6 +56,8 @@ void Pools::OnFirstFrame() {
         pool->grownCopyPosition = kBulletTemplateSpot;
         poolsList_.push_back(std::move(pool));
     }
+    // The pattern engine's arrays get room for as many bullets as the pools hold.
+    manager.world().Reserve(bullets);
 }
 
 void Pools::OnDestroy() {

@@ -6,7 +6,8 @@
 // manager its spawn hook (a bullet becomes a pooled copy of its bank entry's template), its
 // destroy hook (the copy is parked at (0, 300) and switched off) and the player-position query
 // (the entity tagged "Player", else (0, 0)), and makes a pool for each bullet-bank entry: of the
-// size `bulletPools` names for its template, else of 50, each copy with its bullet component.
+// size `bulletPools` names for its template, else of 50, each copy with its bullet component,
+// and has the pattern engine make room for as many live bullets as those pools hold.
 #include "combat/ObjectPooler.hpp"
 #include "platform/bulletml/PatternManager.hpp"
 #include "platform/scene/Component.hpp"

@@ -127,6 +127,17 @@ bool BulletWorld::Remove(Handle bullet, bool notify) {
     return true;
 }
 
+void BulletWorld::Reserve(std::uint32_t bullets) {
+    const std::size_t n = std::min(bullets, maxBullets);
+    bodies_.Reserve(n);
+    kin_.reserve(n);
+    changing_.reserve(n);
+    entities_.reserve(n);
+    meta_.reserve(n);
+    slots_.reserve(n);
+    freeSlots_.reserve(n);
+}
+
 void BulletWorld::Clear() {
     for (std::uint32_t r = 0; r < runs_.size(); ++r)
         if (runs_[r].active) EndRun(r);

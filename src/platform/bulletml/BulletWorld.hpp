@@ -138,6 +138,10 @@ public:
     /// Removes every bullet (notifying) and run.
     void Clear();
 
+    /// Makes room for `bullets` live bullets (their arrays and ids), so that firing up to that
+    /// many allocates nothing. Capped by maxBullets.
+    void Reserve(std::uint32_t bullets);
+
     std::uint32_t alive() const { return static_cast<std::uint32_t>(bodies_.size()); }
     std::uint64_t fired() const { return fired_; }
     std::uint64_t steps() const { return step_; }
@@ -160,6 +164,7 @@ private:
             x[d] = x.back(), y[d] = y.back(), vx[d] = vx.back(), vy[d] = vy.back();
         }
         void PopBack() { x.pop_back(), y.pop_back(), vx.pop_back(), vy.pop_back(); }
+        void Reserve(std::size_t n) { x.reserve(n), y.reserve(n), vx.reserve(n), vy.reserve(n); }
     };
     struct Kinematics {
         float dir = 0, speed = 0, ah = 0, av = 0;  // BulletML degrees and units per step

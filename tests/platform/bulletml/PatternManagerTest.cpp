@@ -197,6 +197,19 @@ TEST_F(Manager, AnEmittersDocumentIsCompiledWhenTheEmitterIsCreated) {
     EXPECT_EQ(other.scene()->FindSystem<host::PatternManager>(), nullptr);
 }
 
+// Room made in advance (the level's pools do it for as many bullets as they hold): a burst up to
+// that size grows no array of the bullet world.
+TEST_F(Manager, ReservedRoomTakesABurstWithoutAllocating) {
+    manager().world().Reserve(300);
+    Play(R"(<action label="top"><repeat><times>2</times><action>
+              <repeat><times>150</times><action><fire><bullet/></fire></action></repeat><wait>1</wait></action></repeat></action>)");
+    Steps(1);  // the first 150, and the run's thread with its frames
+    const std::size_t before = testing_support::AllocationCount();
+    Steps(1);
+    EXPECT_EQ(testing_support::AllocationCount(), before);
+    EXPECT_EQ(manager().alive(), 300u);
+}
+
 TEST_F(Manager, StepsAllocateNothingOnceWarm) {
     manager().SetRemovalArea({-3, -3}, {8, 3});
     Play(R"(<action label="top"><repeat><times>1e9</times><action>
