@@ -2,6 +2,7 @@
 
 #include "app/replay/ReplayPlayer.hpp"
 #include "core/LevelEvents.hpp"
+#include "localisation/Localisation.hpp"
 #include "platform/engine/TickLoop.hpp"
 #include "platform/log/Log.hpp"
 
@@ -9,7 +10,7 @@
 #include <string>
 
 ReplayViewer::ReplayViewer(std::unique_ptr<Backends> window, host::Engine& game)
-    : window_(std::move(window)), game_(game), keyInput_(keys_) {
+    : window_(std::move(window)), game_(game), overlay_(window_->render(), game), keyInput_(keys_) {
     window_->AddInput(keyInput_);
     game_.Service<LevelEvents>().OnStateUpdate.Subscribe<&ReplayViewer::StateChanged>(this);
 }
@@ -21,8 +22,9 @@ void ReplayViewer::StateChanged(LevelStates state) {
 }
 
 void ReplayViewer::Recap(std::int64_t fatalTick) {
-    recap_.emplace(window_->render(), game_);
+    recap_.emplace(game_);
     recap_->fatalTick = fatalTick;
+    overlay_.MarkRecap(recap_->fatal);
 }
 
 std::int64_t ReplayViewer::RecapStart(std::int64_t fatalTick) {
@@ -73,7 +75,8 @@ float ReplayViewer::RecapFrame(float real) {
 
 float ReplayViewer::NextFrameDelta(bool drew) {
     const float real = window_->NextFrameDelta(drew);
-    ReadKeys();
+    ReadKeys(real);
+    ShowCaption(real);
     if (recap_) return RecapFrame(real);
     if (skipping_) {
         Skip();
@@ -82,19 +85,46 @@ float ReplayViewer::NextFrameDelta(bool drew) {
     return paused_ ? 0 : real * speed_;
 }
 
-void ReplayViewer::ReadKeys() {
+void ReplayViewer::ShowCaption(float real) {
+    shownFor_ += real;
+    const char* key = nullptr;
+    if (recap_)
+        key = recap_->drawing && !recap_->held ? "Recap_SlowMotion" : nullptr;
+    else if (paused_)
+        key = "Replay_Paused";
+    else if (shownFor_ < kCaptionSeconds)
+        key = "Replay_Watching";
+    overlay_.Caption(key ? Localisation::GetString(key) : std::string());
+}
+
+bool ReplayViewer::Tapped(const host::Input& keys, float real) {
+    if (keys.pointerPressed()) pressedFor_ = 0;
+    if (keys.pointerHeld()) {
+        pressedFor_ += real;
+        if (pressedFor_ >= kHoldToLeave) {
+            host::Log::Info("replay left by a held press");
+            game_.Quit();
+        }
+        return false;
+    }
+    return keys.pointerReleased() && pressedFor_ < kHoldToLeave;
+}
+
+void ReplayViewer::ReadKeys(float real) {
     keys_.Frame(0);
     const host::Input& keys = keyInput_.input();
     if (keys_.quitRequested() || keys.backPressed()) {
         game_.Quit();
         return;
     }
+    const bool tapped = Tapped(keys, real);
+    if (game_.quitRequested()) return;
     if (recap_ && (keys.confirmPressed() || keys.pointerPressed())) {
         recap_->skip = true;
         return;
     }
     if (recap_) return;
-    if (keys.confirmPressed() || keys.pointerPressed()) {
+    if (keys.confirmPressed() || tapped) {
         paused_ = !paused_;
         host::Log::Info(paused_ ? "replay paused" : "replay goes on");
     }

@@ -5,17 +5,21 @@
 // feeds the viewer's keys instead, on an engine of their own (so its focus changes and its quit
 // are the viewer's too).
 //
-//   Space, Enter, a click   pause / go on          +, Up      twice as fast (at most 4x)
+//   Space, Enter, a tap     pause / go on          +, Up      twice as fast (at most 4x)
 //   Right                   skip to the boss       -, Down    half as fast (at least 0.5x)
-//   Escape, closing         stop
+//   Escape, closing, Back   stop                   a press held kHoldToLeave   stop
+//
+// A caption at the foot of the screen says so in the player's language: for the first
+// kCaptionSeconds of a playback and all the while it is paused.
 //
 // As a death recap it plays only the last seconds before the ship's fatal hit: the ticks before
 // them run undrawn, the rest at kRecapSpeed up to the fatal tick exactly, where the picture
-// holds kHoldSeconds on the circled, named cause (RecapOverlay) before the playback stops.
-// A tap, Space or Enter skips to the fatal hit, and on it stops; Escape stops at once.
+// holds kHoldSeconds on the circled, named cause (ReplayOverlay) before the playback stops.
+// A tap, Space or Enter skips to the fatal hit, and on it stops; Escape or a held press stops at
+// once. Its caption says that it is slow motion, and how to skip.
 #include "app/Backends.hpp"
 #include "app/replay/FatalHit.hpp"
-#include "app/replay/RecapOverlay.hpp"
+#include "app/replay/ReplayOverlay.hpp"
 #include "core/GameTypes.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputSystem.hpp"
@@ -38,7 +42,7 @@ public:
     /// The playback whose end stops a skip.
     void Watch(const ReplayPlayer* player) { player_ = player; }
     /// Makes this a death recap of the playback (set with Watch) whose ship takes its fatal hit in
-    /// `fatalTick`. Call before render() is first asked for.
+    /// `fatalTick`.
     void Recap(std::int64_t fatalTick);
     /// Where a recap tells the timeline where it starts and what it holds on.
     void Tell(std::function<void(const std::string&)> say) { say_ = std::move(say); }
@@ -47,7 +51,7 @@ public:
     /// kRecapSeconds of ticks before the fatal one, or the start of the run.
     static std::int64_t RecapStart(std::int64_t fatalTick);
 
-    host::RenderBackend& render() override { return recap_ ? static_cast<host::RenderBackend&>(recap_->overlay) : window_->render(); }
+    host::RenderBackend& render() override { return overlay_; }
     host::AudioBackend& audio() override { return window_->audio(); }
     bool shown() const override { return window_->shown(); }
     bool headless() const override { return window_->headless(); }
@@ -56,6 +60,8 @@ public:
 
     float speed() const { return speed_; }
     bool paused() const { return paused_; }
+    /// What the caption says now (empty for none).
+    const std::string& caption() const { return overlay_.caption(); }
 
     static constexpr float kSlowest = 0.5f, kFastest = 4.0f;
     /// Ticks a skip runs between two drawn frames: ten seconds of game time.
@@ -65,22 +71,27 @@ public:
     static constexpr float kRecapSpeed = 0.3f;
     /// Real seconds a recap holds on the fatal hit.
     static constexpr float kHoldSeconds = 2.5f;
+    /// Real seconds a press is held to stop the playback; a shorter one is a tap.
+    static constexpr float kHoldToLeave = 0.6f;
+    /// Real seconds the caption shows at the start of a playback.
+    static constexpr float kCaptionSeconds = 4.0f;
     /// Hub handler: the level's state, to know when the boss comes.
     void StateChanged(LevelStates state);
 
 private:
     struct RecapState {
-        RecapState(host::RenderBackend& window, host::Engine& game)
-            : fatal(game), overlay(window, game, fatal) {}
+        explicit RecapState(host::Engine& game) : fatal(game) {}
         FatalHit fatal;
-        RecapOverlay overlay;
         std::int64_t fatalTick = 0;
         bool drawing = false;  // the ticks before the recap have run
         bool skip = false;     // asked to go straight to the fatal hit
         std::optional<float> held;  // real seconds held on the fatal hit, once there
     };
 
-    void ReadKeys();
+    void ReadKeys(float real);
+    /// Leaves on a held press; true when a press shorter than that ended (a tap).
+    bool Tapped(const host::Input& keys, float real);
+    void ShowCaption(float real);
     void Skip();
     float RecapFrame(float real);
     /// Runs the game's ticks undrawn until `tick` has run (or the playback ends).
@@ -88,11 +99,13 @@ private:
 
     std::unique_ptr<Backends> window_;
     host::Engine& game_;
+    ReplayOverlay overlay_;
     host::Engine keys_;  // runs only the input phase of the viewer's own keys
     host::InputSystem keyInput_;
     const ReplayPlayer* player_ = nullptr;
     float speed_ = 1;
     bool paused_ = false, skipping_ = false, bossCame_ = false;
+    float pressedFor_ = 0, shownFor_ = 0;  // real seconds
     std::optional<RecapState> recap_;
     std::function<void(const std::string&)> say_;
 };

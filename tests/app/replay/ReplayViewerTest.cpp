@@ -2,6 +2,7 @@
 // (running the game's ticks undrawn until the boss comes) and stop, and never reach the game.
 #include "app/replay/ReplayViewer.hpp"
 #include "core/LevelEvents.hpp"
+#include "localisation/Localisation.hpp"
 #include "platform/audio/NullAudioBackend.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/InputSystem.hpp"
@@ -71,6 +72,44 @@ TEST(ReplayViewer, ItsKeysPauseChangeTheSpeedSkipToTheBossAndStop) {
     keys.Push(host::InputEvent::Back());
     viewer.NextFrameDelta(true);
     EXPECT_TRUE(game.quitRequested());
+}
+
+TEST(ReplayViewer, ATapPausesAHeldPressLeavesAndTheCaptionSaysSo) {
+    host::Engine game;
+    host::ScriptedInput keys;
+    ReplayViewer viewer(std::make_unique<ScriptedWindow>(keys), game);
+    const float frame = 1.0f / 60;
+    viewer.NextFrameDelta(true);
+    EXPECT_EQ(viewer.caption(), Localisation::GetString("Replay_Watching")) << "the controls, at the start";
+
+    // A tap (down, then up within the hold) pauses, and the caption tells how to go on or leave.
+    keys.Push(host::InputEvent::PointerDown({400, 300}));
+    EXPECT_FLOAT_EQ(viewer.NextFrameDelta(true), frame) << "a press alone is no tap yet";
+    keys.Push(host::InputEvent::PointerUp({400, 300}));
+    EXPECT_EQ(viewer.NextFrameDelta(true), 0);
+    EXPECT_TRUE(viewer.paused());
+    EXPECT_EQ(viewer.caption(), Localisation::GetString("Replay_Paused"));
+    keys.Push(host::InputEvent::PointerDown({400, 300}));
+    viewer.NextFrameDelta(true);
+    keys.Push(host::InputEvent::PointerUp({400, 300}));
+    EXPECT_FLOAT_EQ(viewer.NextFrameDelta(true), frame) << "a second tap goes on";
+    EXPECT_FALSE(viewer.paused());
+
+    // The caption goes once the playback has shown it long enough.
+    for (int i = 0; i < static_cast<int>(ReplayViewer::kCaptionSeconds / frame) + 1; ++i) viewer.NextFrameDelta(true);
+    EXPECT_EQ(viewer.caption(), "");
+
+    // A press held just short of the hold is still a tap; held to the hold, it leaves.
+    const int hold = static_cast<int>(ReplayViewer::kHoldToLeave / frame);
+    keys.Push(host::InputEvent::PointerDown({400, 300}));
+    for (int i = 0; i < hold - 2; ++i) viewer.NextFrameDelta(true);
+    keys.Push(host::InputEvent::PointerUp({400, 300}));
+    viewer.NextFrameDelta(true);
+    EXPECT_TRUE(viewer.paused());
+    EXPECT_FALSE(game.quitRequested());
+    keys.Push(host::InputEvent::PointerDown({400, 300}));
+    for (int i = 0; i < hold + 1 && !game.quitRequested(); ++i) viewer.NextFrameDelta(true);
+    EXPECT_TRUE(game.quitRequested()) << "a press held " << ReplayViewer::kHoldToLeave << " s leaves";
 }
 
 }  // namespace

@@ -1,21 +1,29 @@
 #pragma once
-// The death recap's marks, drawn over each frame of the game's world and interface: a ring
-// about the ship's hurt core (where enemy fire hurts it) all through the recap, and once the
-// fatal hit has landed, a ring about its cause with the cause's name beside it. A render back end
-// that passes every call on to the window's and adds the marks as the frame ends, so the game
+// What a replay in a window draws over each frame of the game's world and interface: a caption
+// at the foot of the screen (how to pause, leave or skip), and in a death recap its marks: a
+// ring about the ship's hurt core (where enemy fire hurts it) all through the recap, and once
+// the fatal hit has landed, a ring about its cause with the cause's name beside it. A render back
+// end that passes every call on to the window's and adds these as the frame ends, so the game
 // itself never sees them.
 #include "platform/render/RenderBackend.hpp"
+
+#include <string>
 
 namespace host {
 class Engine;
 }
 class FatalHit;
 
-class RecapOverlay : public host::RenderBackend {
+class ReplayOverlay : public host::RenderBackend {
 public:
-    /// `game` is the engine whose scene is drawn; `fatal` its fatal hit (both outlive this).
-    RecapOverlay(host::RenderBackend& window, const host::Engine& game, const FatalHit& fatal)
-        : window_(window), game_(game), fatal_(fatal) {}
+    /// `game` is the engine whose scene is drawn (it outlives this).
+    ReplayOverlay(host::RenderBackend& window, const host::Engine& game) : window_(window), game_(game) {}
+
+    /// Draws a recap's marks from now on, of `fatal` (which outlives this).
+    void MarkRecap(const FatalHit& fatal) { fatal_ = &fatal; }
+    /// The caption drawn from the next frame on; empty for none.
+    void Caption(std::string text) { caption_ = std::move(text); }
+    const std::string& caption() const { return caption_; }
 
     host::ScreenSize screenSize() const override { return window_.screenSize(); }
     void BeginFrame(host::Color clear) override { window_.BeginFrame(clear); }
@@ -38,15 +46,19 @@ public:
     }
     bool ReadPixels(host::PixelImage& out) const override { return window_.ReadPixels(out); }
 
-    /// The ring's colour, and the hurt core's.
+    /// The ring's colour, and the hurt core's; the caption's.
     static constexpr host::Color kCauseColor{1.0f, 0.84f, 0.2f, 1}, kCoreColor{0.35f, 1.0f, 0.95f, 1};
+    static constexpr host::Color kCaptionColor{0.9f, 0.97f, 1.0f, 1};
 
 private:
     /// A ring of short strokes about `center`, `radius` and `width` in pixels.
     void Ring(host::Vec2 center, float radius, float width, host::Color color);
     void Label(host::Vec2 circle, float radius, float scale);
+    void Marks(float scale);
+    void DrawCaption(float scale);
 
     host::RenderBackend& window_;
     const host::Engine& game_;
-    const FatalHit& fatal_;
+    const FatalHit* fatal_ = nullptr;
+    std::string caption_;
 };
