@@ -46,8 +46,9 @@ TEST_F(BulletStylesTest, EachStyleDrawsEveryBulletFromItsOwnArtAndHitsTheSame) {
             standard = scene().Instantiate(kind, {3, 3, 0});
             engine.Service<PrefsManager>().SetOption(options::kBulletStyle, static_cast<int>(c.style));
             EXPECT_EQ(bullet->Get<Ammo>()->ammo_Damage, standard->Get<Ammo>()->ammo_Damage);
-            if (auto* circle = bullet->Get<host::CircleCollider2D>())
+            if (auto* circle = bullet->Get<host::CircleCollider2D>()) {
                 EXPECT_EQ(circle->radius, standard->Get<host::CircleCollider2D>()->radius);
+            }
         }
         EXPECT_EQ(SpriteOf(scene().Instantiate(content::kPlayerBulletOverdrive, {0, 0, 0})), c.overdrive);
         EXPECT_EQ(SpriteOf(scene().Instantiate(content::kPlayerBullet, {0, 0, 0})), "player_bullet");

@@ -34,7 +34,8 @@ void ReplayPlayer::Start(host::Engine& engine) {
 }
 
 void ReplayPlayer::SceneBuilding(host::Engine& engine, const std::string& name) {
-    if (built_) return;
+    // Only the recorded scene starts the replay: a scene built before it plays no part.
+    if (built_ || name != replay_.header.scene) return;
     built_ = true;
     // Exactly as the recorder found them at this point of the load.
     engine.clock() = replay_.header.clock;
