@@ -120,6 +120,12 @@ void BuildSection(host::Scene& scene, const Section& s, Entity& canvas, Entity& 
 /// 4:3 (1440 units wide) to 21:9.
 void BuildStatus(host::Scene& scene, Entity& home) {
     constexpr Vec2 kPlate{520, 170};
+    // The plate's art is see-through: a dark fill under it keeps its figures clear of the hangar
+    // behind (inside the art's rounded corners).
+    Entity& backing = Element(scene, "Backing_Status", home, {0, 0}, {0, 0}, {258, 44}, kPlate - Vec2{16, 16});
+    auto& fill = backing.Add<host::Image>();
+    fill.raycastTarget = false;
+    fill.color = {0.02f, 0.04f, 0.1f, 0.82f};
     Entity& plate = Element(scene, "Panel_Status", home, {0, 0}, {0, 0}, {250, 36}, kPlate);
     Picture(plate, "ui_row_plate");
     auto line = [&](const char* name, float x, float y, float width, float fontSize) -> host::Text& {
