@@ -46,11 +46,15 @@ void ReplayOverlay::Label(host::Vec2 circle, float radius, float scale) {
     const float half = text.x * 0.5f + pad.x;
     host::Vec2 at{std::clamp(circle.x, half, std::max(half, width - half)), circle.y + radius + text.y * 0.5f + pad.y * 2};
     if (at.y + text.y * 0.5f + pad.y > height) at.y = circle.y - radius - text.y * 0.5f - pad.y * 2;
-    window_.DrawRect({at, text + pad * 2, 0, kShade});
+    Plate(name, at, text + pad * 2, size, kCauseColor);
+}
+
+void ReplayOverlay::Plate(const std::string& text, host::Vec2 at, host::Vec2 plate, float size, host::Color color) {
+    window_.DrawRect({at, plate, 0, kShade});
     host::TextDraw draw;
-    draw.text = name;
+    draw.text = text;
     draw.pixelSize = size;
-    draw.color = kCauseColor;
+    draw.color = color;
     draw.position = at;
     window_.DrawText(draw);
 }
@@ -95,13 +99,7 @@ void ReplayOverlay::DrawCaption(float scale) {
     const host::ScreenSize screen = window_.screenSize();
     // At the foot of the screen (screen y grows upwards), below the play: the HUD keeps to the top.
     const host::Vec2 at{static_cast<float>(screen.width) * 0.5f, text.y * 0.5f + pad.y + 14 * scale};
-    window_.DrawRect({at, text + pad * 2, 0, kShade});
-    host::TextDraw draw;
-    draw.text = caption_;
-    draw.pixelSize = size;
-    draw.color = kCaptionColor;
-    draw.position = at;
-    window_.DrawText(draw);
+    Plate(caption_, at, text + pad * 2, size, kCaptionColor);
 }
 
 void ReplayOverlay::EndFrame() {

@@ -54,6 +54,8 @@ private:
     /// A ring of short strokes about `center`, `radius` and `width` in pixels.
     void Ring(host::Vec2 center, float radius, float width, host::Color color);
     void Label(host::Vec2 circle, float radius, float scale);
+    /// `text` in `color` at `size` pixels, centred at `at` on a dark plate `plate` pixels large.
+    void Plate(const std::string& text, host::Vec2 at, host::Vec2 plate, float size, host::Color color);
     void Marks(float scale);
     void DrawCaption(float scale);
 
