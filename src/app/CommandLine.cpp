@@ -233,7 +233,7 @@ const Option kOptions[] = {
      "open a hangar section once the menu shows, as a tap on its tab\n(Upgrades, Settings, Profile, Achievements); SECTION/BUTTON then taps\nthat button of the section (Profile/BestRuns)",
      nullptr, [](CommandLine& cl, const std::string& v) { return Text(v, cl.openSection, "--open needs a section name"); }},
     {"--replay", "", "FILE",
-     "play a recorded run back (headless: its timeline and whether it is the\nsame game; in a window: Space pauses, +/- or Up/Down change the\nspeed from 0.5x to 4x, Right skips to the boss, Escape stops)",
+     "play a recorded run back (headless: its timeline and whether it is the\nsame game; in a window: Space or a tap pauses, +/- or Up/Down change\nthe speed from 0.5x to 4x, Right skips to the boss, Escape or a held\npress stops)",
      nullptr, [](CommandLine& cl, const std::string& v) { return Text(v, cl.replay, "--replay needs a file name"); }},
     {"--recap", "", "FILE",
      "play the death recap of a recorded run: the last 5 s before the\nfatal hit, slowed down, its cause circled and named (with\n--screenshot: save the frame it holds on; a tap skips, Escape stops)",
