@@ -1,6 +1,8 @@
 #include "app/Autopilot.hpp"
 
 #include "constants/Tags.hpp"
+#include "content/EnemyBullets.hpp"
+#include "content/LevelScene.hpp"
 #include "core/LevelEvents.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/input/Input.hpp"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -61,6 +64,15 @@ host::Entity* Autopilot::FindButton(const host::Scene& scene) {
         return found_[i];
     }
     return nullptr;
+}
+
+Autopilot::Autopilot() {
+    // Room for what a level shows at once (the bullets its pools hold, its bodies), so that a
+    // look at a screen more crowded than the ones before allocates nothing.
+    const int bullets = std::accumulate(content::kBulletPoolSizes.begin(), content::kBulletPoolSizes.end(), 0);
+    for (Glance& glance : glances_) glance.Reserve(static_cast<std::size_t>(bullets), content::kLevelBodies);
+    reader_.Reserve(content::kLevelBodies);
+    enemies_.reserve(content::kLevelBodies);
 }
 
 host::Entity* Autopilot::Ship(host::Scene& scene) {

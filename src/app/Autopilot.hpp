@@ -28,6 +28,8 @@ class Scene;
 
 class Autopilot : public host::InputBackend {
 public:
+    Autopilot();
+
     /// Entity names of the buttons the bot taps whenever one of them is active and interactable,
     /// in priority order. In the menu it buys what the coins afford before it launches: the
     /// shop's tab while an upgrade is affordable, each buy button it can press, back home.

@@ -3,6 +3,7 @@
 #include "constants/Tags.hpp"
 #include "core/PrefsManager.hpp"
 #include "platform/bulletml/PatternBullet.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/scene/Entity.hpp"
 #include "platform/scene/Scene.hpp"
 
@@ -36,7 +37,9 @@ void Pools::OnFirstFrame() {
     manager.SetStoredDifficulty([&profile = Service<PrefsManager>()] { return profile.Difficulty(); });
     hooked_ = true;
 
+    std::size_t copies = 0;
     for (const PoolEntry& entry : prefabsToPool) {
+        copies += static_cast<std::size_t>(std::max(entry.size, 0));
         auto pool = std::make_unique<ObjectPooler>(scene());
         pool->InitializePool(entry.prefab, entry.size);
         poolsList_.push_back(std::move(pool));
@@ -58,6 +61,9 @@ void Pools::OnFirstFrame() {
     }
     // The pattern engine's arrays get room for as many bullets as the pools hold.
     manager.world().Reserve(bullets);
+    // The physics world gets room for every pooled copy switched on at once, on the bullet path
+    // or as a box, besides the other bodies; a scene without one gets none.
+    if (auto* physics = scene().FindSystem<host::PhysicsWorld>()) physics->Reserve(physicsBoxes + copies, bullets + copies);
 }
 
 void Pools::OnDestroy() {

@@ -38,6 +38,9 @@ public:
     /// The copies made in advance for bullet-bank entries of these templates (the others get
     /// kBulletPoolSize), so that a pool does not grow in the middle of a level.
     std::vector<PoolEntry> bulletPools;
+    /// Room the scene's physics world makes for entities with colliders at once (beyond the
+    /// pooled copies, which get room of their own).
+    std::size_t physicsBoxes = 0;
 
     /// Builds the pools and registers the pattern hooks.
     void OnFirstFrame() override;

@@ -56,6 +56,7 @@ void BuildShipArena(host::Scene& scene) {
                        {std::string(content::kGrazeSpark), 8}};
     for (std::size_t i = 0; i < content::kBulletBank.size(); ++i)
         p.bulletPools.push_back({std::string(content::kBulletBank[i]), content::kBulletPoolSizes[i]});
+    p.physicsBoxes = content::kLevelBodies;
     // A boss's death turns its bullets in flight into score sparks.
     pools.Add<BossBulletSparks>().effect = std::string(content::kScoreSpark);
 

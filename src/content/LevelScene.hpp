@@ -1,9 +1,17 @@
 #pragma once
 // "Scene - Test", the level scene, built in parts: the run's control entities, the combat
 // (pools, ship, camera, the enemy spawner), the interface (intro, outro, pause) and the control prompt.
+#include <cstddef>
+
 namespace host {
 class Scene;
 }
+
+namespace content {
+/// More entities with colliders than a 600 s level at difficulty 1 has switched on at once
+/// (ships, formations, rocks, the boss's parts, the ship and the pooled copies).
+inline constexpr std::size_t kLevelBodies = 256;
+}  // namespace content
 
 void BuildLevelScene(host::Scene& scene);
 /// Pools, the player's ship, the main camera and what the ship fights.

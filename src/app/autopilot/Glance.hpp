@@ -4,6 +4,7 @@
 #include "platform/math/Vec.hpp"
 #include "platform/physics/Bounds2D.hpp"
 
+#include <cstddef>
 #include <vector>
 
 struct Glance {
@@ -35,6 +36,12 @@ struct Glance {
     /// Coins and power-ups lying in the view.
     std::vector<host::Vec2> pickups;
 
+    /// Makes room for `bullets` shots and `things` of each other kind.
+    void Reserve(std::size_t bullets, std::size_t things) {
+        shots.reserve(bullets);
+        bodies.reserve(things), beams.reserve(things), laserLanes.reserve(things), targets.reserve(things);
+        pickups.reserve(things);
+    }
     void Clear() {
         shots.clear(), bodies.clear(), beams.clear(), laserLanes.clear(), targets.clear(), pickups.clear();
         time = -1;

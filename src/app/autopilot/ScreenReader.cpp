@@ -33,6 +33,10 @@ host::Vec2 ScreenReader::VelocityOf(const host::Entity* e, host::Vec2 now, doubl
     return {};
 }
 
+void ScreenReader::Reserve(std::size_t things) {
+    seen_.reserve(things), seenNext_.reserve(things), enemies_.reserve(things), rocks_.reserve(things);
+}
+
 void ScreenReader::ReadEnemy(host::Entity& enemy, double time, Glance& out) {
     const host::Bounds2D box = HitCause::BoxOf(enemy);
     const host::Vec2 velocity = VelocityOf(&enemy, box.center(), time);

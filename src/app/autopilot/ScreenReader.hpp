@@ -25,6 +25,8 @@ public:
 
     /// Fills `out` with what `scene` shows now through `camera`, the ship at `ship`.
     void Read(host::Scene& scene, const host::Camera& camera, const host::Entity& ship, double time, Glance& out);
+    /// Makes room for `things` enemies and asteroids read at once.
+    void Reserve(std::size_t things);
     /// Forgets the previous reading (a new scene).
     void Reset() { seen_.clear(), seenNext_.clear(); }
 

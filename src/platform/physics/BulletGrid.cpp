@@ -14,6 +14,18 @@ constexpr float kMaxCellsPerAxis = 256;
 constexpr float kMinCell = 1e-3f;
 }  // namespace
 
+void BulletGrid::Reserve(std::size_t targets, std::size_t bullets) {
+    targets_.reserve(targets);
+    stage_.reserve(bullets);
+    cellOf_.reserve(bullets);
+    bullets_.reserve(bullets);
+    large_.reserve(bullets);
+    // Build makes at most (w/cell + 1)(h/cell + 1) cells: w·h/cell² is at most bullets /
+    // kBulletsPerCell, and w/cell and h/cell at most kMaxCellsPerAxis each.
+    const auto axis = static_cast<std::size_t>(kMaxCellsPerAxis);
+    cellStart_.reserve(static_cast<std::size_t>(static_cast<float>(bullets) / kBulletsPerCell) + 2 * axis + 2);
+}
+
 void BulletGrid::ClearBullets(std::size_t most) {
     if (stage_.size() < most) stage_.resize(most);
     staged_ = 0;

@@ -75,6 +75,9 @@ public:
     void Add(const Target& t) { targets_.push_back(t); }
     std::size_t size() const { return targets_.size(); }
 
+    /// Makes room for steps of up to `targets` targets and `bullets` bullets, so that they
+    /// allocate nothing.
+    void Reserve(std::size_t targets, std::size_t bullets);
     /// Starts the step's bullets afresh, for at most `most` of them.
     void ClearBullets(std::size_t most);
     void AddBullet(const Bullet& b) {

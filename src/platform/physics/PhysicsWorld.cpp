@@ -23,6 +23,8 @@ namespace host {
 namespace {
 constexpr std::uint8_t kReportedSolid = 1, kReportedShape = 2, kReportedLayer = 4;
 constexpr std::uint32_t kAllLayers = 0xffffffffu;
+// A reserved spare box has room for this many colliders of its entity.
+constexpr std::size_t kCollidersPerBox = 4;
 
 bool Finite(float v) { return std::isfinite(v); }
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
@@ -247,6 +249,23 @@ void PhysicsWorld::RemoveCollider(Collider& c, bool deliver) {
     c.world_ = nullptr;
     // Last, so that hooks called from here may switch the collider on again.
     contacts_.Remove(c, deliver);
+}
+
+void PhysicsWorld::Reserve(std::size_t boxes, std::size_t bullets) {
+    boxes_.reserve(boxes);
+    spareBoxes_.reserve(boxes);
+    // Spare boxes with room for a few colliders each, for the entities still to come.
+    while (boxes_.size() + spareBoxes_.size() < boxes) {
+        spareBoxes_.push_back(std::make_unique<PhysicsBox>());
+        spareBoxes_.back()->colliders.reserve(kCollidersPerBox);
+    }
+    direct_.reserve(boxes);
+    directEntities_.reserve(boxes);
+    bullets_.reserve(bullets);
+    bulletEntities_.reserve(bullets);
+    probes_.reserve(bullets);
+    touching_.reserve(bullets);
+    grid_->Reserve(boxes, bullets);
 }
 
 PhysicsBox* PhysicsWorld::BoxOf(const Entity& e) const {

@@ -75,6 +75,9 @@ public:
     std::span<Collider* const> Bullets() const { return bullets_; }
     /// Box2D bodies: one per entity that has switched-on ordinary colliders.
     std::size_t Box2DBodyCount() const { return boxes_.size(); }
+    /// Makes room for `boxes` entities with ordinary colliders or bodies and `bullets` colliders
+    /// on the bullet path switched on at once, so that reaching them allocates nothing.
+    void Reserve(std::size_t boxes, std::size_t bullets);
 
 private:
     friend class Collider;

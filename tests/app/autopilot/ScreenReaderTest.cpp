@@ -1,7 +1,9 @@
 // The autopilot's screen reader on lasers: a laser on an enemy's own part gives a beam and a
 // lane in front of its ship, one mounted deeper (a boss's cannon on a sector) a beam only; and a
-// hit from either is named after its enemy.
+// hit from either is named after its enemy; and with room made, a crowded screen is read without
+// allocating.
 #include "support/CombatFixture.hpp"
+#include "support/CountingAllocator.hpp"
 
 #include "app/autopilot/ScreenReader.hpp"
 #include "combat/HitCause.hpp"
@@ -72,6 +74,22 @@ TEST_F(ScreenReaderTest, AHitFromALaserAtAnyDepthIsNamedAfterItsEnemy) {
         scene().Destroy(*scene().FindRoot(c.name));
         Frames(1);
     }
+}
+
+TEST_F(ScreenReaderTest, WithRoomMadeACrowdedScreenIsReadWithoutAllocating) {
+    constexpr std::size_t kEnemies = 100;
+    for (std::size_t i = 0; i < kEnemies; ++i) Enemy("Ship", {-4.0f + 0.08f * static_cast<float>(i), 2, 0});
+    Frames(1);
+    ScreenReader reader;
+    Glance glance;
+    reader.Reserve(kEnemies);
+    glance.Reserve(0, kEnemies);
+    const double time = engine.clock().time;
+    const std::size_t before = testing_support::AllocationCount();
+    reader.Read(scene(), camera, *ship, time, glance);
+    reader.Read(scene(), camera, *ship, time + 0.1, glance);  // the second read matches the first's
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
+    EXPECT_EQ(glance.bodies.size(), kEnemies);
 }
 
 }  // namespace

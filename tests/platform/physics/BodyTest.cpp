@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 using host::Entity;
 using host::Rigidbody2D;
@@ -134,6 +136,21 @@ TEST_P(BodyTest, SwitchingOffAndOnAgainAllocatesNothingOnceWarm) {
     Step();
     EXPECT_NEAR(a.position().x, x + kStep, 1e-5f);
     EXPECT_EQ(b.position().x, 3);
+}
+
+TEST_P(BodyTest, ReservedRoomTakesANewPeakOfBodiesWithoutAllocating) {
+    constexpr int kBodies = 64;
+    std::vector<Entity*> bodies;  // apart, so that they make no contacts
+    for (int i = 0; i < kBodies; ++i) {
+        bodies.push_back(&Body(GetParam(), "body" + std::to_string(i), {3.0f * static_cast<float>(i), 0}));
+        bodies.back()->SetActive(false);
+    }
+    Step();
+    world().Reserve(kBodies, kBodies);
+    const std::size_t before = testing_support::AllocationCount();
+    for (Entity* e : bodies) e->SetActive(true);
+    Step();
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
 }
 
 TEST_P(BodyTest, MovingTheTransformTeleportsTheBody) {
