@@ -34,6 +34,9 @@ void BuildShipArena(host::Scene& scene) {
     physics.SetLayerCollision(k::Layers::AMMO, k::Layers::AMMO, false);
     for (int other = 0; other < host::PhysicsWorld::kLayerCount; ++other)
         physics.SetLayerCollision(k::Layers::GRAZE, other, other == k::Layers::AMMO);
+    // Records for the routines of a crowded moment (a burst of coins at a kill, attacks), so
+    // that a new peak of them allocates none.
+    scene.routines().Reserve(content::kLevelRoutines);
 
     // The enemy bullet bank, before the pools: they make copies of each entry's template.
     scene.System<host::PatternManager>().SetBulletBank(EnemyBulletBank());

@@ -11,6 +11,8 @@ namespace content {
 /// More entities with colliders than a 600 s level at difficulty 1 has switched on at once
 /// (ships, formations, rocks, the boss's parts, the ship and the pooled copies).
 inline constexpr std::size_t kLevelBodies = 256;
+/// More frame routines than such a level runs at once (coin bursts, attacks, effects).
+inline constexpr std::size_t kLevelRoutines = 128;
 }  // namespace content
 
 void BuildLevelScene(host::Scene& scene);

@@ -56,6 +56,11 @@ void Free(void* frame, std::size_t size) {
     kept.bySize[c].push_back(frame);
 }
 
+void ReserveKept(std::size_t frames) {
+    if (gone) return;
+    for (std::vector<void*>& list : kept.bySize) list.reserve(frames);
+}
+
 std::size_t KeptCount() {
     std::size_t n = 0;
     for (const auto& list : kept.bySize) n += list.size();

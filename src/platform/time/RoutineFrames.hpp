@@ -12,6 +12,8 @@ namespace host::RoutineFrames {
 
 void* Allocate(std::size_t size);
 void Free(void* frame, std::size_t size);
+/// Makes room to keep `frames` ended frames of each size without allocating.
+void ReserveKept(std::size_t frames);
 /// Frames kept for reuse now (all sizes).
 std::size_t KeptCount();
 

@@ -1,5 +1,7 @@
 #include "platform/time/RoutineRunner.hpp"
 
+#include "platform/time/RoutineFrames.hpp"
+
 #include <algorithm>
 
 namespace host {
@@ -7,6 +9,13 @@ namespace host {
 RoutineRunner::~RoutineRunner() {
     for (auto& r : records_)
         if (r && !r->dead && r->handle) r->handle.destroy();
+}
+
+void RoutineRunner::Reserve(std::size_t routines) {
+    records_.reserve(routines);
+    spare_.reserve(routines);
+    while (records_.size() + spare_.size() < routines) spare_.push_back(std::make_unique<RoutineRecord>());
+    RoutineFrames::ReserveKept(routines);
 }
 
 RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {

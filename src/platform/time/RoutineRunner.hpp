@@ -45,6 +45,10 @@ public:
     /// Resumes every routine whose wait is over; called once per frame.
     void Tick();
     std::size_t Count() const { return live_; }
+    /// Makes records for `routines` routines at once, and room to keep as many ended frames of
+    /// each size, so that reaching that many allocates no records and keeps frames without
+    /// allocating.
+    void Reserve(std::size_t routines);
     const Clock& clock() const { return clock_; }
 
 private:

@@ -1,6 +1,7 @@
 // Routines started and ended over and over (a burst per shot, a blink per hit) reuse their
 // frames and records once warmed up, and a handle of an ended routine never names the routine
-// that took over its record.
+// that took over its record; records reserved ahead take a new peak of routines, which then
+// allocates their frames only.
 #include "support/CountingAllocator.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -38,6 +39,17 @@ TEST_F(RoutineAllocationTest, BurstsThatComeAndGoAllocateNothingOnceWarmedUp) {
     play(600);
     EXPECT_EQ(testing_support::AllocationCount() - before, 0u);
     EXPECT_GT(gun.shots, 600);
+}
+
+TEST_F(RoutineAllocationTest, ReservedRecordsTakeANewPeakOfRoutinesWithOnlyTheirFramesAllocated) {
+    constexpr std::size_t kBursts = 100;
+    scene().routines().Reserve(kBursts);
+    const std::size_t before = testing_support::AllocationCount();
+    for (std::size_t i = 0; i < kBursts; ++i) gun.StartRoutine(gun.Burst(2));
+    Frames(3);  // all end, and their frames are kept
+    // At most a new frame each (frames kept by earlier tests of this thread are taken first).
+    EXPECT_LE(testing_support::AllocationCount() - before, kBursts);
+    EXPECT_EQ(scene().routines().Count(), 0u);
 }
 
 TEST_F(RoutineAllocationTest, AHandleOfAnEndedRoutineStaysEndedWhenItsRecordIsReused) {
