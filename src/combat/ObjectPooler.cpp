@@ -1,6 +1,7 @@
 #include "combat/ObjectPooler.hpp"
 
 #include "combat/PooledCopy.hpp"
+#include "platform/anim/Animator.hpp"
 #include "platform/scene/Scene.hpp"
 
 #include <algorithm>
@@ -33,6 +34,9 @@ host::Entity* ObjectPooler::MakeCopy(bool grown) {
     pooledObjects.push_back(copy->ref());
     SetFree(watcher.index_, !copy->activeInHierarchy());
     copy->MarkPooled();
+    // Its animators resolve their controllers now, not in play at the copy's first use.
+    for (host::Entity* e : copy->SelfAndDescendants())
+        if (auto* animator = e->Get<host::Animator>()) animator->Prepare();
     return copy;
 }
 

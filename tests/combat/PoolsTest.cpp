@@ -1,5 +1,8 @@
+#include "combat/ObjectPooler.hpp"
 #include "combat/Pools.hpp"
+#include "platform/anim/Animator.hpp"
 #include "platform/scene/Scene.hpp"
+#include "support/CountingAllocator.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/Sanitizers.hpp"
 
@@ -105,6 +108,32 @@ TEST_F(PoolsTest, UsingAReturnedCopyIsCaughtUnderTheAddressSanitizer) {
 #else
     GTEST_SKIP() << "built without AddressSanitizer";
 #endif
+}
+
+TEST_F(PoolsTest, ACopysAnimatorsAreResolvedWhenItIsMadeSoItsFirstUseAllocatesNothing) {
+    using C = host::AnimatorController;
+    auto flash = std::make_shared<C>();
+    flash->name = "Flash";
+    flash->parameters = {{"Again", C::ParameterType::Trigger}};
+    flash->states = {{.name = "Glow", .duration = 0.2f, .transitions = {{.to = "Glow", .conditions = {C::Trigger("Again")}}}}};
+    engine.templates().Register("Flash", [flash](host::Entity& e) {
+        e.Add<host::Animator>(flash);
+        e.scene().CreateEntity("Halo", &e).Add<host::Animator>(flash);
+    });
+    ObjectPooler pool(scene());
+    pool.InitializePool("Flash", 2);
+    host::Entity* first = pool.pooledObjects[0].Get();
+    host::Entity* copy = pool.pooledObjects[1].Get();
+    ASSERT_TRUE(first && copy);
+    first->HandOut(), copy->HandOut();  // as the pool does (free copies are poisoned)
+    first->SetActive(true);  // the scene's lists get their room
+    Frames(1);
+    first->SetActive(false);
+    Frames(1);
+    const std::size_t before = testing_support::AllocationCount();
+    copy->SetActive(true);
+    EXPECT_EQ(testing_support::AllocationCount() - before, 0u) << "the second copy's first use";
+    EXPECT_EQ(copy->Get<host::Animator>()->currentStateName(), "Glow");
 }
 
 TEST_F(PoolsTest, AnUnknownNameGetsNothingAndCreatesNothing) {

@@ -78,6 +78,9 @@ public:
                 if (auto* t = dynamic_cast<T*>(b.get())) return t;
         return nullptr;
     }
+    /// Resolves the controller now rather than at the first activation, for a copy made ahead
+    /// of its use (a pool's), whose first activation then allocates nothing.
+    void Prepare() { Resolve(); }
 
     void OnActivate() override;
     /// Every animation event's operation must exist on the entity by its first frame (when all
