@@ -9,24 +9,18 @@
 #include "platform/scene/Entity.hpp"
 #include "combat/Health.hpp"
 
-RunRecorder::RunRecorder(host::Engine& engine, bool fromBoss) : engine_(engine), fromBoss_(fromBoss) {
-    engine_.Service<LevelEvents>().OnNewLevelCreate.Subscribe<&RunRecorder::LevelCreated>(this);
-    engine_.Service<LevelEvents>().OnStateUpdate.Subscribe<&RunRecorder::StateChanged>(this);
-    engine_.Service<LevelEvents>().OnLevelFinish.Subscribe<&RunRecorder::LevelFinished>(this);
-    engine_.Service<LevelEvents>().OnCoinPickUp.Subscribe<&RunRecorder::CoinPickedUp>(this);
-    engine_.Service<LevelEvents>().OnMissionReward.Subscribe<&RunRecorder::RewardPaid>(this);
-    engine_.Service<EventManager>().OnObjectDestroyedByPlayer.Subscribe<&RunRecorder::ObjectDestroyed>(this);
-    engine_.Service<Health::Taps>().OnDamageTaken.Subscribe<&RunRecorder::Hit>(this);
-}
+RunRecorder::RunRecorder(host::Engine& engine, bool fromBoss) : engine_(engine), fromBoss_(fromBoss) { Listen(true); }
 
-RunRecorder::~RunRecorder() {
-    engine_.Service<LevelEvents>().OnNewLevelCreate.Unsubscribe<&RunRecorder::LevelCreated>(this);
-    engine_.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&RunRecorder::StateChanged>(this);
-    engine_.Service<LevelEvents>().OnLevelFinish.Unsubscribe<&RunRecorder::LevelFinished>(this);
-    engine_.Service<LevelEvents>().OnCoinPickUp.Unsubscribe<&RunRecorder::CoinPickedUp>(this);
-    engine_.Service<LevelEvents>().OnMissionReward.Unsubscribe<&RunRecorder::RewardPaid>(this);
-    engine_.Service<EventManager>().OnObjectDestroyedByPlayer.Unsubscribe<&RunRecorder::ObjectDestroyed>(this);
-    engine_.Service<Health::Taps>().OnDamageTaken.Unsubscribe<&RunRecorder::Hit>(this);
+RunRecorder::~RunRecorder() { Listen(false); }
+
+void RunRecorder::Listen(bool on) {
+    engine_.Service<LevelEvents>().OnNewLevelCreate.Subscribed<&RunRecorder::LevelCreated>(this, on);
+    engine_.Service<LevelEvents>().OnStateUpdate.Subscribed<&RunRecorder::StateChanged>(this, on);
+    engine_.Service<LevelEvents>().OnLevelFinish.Subscribed<&RunRecorder::LevelFinished>(this, on);
+    engine_.Service<LevelEvents>().OnCoinPickUp.Subscribed<&RunRecorder::CoinPickedUp>(this, on);
+    engine_.Service<LevelEvents>().OnMissionReward.Subscribed<&RunRecorder::RewardPaid>(this, on);
+    engine_.Service<EventManager>().OnObjectDestroyedByPlayer.Subscribed<&RunRecorder::ObjectDestroyed>(this, on);
+    engine_.Service<Health::Taps>().OnDamageTaken.Subscribed<&RunRecorder::Hit>(this, on);
 }
 
 RunOutcome RunRecorder::outcome() const {

@@ -60,6 +60,8 @@ public:
     void Hit(host::Entity* entity, float damage, float healthLeft);
 
 private:
+    /// Subscribes every handler of the hubs (or, with false, unsubscribes them).
+    void Listen(bool on);
     host::Engine& engine_;
     RunOutcome outcome_;
     double startedAt_ = -1, finishedAt_ = -1;

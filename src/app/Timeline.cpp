@@ -41,44 +41,28 @@ const char* DropName(DropType d) {
 
 }  // namespace
 
-Timeline::Timeline(host::Engine& engine, std::FILE* out) : engine_(engine), clock_(engine.clock()), out_(out) {
-    engine_.Service<LevelEvents>().OnNewLevelCreate.Subscribe<&Timeline::LevelCreated>(this);
-    engine_.Service<MenuEvents>().LaunchShipEvent.Subscribe<&Timeline::ShipLaunched>(this);
-    engine_.Service<LevelEvents>().OnStateUpdate.Subscribe<&Timeline::StateChanged>(this);
-    engine_.Service<LevelEvents>().OnLevelFinish.Subscribe<&Timeline::LevelFinished>(this);
-    engine_.Service<EventManager>().OnObjectDestroyedByPlayer.Subscribe<&Timeline::ObjectDestroyed>(this);
-    engine_.Service<EventManager>().OnScoreUpdateEvent.Subscribe<&Timeline::ScoreAdded>(this);
-    engine_.Service<EventManager>().OnNotificationTextUpdate.Subscribe<&Timeline::Notification>(this);
-    engine_.Service<EventManager>().OnCameraShakeEvent.Subscribe<&Timeline::CameraShake>(this);
-    engine_.Service<EventManager>().OnPlayerHealthChangeEvent.Subscribe<&Timeline::PlayerHealth>(this);
-    engine_.Service<EventManager>().OnDropPickupEvent.Subscribe<&Timeline::DropPickedUp>(this);
-    engine_.Service<Health::Taps>().OnDamageTaken.Subscribe<&Timeline::Hit>(this);
-    engine_.Service<Boss::Taps>().OnFightEvent.Subscribe<&Timeline::BossEvent>(this);
-    engine_.Service<GUIEvents>().UpdateUIEvent.Subscribe<&Timeline::ShopChanged>(this);
-    engine_.Service<EnemySpawner::Taps>().OnFormationStart.Subscribe<&Timeline::FormationStarted>(this);
-    engine_.Service<EnemySpawner::Taps>().OnBossSpawned.Subscribe<&Timeline::BossSpawned>(this);
-    engine_.Service<WavesControl::Taps>().OnWaveNews.Subscribe<&Timeline::WaveNews>(this);
-    engine_.Service<AsteroidAreaControl::Taps>().OnAsteroidSpawned.Subscribe<&Timeline::AsteroidSpawned>(this);
-}
+Timeline::Timeline(host::Engine& engine, std::FILE* out) : engine_(engine), clock_(engine.clock()), out_(out) { Listen(true); }
 
-Timeline::~Timeline() {
-    engine_.Service<LevelEvents>().OnNewLevelCreate.Unsubscribe<&Timeline::LevelCreated>(this);
-    engine_.Service<MenuEvents>().LaunchShipEvent.Unsubscribe<&Timeline::ShipLaunched>(this);
-    engine_.Service<LevelEvents>().OnStateUpdate.Unsubscribe<&Timeline::StateChanged>(this);
-    engine_.Service<LevelEvents>().OnLevelFinish.Unsubscribe<&Timeline::LevelFinished>(this);
-    engine_.Service<EventManager>().OnObjectDestroyedByPlayer.Unsubscribe<&Timeline::ObjectDestroyed>(this);
-    engine_.Service<EventManager>().OnScoreUpdateEvent.Unsubscribe<&Timeline::ScoreAdded>(this);
-    engine_.Service<EventManager>().OnNotificationTextUpdate.Unsubscribe<&Timeline::Notification>(this);
-    engine_.Service<EventManager>().OnCameraShakeEvent.Unsubscribe<&Timeline::CameraShake>(this);
-    engine_.Service<EventManager>().OnPlayerHealthChangeEvent.Unsubscribe<&Timeline::PlayerHealth>(this);
-    engine_.Service<EventManager>().OnDropPickupEvent.Unsubscribe<&Timeline::DropPickedUp>(this);
-    engine_.Service<Health::Taps>().OnDamageTaken.Unsubscribe<&Timeline::Hit>(this);
-    engine_.Service<Boss::Taps>().OnFightEvent.Unsubscribe<&Timeline::BossEvent>(this);
-    engine_.Service<GUIEvents>().UpdateUIEvent.Unsubscribe<&Timeline::ShopChanged>(this);
-    engine_.Service<EnemySpawner::Taps>().OnFormationStart.Unsubscribe<&Timeline::FormationStarted>(this);
-    engine_.Service<EnemySpawner::Taps>().OnBossSpawned.Unsubscribe<&Timeline::BossSpawned>(this);
-    engine_.Service<WavesControl::Taps>().OnWaveNews.Unsubscribe<&Timeline::WaveNews>(this);
-    engine_.Service<AsteroidAreaControl::Taps>().OnAsteroidSpawned.Unsubscribe<&Timeline::AsteroidSpawned>(this);
+Timeline::~Timeline() { Listen(false); }
+
+void Timeline::Listen(bool on) {
+    engine_.Service<LevelEvents>().OnNewLevelCreate.Subscribed<&Timeline::LevelCreated>(this, on);
+    engine_.Service<MenuEvents>().LaunchShipEvent.Subscribed<&Timeline::ShipLaunched>(this, on);
+    engine_.Service<LevelEvents>().OnStateUpdate.Subscribed<&Timeline::StateChanged>(this, on);
+    engine_.Service<LevelEvents>().OnLevelFinish.Subscribed<&Timeline::LevelFinished>(this, on);
+    engine_.Service<EventManager>().OnObjectDestroyedByPlayer.Subscribed<&Timeline::ObjectDestroyed>(this, on);
+    engine_.Service<EventManager>().OnScoreUpdateEvent.Subscribed<&Timeline::ScoreAdded>(this, on);
+    engine_.Service<EventManager>().OnNotificationTextUpdate.Subscribed<&Timeline::Notification>(this, on);
+    engine_.Service<EventManager>().OnCameraShakeEvent.Subscribed<&Timeline::CameraShake>(this, on);
+    engine_.Service<EventManager>().OnPlayerHealthChangeEvent.Subscribed<&Timeline::PlayerHealth>(this, on);
+    engine_.Service<EventManager>().OnDropPickupEvent.Subscribed<&Timeline::DropPickedUp>(this, on);
+    engine_.Service<Health::Taps>().OnDamageTaken.Subscribed<&Timeline::Hit>(this, on);
+    engine_.Service<Boss::Taps>().OnFightEvent.Subscribed<&Timeline::BossEvent>(this, on);
+    engine_.Service<GUIEvents>().UpdateUIEvent.Subscribed<&Timeline::ShopChanged>(this, on);
+    engine_.Service<EnemySpawner::Taps>().OnFormationStart.Subscribed<&Timeline::FormationStarted>(this, on);
+    engine_.Service<EnemySpawner::Taps>().OnBossSpawned.Subscribed<&Timeline::BossSpawned>(this, on);
+    engine_.Service<WavesControl::Taps>().OnWaveNews.Subscribed<&Timeline::WaveNews>(this, on);
+    engine_.Service<AsteroidAreaControl::Taps>().OnAsteroidSpawned.Subscribed<&Timeline::AsteroidSpawned>(this, on);
 }
 
 void Timeline::Stamp() { std::fprintf(out_, "[%8.2f s] ", clock_.time); }

@@ -70,6 +70,8 @@ public:
     int finishes() const { return finishes_; }
 
 private:
+    /// Subscribes every handler of the hubs (or, with false, unsubscribes them).
+    void Listen(bool on);
     void Stamp();
     void Write(std::string_view part);
     void EndLine();

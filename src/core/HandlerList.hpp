@@ -70,6 +70,17 @@ public:
         Remove(Erase(target), &handler_detail::tag<Method>);
     }
 
+    /// Subscribe when `on`, else Unsubscribe: one list of a class's handlers serves its
+    /// construction and its destruction (or activation and deactivation).
+    template<auto Method>
+        requires handler_detail::MemberFunction<Method>
+    void Subscribed(handler_detail::TargetOf<Method>* target, bool on) {
+        if (on)
+            Subscribe<Method>(target);
+        else
+            Unsubscribe<Method>(target);
+    }
+
     /// Appends a free function (or a captureless lambda turned into one with unary `+`).
     template<auto Function>
         requires handler_detail::FreeFunction<Function> &&

@@ -47,6 +47,18 @@ TEST(Event, DeliversInSubscriptionOrderWithArguments) {
     EXPECT_EQ(log, (Log{"b.B7", "a.A7", "c.Peek7", "c.A7"}));
 }
 
+TEST(Event, SubscribedTogglesOneHandler) {
+    Log log;
+    Listener a{"a", &log}, b{"b", &log};
+    Event<int> ev;
+    ev.Subscribed<&Listener::A>(&a, true);
+    ev.Subscribed<&Listener::B>(&b, true);
+    ev.Raise(1);
+    ev.Subscribed<&Listener::A>(&a, false);  // only that pair goes
+    ev.Raise(2);
+    EXPECT_EQ(log, (Log{"a.A1", "b.B1", "b.B2"}));
+}
+
 int lambdaCalls = 0;
 // A captureless lambda works as a handler when it is declared at namespace scope.
 constexpr auto lambda = +[](int v) { lambdaCalls += v; };
